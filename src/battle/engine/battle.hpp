@@ -1,0 +1,22 @@
+#pragma once
+// Battle start, the turn loop and replay.
+#include "game.hpp"
+
+namespace kestra::engine {
+
+// Copies the ratings, headings and positions of all 46 entries of both sides
+// into their start copies and sets shipCount from the scenario.
+void takeStartSnapshot(Game& game);
+
+// Enables the function key, links the columns, marks every ship intact and
+// draws the map frame.
+void startBattle(Game& game);
+
+// Puts every ship back to its scenario start for a replay.
+void restoreStartState(Game& game);
+
+// Runs turns until the battle is over and the player leaves for the main
+// menu (a replay goes on inside).
+void runBattle(Game& game);
+
+}  // namespace kestra::engine

@@ -1,0 +1,22 @@
+#pragma once
+// Drawing ships on the sea map and on the builder's deployment map.
+#include "game.hpp"
+
+namespace kestra::engine {
+
+// The status colour: side colour (3 BLUE, 5 RED); 13 when -99 < status < 1;
+// 11 (BLUE) or 7 (RED) when damaged.
+int shipColour(int side, int status);
+
+// The ship's glyph at the pixel origin of its cell, then the drawing pause.
+void drawShip(Game& game, int side, int ship, int colour);
+void drawShipInStatusColour(Game& game, int side, int ship);
+// The same with an origin given by the caller (the deployment map).
+void drawShipAtOrigin(Game& game, int side, int ship, int colour, int originX, int originY);
+// Only the glyph of a heading and the pause: no map test, no wreck test.
+void drawGlyph(Game& game, int heading, int originX, int originY, int colour);
+
+// Frame, cleared sea and heading rose.
+void drawSeaMap(Game& game);
+
+}  // namespace kestra::engine

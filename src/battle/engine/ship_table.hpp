@@ -1,0 +1,104 @@
+#pragma once
+// The battle state: the ship table of both sides, the per-side and per-fleet
+// arrays and the global battle variables. Indices keep the game's own
+// numbering: sides 0 (BLUE) and 1 (RED), ships 1..46 of entries 0..47,
+// fleets 1..46, headings 1..6.
+#include <array>
+#include <string>
+
+namespace kestra::engine {
+
+inline constexpr int kBlue = 0;
+inline constexpr int kRed = 1;
+inline constexpr int kMaxShips = 46;
+inline constexpr int kShipEntries = 48;  // entry 0 is ship 1's predecessor, 47 ship 46's successor
+inline constexpr int kFleetEntries = 47;  // fleets 1..46
+inline constexpr int kShipFieldCount = 26;
+
+// One entry of the ship table, fields in the table's own order (0..25).
+struct ShipRecord {
+  int fleetCode = 0;       // 0: fleet number x 100 + position; position 1 is the flagship
+  int firepower = 0;       // 1: stored one below the rating shown
+  int penetration = 0;     // 2
+  int durability = 0;      // 3
+  int beltArmour = 0;      // 4
+  int deckArmour = 0;      // 5
+  int movement = 0;        // 6: stored as shown
+  int heading = 0;         // 7: 1..6, "A".."F"
+  int x = 0;               // 8: doubled hex column, 0..79 on the map
+  int y = 0;               // 9: hex row, 0..31 on the map
+  int entryTurn = 0;       // 10
+  int status = 0;          // 11: 2 intact, 1 damaged, 0 sunk, -100 removed
+  int movesLeft = 0;       // 12
+  int turnsMade = 0;       // 13
+  int startFirepower = 0;  // 14
+  int startMovement = 0;   // 15
+  int startHeading = 0;    // 16
+  int startX = 0;          // 17
+  int startY = 0;          // 18
+  int inReach = 0;         // 19
+  int nation = 0;          // 20
+  int mapState = 0;        // 21: 0 not yet on the map, 1 on it, 2 left it
+  int dropped = 0;         // 22
+  int prevShip = 0;        // 23
+  int nextShip = 0;        // 24
+  int movedThisTurn = 0;   // 25
+};
+
+// Field of a record by its index 0..25.
+int& shipField(ShipRecord& ship, int index);
+int shipField(const ShipRecord& ship, int index);
+
+// Per-ship gunnery state, rows 0..3 of the side's gunState table.
+struct GunState {
+  int target = 0;
+  int salvosFired = 0;
+  int aimedByCount = 0;
+  int baseHitValue = 0;
+};
+
+struct FleetState {
+  int fleetLeader = 0;
+  int fleetMoves = 0;
+  int fleetTurnState = 0;
+  int fleetActed = 0;
+};
+
+struct SideState {
+  std::array<ShipRecord, kShipEntries> ships{};
+  std::array<std::string, kShipEntries> shipName{};
+  std::array<GunState, kShipEntries> gunState{};
+  std::array<int, kShipEntries> hitValue{};
+  std::array<FleetState, kFleetEntries> fleets{};
+  int shipCount = 0;
+  int fleetCount = 0;
+  int liveCount = 0;
+  int sideFires = 0;
+  int sideNation = 0;
+  int scenarioShipCount = 0;
+};
+
+struct BattleState {
+  std::array<SideState, 2> sides{};
+  int era = 0;
+  int turn = 0;
+  int firstSide = 0;
+  int step = 0;
+  int movedInCycle = 0;
+  int maxShips = 0;
+  int currentSide = 0;
+  int currentShip = 0;
+  int currentFleet = 0;
+  std::array<std::string, 7> headingLetter{};  // entries 1..6 filled at start-up
+  std::array<int, kShipEntries> hitValueFor{};  // work list of the ship now choosing a target
+};
+
+// Read helpers used by every rule.
+inline int fleetNumber(const ShipRecord& s) { return s.fleetCode / 100; }
+inline int fleetPosition(const ShipRecord& s) { return s.fleetCode % 100; }
+inline bool isAlive(const ShipRecord& s) { return s.status > 0; }
+inline bool hasEntered(const ShipRecord& s, int turn) { return turn >= s.entryTurn; }
+inline bool isOnMap(int x, int y) { return x >= 0 && x <= 79 && y >= 0 && y <= 31; }
+inline bool isOnMap(const ShipRecord& s) { return isOnMap(s.x, s.y); }
+
+}  // namespace kestra::engine

@@ -1,0 +1,10 @@
+#pragma once
+#include "game.hpp"
+
+namespace kestra::setup {
+
+// Battle setup from the start snapshot to RED's "選択終了", then the battle.
+// Returns when the battle is over and the player chose the main menu.
+void battleSetup(Game& game);
+
+}  // namespace kestra::setup

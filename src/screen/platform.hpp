@@ -1,0 +1,56 @@
+#pragma once
+// What the game needs from the machine: input events, presenting the surface,
+// pauses and clocks. Two backends: the SDL window and the scripted platform.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "screen/surface.hpp"
+
+namespace kestra::screen {
+
+enum class Key { None, F1, Return, Space, Escape, Character };
+
+struct InputEvent {
+  enum class Kind { LeftPress, KeyPress, Quit };
+  Kind kind = Kind::LeftPress;
+  int x = 0;  // surface pixel of a left press
+  int y = 0;
+  Key key = Key::None;
+  char32_t character = 0;  // for Key::Character
+};
+
+struct LocalTime {
+  int hours = 0, minutes = 0, seconds = 0;
+};
+
+// Thrown by the scripted platform when the game waits for input and the
+// script has nothing more to give.
+// Not a std::exception, so that the game's own failure handling never takes it.
+struct ScriptExhausted {};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Shows the surface as it is now.
+  virtual void present(const Surface& surface) = 0;
+
+  // Presents the surface, then waits for the next input event, at most
+  // timeoutMs milliseconds when given. Nothing when the time ran out.
+  virtual std::optional<InputEvent> waitEvent(const Surface& surface, std::optional<int> timeoutMs) = 0;
+
+  // An event that is already waiting, without waiting for one.
+  virtual std::optional<InputEvent> pollEvent() = 0;
+
+  // Presents the surface and waits units x 10 ms measured from the last
+  // pause's deadline when pauses follow each other, so runs of pauses do not
+  // drift. Events arriving meanwhile are kept and delivered afterwards.
+  virtual void pause(const Surface& surface, int units) = 0;
+
+  virtual LocalTime localTime() = 0;
+  // A monotonic clock in milliseconds.
+  virtual std::int64_t nowMs() = 0;
+};
+
+}  // namespace kestra::screen

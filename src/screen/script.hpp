@@ -1,0 +1,28 @@
+#pragma once
+// The headless driver's script: one command a line.
+//   click X Y | key NAME | shot FILE | text FILE | # comment | empty
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "screen/platform.hpp"
+
+namespace kestra::screen {
+
+struct ShotCommand {
+  std::string path;
+};
+struct TextCommand {
+  std::string path;
+};
+using ScriptCommand = std::variant<InputEvent, ShotCommand, TextCommand>;
+
+struct ScriptError {
+  int line;  // 1-based
+  std::string message;
+};
+
+// Parses a whole script; on the first bad line returns its error.
+std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::string& text);
+
+}  // namespace kestra::screen

@@ -1,0 +1,41 @@
+#pragma once
+// The game's window. This header names no SDL type, so app/ can use it
+// without seeing SDL.
+#include <deque>
+#include <memory>
+
+#include "screen/platform.hpp"
+
+namespace kestra::screen {
+
+class SdlPlatform : public Platform {
+ public:
+  // Opens the window titled "ＫＥＳＴＲＡ" at the given scale (0: 2x where the desktop allows).
+  explicit SdlPlatform(int scale = 0);
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  void present(const Surface& surface) override;
+  std::optional<InputEvent> waitEvent(const Surface& surface, std::optional<int> timeoutMs) override;
+  std::optional<InputEvent> pollEvent() override;
+  void pause(const Surface& surface, int units) override;
+  LocalTime localTime() override;
+  std::int64_t nowMs() override;
+
+  // True once the first frame has been shown.
+  bool presentedOnce() const { return presented_; }
+
+ private:
+  struct Window;
+  std::unique_ptr<Window> window_;
+  std::deque<InputEvent> pending_;  // events that arrived during a pause
+  std::int64_t lastDeadlineUs_ = -1;
+  bool presented_ = false;
+
+  // Takes one SDL event off the queue, waiting up to timeoutMs (-1: no limit, 0: not at all).
+  std::optional<InputEvent> nextSdlEvent(int timeoutMs);
+  void redraw();
+};
+
+}  // namespace kestra::screen

@@ -1,0 +1,198 @@
+#include "screen/surface.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "screen/font.hpp"
+#include "screen/number_text.hpp"
+#include "screen/utf8.hpp"
+
+namespace kestra::screen {
+
+Surface::Surface() { clear(); }
+
+void Surface::clear() {
+  pixels_.fill(0);
+  cells_.fill(TextCell{});
+  column_ = 0;
+  row_ = 0;
+}
+
+void Surface::locate(int column, int row) {
+  column_ = std::clamp(column, 0, kTextColumns - 1);
+  row_ = std::clamp(row, 0, kTextRows - 1);
+}
+
+void Surface::setTextColour(int textColour) { textColour_ = textColour & 7; }
+
+void Surface::print(std::string_view text) {
+  for (char32_t ch : decodeUtf8(text)) {
+    int width = cellWidth(ch);
+    if (column_ + width > kTextColumns) {  // the line is full: go on at the next row
+      column_ = 0;
+      ++row_;
+    }
+    if (row_ >= kTextRows) return;  // nothing is printed below the last row
+    for (int half = 0; half < width; ++half) {
+      putCell(column_ + half, row_, ch, half == 1);
+      paintGlyphCell(column_ + half, row_, ch, half);
+    }
+    column_ += width;
+  }
+}
+
+void Surface::printLine(std::string_view text) {
+  print(text);
+  column_ = 0;
+  row_ = std::min(row_ + 1, kTextRows - 1);
+}
+
+void Surface::printNumber(long value) { print(numberText(value)); }
+
+void Surface::printAt(int column, int row, int textColour, std::string_view text) {
+  locate(column, row);
+  setTextColour(textColour);
+  print(text);
+}
+
+void Surface::blanks(int column, int row, int count) {
+  locate(column, row);
+  print(std::string(static_cast<size_t>(count), ' '));
+}
+
+void Surface::putCell(int column, int row, char32_t ch, bool rightHalf) {
+  TextCell& target = cells_[row * kTextColumns + column];
+  // Overwriting half of a full-width character leaves no whole character behind.
+  if (target.rightHalf && column > 0) cells_[row * kTextColumns + column - 1] = TextCell{};
+  if (!target.rightHalf && column + 1 < kTextColumns && cells_[row * kTextColumns + column + 1].rightHalf)
+    cells_[row * kTextColumns + column + 1] = TextCell{};
+  target = TextCell{ch == U' ' ? 0 : ch, static_cast<std::uint8_t>(textColour_), rightHalf};
+}
+
+void Surface::paintGlyphCell(int column, int row, char32_t ch, int half) {
+  const FontEntry* glyph = findGlyph(ch);
+  std::uint8_t ink = kTextToDrawing[textColour_];
+  int x0 = column * kCellWidth;
+  int y0 = row * kCellHeight;
+  for (int y = 0; y < kCellHeight; ++y) {
+    for (int x = 0; x < kCellWidth; ++x) {
+      bool on = glyph && y >= 1 && y <= 16 && glyphPixel(*glyph, half * 8 + x, y - 1);
+      pixels_[(y0 + y) * kSurfaceWidth + x0 + x] = on ? ink : 0;
+    }
+  }
+}
+
+void Surface::coverCells(int x1, int y1, int x2, int y2) {
+  int c1 = std::max(0, std::min(x1, x2) / kCellWidth);
+  int c2 = std::min(kTextColumns - 1, std::max(x1, x2) / kCellWidth);
+  int r1 = std::max(0, std::min(y1, y2) / kCellHeight);
+  int r2 = std::min(kTextRows - 1, std::max(y1, y2) / kCellHeight);
+  for (int r = r1; r <= r2; ++r) {
+    for (int c = c1; c <= c2; ++c) {
+      TextCell& cell = cells_[r * kTextColumns + c];
+      if (cell.ch == 0 && !cell.rightHalf) continue;
+      if (cell.rightHalf && c > 0) cells_[r * kTextColumns + c - 1] = TextCell{};
+      if (!cell.rightHalf && c + 1 < kTextColumns && cells_[r * kTextColumns + c + 1].rightHalf)
+        cells_[r * kTextColumns + c + 1] = TextCell{};
+      cell = TextCell{};
+    }
+  }
+}
+
+void Surface::setPixel(int x, int y, int colour) {
+  if (x < 0 || y < 0 || x >= kSurfaceWidth || y >= kSurfaceHeight) return;
+  pixels_[y * kSurfaceWidth + x] = static_cast<std::uint8_t>(colour & 15);
+  if (cells_[(y / kCellHeight) * kTextColumns + x / kCellWidth].ch != 0 ||
+      cells_[(y / kCellHeight) * kTextColumns + x / kCellWidth].rightHalf)
+    coverCells(x, y, x, y);
+}
+
+void Surface::pixel(int x, int y, int colour) { setPixel(x, y, colour); }
+
+void Surface::fillBox(int x1, int y1, int x2, int y2, int colour) {
+  int left = std::max(0, std::min(x1, x2));
+  int right = std::min(kSurfaceWidth - 1, std::max(x1, x2));
+  int top = std::max(0, std::min(y1, y2));
+  int bottom = std::min(kSurfaceHeight - 1, std::max(y1, y2));
+  if (left > right || top > bottom) return;
+  for (int y = top; y <= bottom; ++y)
+    std::fill(pixels_.begin() + y * kSurfaceWidth + left, pixels_.begin() + y * kSurfaceWidth + right + 1,
+              static_cast<std::uint8_t>(colour & 15));
+  coverCells(left, top, right, bottom);
+}
+
+void Surface::outlineBox(int x1, int y1, int x2, int y2, int colour) {
+  line(x1, y1, x2, y1, colour);
+  line(x1, y2, x2, y2, colour);
+  line(x1, y1, x1, y2, colour);
+  line(x2, y1, x2, y2, colour);
+}
+
+void Surface::button(int x1, int y1, int x2, int y2) {
+  outlineBox(x1, y1, x2, y2, 15);
+  fillBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 1);
+}
+
+void Surface::line(int x1, int y1, int x2, int y2, int colour) {
+  // Bresenham, both end points included.
+  int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    setPixel(x1, y1, colour);
+    if (x1 == x2 && y1 == y2) return;
+    int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x1 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y1 += sy;
+    }
+  }
+}
+
+void Surface::scaledText(int x, int y, std::string_view text, int mx, int my, int colour) {
+  int penX = x;
+  for (char32_t ch : decodeUtf8(text)) {
+    int width = cellWidth(ch);
+    if (const FontEntry* glyph = findGlyph(ch)) {
+      for (int row = 0; row < 16; ++row) {
+        for (int col = 0; col < width * 8; ++col) {
+          if (!glyphPixel(*glyph, col, row)) continue;
+          int px = penX + col * mx;
+          int py = y + (row + 1) * my;  // the glyph sits one row down in its 18-row cell
+          for (int j = 0; j < my; ++j)
+            for (int i = 0; i < mx; ++i) setPixel(px + i, py + j, colour);
+        }
+      }
+    }
+    penX += width * kCellWidth * mx;
+  }
+}
+
+std::string Surface::textRow(int row) const {
+  std::string out;
+  for (int c = 0; c < kTextColumns; ++c) {
+    const TextCell& cell = cells_[row * kTextColumns + c];
+    if (cell.rightHalf) continue;  // its character was written with the left half
+    if (cell.ch == 0) {
+      out.push_back(' ');
+    } else {
+      appendUtf8(out, cell.ch);
+    }
+  }
+  return out;
+}
+
+std::string Surface::textDump() const {
+  std::string out;
+  for (int r = 0; r < kTextRows; ++r) {
+    out += textRow(r);
+    out.push_back('\n');
+  }
+  return out;
+}
+
+}  // namespace kestra::screen

@@ -1,0 +1,79 @@
+#pragma once
+// The 640x432 drawing surface with its 80x24 text grid. Pure drawing into a
+// buffer of drawing-colour indices; it knows nothing about windows.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "screen/palette.hpp"
+
+namespace kestra::screen {
+
+// What the text grid last showed in one cell: the character printed there
+// (0 for a blank cell), its text colour, and whether the cell is the right
+// half of a full-width character.
+struct TextCell {
+  char32_t ch = 0;
+  std::uint8_t colour = 0;
+  bool rightHalf = false;
+  bool operator==(const TextCell&) const = default;
+};
+
+class Surface {
+ public:
+  Surface();
+
+  // The whole surface, text and drawings, to black; cursor home.
+  void clear();
+
+  // Text grid.
+  void locate(int column, int row);
+  void setTextColour(int textColour);
+  int textColour() const { return textColour_; }
+  int cursorColumn() const { return column_; }
+  int cursorRow() const { return row_; }
+  void print(std::string_view text);    // stays on the line
+  void printLine(std::string_view text);  // then column 0 of the next row
+  void printNumber(long value);
+  // Locate, colour and print in one call: the common case on every screen.
+  void printAt(int column, int row, int textColour, std::string_view text);
+  void blanks(int column, int row, int count);
+
+  // Drawing, corners inclusive, in drawing colours 0..15.
+  void outlineBox(int x1, int y1, int x2, int y2, int colour);
+  void fillBox(int x1, int y1, int x2, int y2, int colour);
+  void line(int x1, int y1, int x2, int y2, int colour);
+  void pixel(int x, int y, int colour);
+  // Scaled text with a transparent background; each cell becomes 8*mx by 18*my pixels.
+  void scaledText(int x, int y, std::string_view text, int mx, int my, int colour);
+
+  // A button: outline in colour 15, the inside filled one pixel in with colour 1.
+  void button(int x1, int y1, int x2, int y2);
+
+  std::uint8_t at(int x, int y) const { return pixels_[y * kSurfaceWidth + x]; }
+  const std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight>& pixels() const { return pixels_; }
+  const TextCell& cell(int column, int row) const { return cells_[row * kTextColumns + column]; }
+
+  // The text grid as 24 lines of UTF-8, a full-width character once for its
+  // two cells, a blank cell as a space.
+  std::string textDump() const;
+  // One row of the text grid, as textDump writes it (no line end).
+  std::string textRow(int row) const;
+
+  // Where something drawn covers cells of the text grid, they no longer show text.
+  void coverCells(int x1, int y1, int x2, int y2);
+
+ private:
+  void putCell(int column, int row, char32_t ch, bool rightHalf);
+  void paintGlyphCell(int column, int row, char32_t ch, int half);
+  void setPixel(int x, int y, int colour);
+
+  std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight> pixels_{};
+  std::array<TextCell, kTextColumns * kTextRows> cells_{};
+  int column_ = 0;
+  int row_ = 0;
+  int textColour_ = 7;
+};
+
+}  // namespace kestra::screen

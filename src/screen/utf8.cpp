@@ -1,0 +1,57 @@
+#include "screen/utf8.hpp"
+
+#include "screen/font.hpp"
+
+namespace kestra::screen {
+
+std::u32string decodeUtf8(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    bool ok = extra >= 0 && i + extra < text.size();
+    char32_t cp = ok ? static_cast<char32_t>(c & (0x7f >> extra)) : 0;
+    for (int k = 1; ok && k <= extra; ++k) {
+      unsigned char cont = static_cast<unsigned char>(text[i + k]);
+      ok = (cont & 0xc0) == 0x80;
+      cp = (cp << 6) | (cont & 0x3f);
+    }
+    out.push_back(ok ? cp : U'\uFFFD');
+    i += ok ? extra + 1 : 1;
+  }
+  return out;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xc0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xe0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+  } else {
+    out.push_back(static_cast<char>(0xf0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3f)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+  }
+}
+
+std::string encodeUtf8(std::u32string_view text) {
+  std::string out;
+  for (char32_t cp : text) appendUtf8(out, cp);
+  return out;
+}
+
+int textCells(std::string_view text) {
+  int cells = 0;
+  for (char32_t cp : decodeUtf8(text)) cells += cellWidth(cp);
+  return cells;
+}
+
+}  // namespace kestra::screen

@@ -1,0 +1,39 @@
+#pragma once
+// The left-press event and the click-wait pattern every screen uses.
+#include <optional>
+
+#include "game.hpp"
+
+namespace kestra::shell {
+
+// The press handler: disables the event and records where the press was.
+void onLeftPress(Game& game, int x, int y);
+
+// Drops presses made since the last recorded one, then enables the event.
+void armLeftPress(Game& game);
+
+// Waits until clickFlag is 1, handing every event to its handler meanwhile.
+void waitForLeftPress(Game& game);
+
+// Takes the events the platform already holds (a window close, the function
+// key, presses while the event is disabled) without waiting.
+void pumpEvents(Game& game);
+
+// Hands one event to its handler.
+void handleEvent(Game& game, const screen::InputEvent& event);
+
+// A pause of units x 10 ms; events that came meanwhile are handled after it.
+void gamePause(Game& game, int units);
+
+// The click-wait pattern: arm, wait for a press, hit-test it; a miss re-arms
+// silently. hitTest returns the choice, or nothing for a miss.
+template <class HitTest>
+auto waitForChoice(Game& game, HitTest hitTest) -> typename decltype(hitTest(0, 0))::value_type {
+  for (;;) {
+    armLeftPress(game);
+    waitForLeftPress(game);
+    if (auto choice = hitTest(game.shell.clickX, game.shell.clickY)) return *choice;
+  }
+}
+
+}  // namespace kestra::shell

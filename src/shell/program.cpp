@@ -1,0 +1,133 @@
+#include "shell/program.hpp"
+
+#include <exception>
+#include <stdexcept>
+
+#include "battle/engine/ship_table.hpp"
+#include "builder/builder.hpp"
+#include "builder/completion.hpp"
+#include "shell/control.hpp"
+#include "shell/input.hpp"
+#include "shell/runtime_error.hpp"
+#include "shipdb/tables.hpp"
+#include "shipdb/viewer.hpp"
+#include "storage/catalogue.hpp"
+
+namespace kestra::shell {
+
+namespace {
+
+struct MenuButton {
+  int top;
+  int labelColumn;
+  int labelRow;
+  const char* label;
+};
+
+constexpr MenuButton kMenuButtons[] = {
+    {166, 30, 10, "シナリオをプレイする"},
+    {220, 33, 13, "シナリオを作る"},
+    {274, 30, 16, "登場艦のデータを見る"},
+    {328, 28, 19, "既製シナリオの説明を見る"},
+};
+
+constexpr int kHitPercent[13] = {0, 0, 3, 8, 17, 28, 42, 58, 72, 83, 92, 97, 100};
+
+void buildScenario(Game& game) {
+  screen::Surface& s = game.screen;
+  for (int row : {9, 13, 15, 17, 19}) s.blanks(27, row, 30);
+  s.printAt(31, 22, 5, "  お待ちください");
+  if (!shipdb::classTablesReady(game)) shipdb::prepareClassTables(game);
+  builder::runBuilder(game);
+}
+
+// Runs one round of the hub: the menu, or the place an error handler sent
+// the program to.
+void runFrom(Game& game, Place place) {
+  if (place == Place::SaveQuestion) {
+    builder::builderCompletion(game);
+    return;
+  }
+  mainMenu(game);
+}
+
+}  // namespace
+
+void drawTitle(Game& game) {
+  screen::Surface& s = game.screen;
+  s.scaledText(220, 8, "Ｋ  Ｅ  Ｓ  Ｔ  Ｒ  Ａ", 2, 2, 15);
+  s.printAt(6, 1, 7, "艦隊砲撃戦ゲーム");
+  s.printAt(34, 4, 7, "KESTRA     for WINDOWS 95");
+  s.printAt(64, 2, 6, "Ver. 2.1");
+}
+
+void mainMenu(Game& game) {
+  screen::Surface& s = game.screen;
+  drawTitle(game);
+  for (const MenuButton& b : kMenuButtons) {
+    s.button(204, b.top, 436, b.top + 45);
+    s.printAt(b.labelColumn, b.labelRow, 6, b.label);
+  }
+  s.scaledText(260, 405, "Click Left Button", 1, 1, 13);
+  int choice = waitForChoice(game, [](int x, int y) -> std::optional<int> {
+    if (x < 204 || x > 436) return std::nullopt;
+    for (int i = 0; i < 4; ++i)
+      if (y >= kMenuButtons[i].top && y <= kMenuButtons[i].top + 45) return i + 1;
+    return std::nullopt;
+  });
+  switch (choice) {
+    case 1:
+      builder::playEntry(game);
+      break;
+    case 2:
+      buildScenario(game);
+      break;
+    case 3:
+      shipdb::showShipDatabase(game);
+      break;
+    case 4:
+      storage::showScenarioCatalogue(game);
+      break;
+  }
+}
+
+int startProgram(Game& game) {
+  screen::Surface& s = game.screen;
+  // The program-wide state is the Game, created zero-filled by the caller;
+  // the function key's handler is installed but stays disabled until a battle.
+  game.shell.functionKeyEnabled = false;
+  s.clear();
+  drawTitle(game);
+  game.shell.displayTime = 4;
+  game.battle.currentSide = 0;
+  game.battle.currentShip = 0;
+  game.shell.leftPressEnabled = false;
+  game.random.seed(static_cast<unsigned>(game.platform->localTime().seconds));
+  for (int v = 2; v <= 12; ++v) game.setup.hitPercent[v] = kHitPercent[v];
+  for (int h = 1; h <= 6; ++h) game.battle.headingLetter[h] = std::string(1, static_cast<char>('A' + h - 1));
+  shipdb::fillNationNames(game);
+
+  Place place = Place::MainMenu;
+  // The hub: every activity returns here; nothing calls the menu from inside one.
+  for (;;) {
+    try {
+      Place from = place;
+      place = Place::MainMenu;
+      runFrom(game, from);
+    } catch (const ContinueAt& c) {
+      place = c.place == Place::SaveQuestion ? Place::SaveQuestion : Place::MainMenu;
+    } catch (const ProgramEnd& end) {
+      return end.status;
+    } catch (const std::exception& failure) {
+      // An internal failure halts with a code of its own, as the game did.
+      int code = dynamic_cast<const std::out_of_range*>(&failure) ? kIndexOutOfRange : kInternalError;
+      try {
+        onRuntimeError(game, code);
+      } catch (const ProgramEnd& end) {
+        return end.status;
+      }
+    }
+  }
+}
+
+}  // namespace kestra::shell

@@ -1,0 +1,111 @@
+#include "shell/prompts.hpp"
+
+#include <string>
+
+#include "screen/number_text.hpp"
+#include "shell/input.hpp"
+
+namespace kestra::shell {
+
+namespace {
+
+// The blink of "Click Left Button": visible two thirds of a 0.9 s period.
+constexpr int kPromptVisibleMs = 600;
+constexpr int kPromptHiddenMs = 300;
+
+// Waits up to ms milliseconds; true when a key or a recorded press ended the wait.
+bool waitForKeyOrPress(Game& game, int ms) {
+  std::int64_t deadline = game.platform->nowMs() + ms;
+  for (;;) {
+    if (game.shell.keyPending || game.shell.clickFlag == 1) return true;
+    std::int64_t left = deadline - game.platform->nowMs();
+    if (left <= 0) return false;
+    auto event = game.platform->waitEvent(game.screen, static_cast<int>(left));
+    if (!event) return false;
+    handleEvent(game, *event);
+  }
+}
+
+void drawLabelledButton(Game& game, const Rect& r, std::string_view label, int labelWidth) {
+  drawButton(game, r);
+  int width = r.right - r.left;
+  game.screen.scaledText(r.left + (width - labelWidth) / 2, r.top + 9, label, 2, 2, 13);
+}
+
+}  // namespace
+
+void drawButton(Game& game, const Rect& r) { game.screen.button(r.left, r.top, r.right, r.bottom); }
+
+bool askYesNo(Game& game, const YesNoPair& pair) {
+  drawLabelledButton(game, pair.yes, "ＹＥＳ", 96);
+  drawLabelledButton(game, pair.no, "ＮＯ", 64);
+  return waitForChoice(game, [&](int x, int y) -> std::optional<bool> {
+    if (pair.yes.contains(x, y)) return true;
+    if (pair.no.contains(x, y)) return false;
+    return std::nullopt;
+  });
+}
+
+void waitForClick(Game& game) {
+  armLeftPress(game);
+  game.shell.keyPending = false;  // only keys pressed while the prompt runs end it
+  int column = game.shell.clickPromptPos.column - 1;
+  int row = game.shell.clickPromptPos.row - 1;
+  for (;;) {
+    game.screen.printAt(column, row, 4, "Click Left Button");
+    if (waitForKeyOrPress(game, kPromptVisibleMs)) break;
+    game.screen.blanks(column, row, 17);
+    if (waitForKeyOrPress(game, kPromptHiddenMs)) break;
+  }
+  // A key consumed here leaves the press event armed: the next press is recorded.
+  game.shell.keyPending = false;
+  game.screen.blanks(column, row, 17);
+}
+
+void displayWait(Game& game, PromptPos promptPos) {
+  int t = game.shell.displayTime;
+  if (t == 0) return;
+  if (t == 9) {
+    game.shell.clickPromptPos = promptPos;
+    waitForClick(game);
+    return;
+  }
+  gamePause(game, 6 << t);
+}
+
+void displayTimeDialog(Game& game, bool openedByKey) {
+  screen::Surface& s = game.screen;
+  game.shell.inTimeDialog = true;
+  // Opened over a battle screen, the routine it interrupted goes on printing
+  // where it was.
+  int savedColumn = s.cursorColumn(), savedRow = s.cursorRow(), savedColour = s.textColour();
+  if (openedByKey) s.fillBox(34, 62, 622, 220, 0);
+  s.scaledText(184, 62, "戦闘状況の表示時間は ?", 1, 1, 15);
+  for (int i = 0; i <= 9; ++i) {
+    s.outlineBox(60 * i + 34, 104, 60 * i + 82, 152, 15);
+    s.fillBox(60 * i + 35, 105, 60 * i + 81, 151, 1);
+    s.scaledText(60 * i + 10, 110, screen::scaledNumberText(i), 4, 2, 13);
+  }
+  s.scaledText(174, 162, "（ ９では Click するまで継続表示 ）", 1, 1, 13);
+  s.printAt(30, 11, 6, "現在 ");
+  s.printNumber(game.shell.displayTime);
+  // The accepted band is wider than the buttons: presses between buttons count
+  // for the 60-pixel band [28 + 60i, 87 + 60i] that holds them.
+  game.shell.displayTime = waitForChoice(game, [](int x, int y) -> std::optional<int> {
+    if (x >= 28 && x <= 610 && y >= 104 && y <= 152) return (x - 28) / 60;
+    return std::nullopt;
+  });
+  s.blanks(27, 11, 22);
+  if (openedByKey) {
+    s.fillBox(34, 62, 622, 182, 0);  // the rest of the panel is not restored
+    s.locate(savedColumn, savedRow);
+    s.setTextColour(savedColour);
+  } else {
+    for (int i = 0; i <= 9; ++i)
+      if (i != game.shell.displayTime) s.fillBox(60 * i + 34, 104, 60 * i + 82, 152, 0);
+    if (game.shell.displayTime < 9) s.fillBox(174, 162, 600, 180, 0);
+  }
+  game.shell.inTimeDialog = false;
+}
+
+}  // namespace kestra::shell

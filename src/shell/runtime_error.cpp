@@ -1,0 +1,63 @@
+#include "shell/runtime_error.hpp"
+
+#include "shell/control.hpp"
+#include "shell/input.hpp"
+#include "shell/prompts.hpp"
+
+namespace kestra::shell {
+
+namespace {
+
+[[noreturn]] void showAndContinue(Game& game, std::string_view message, Place place) {
+  game.screen.print(message);
+  displayWait(game);
+  throw ContinueAt{place};
+}
+
+// Case 9: the code, the notice, a key, then the end of the program.
+[[noreturn]] void halt(Game& game, int errorCode) {
+  screen::Surface& s = game.screen;
+  game.shell.halted = true;
+  s.locate(30, 22);
+  s.printNumber(errorCode);
+  s.printAt(24, 23, 6, "中断しました 任意のキーを押してください");
+  game.shell.keyPending = false;
+  game.shell.leftPressEnabled = false;
+  while (!game.shell.keyPending) {
+    if (auto event = game.platform->waitEvent(game.screen, std::nullopt)) handleEvent(game, *event);
+  }
+  s.clear();
+  s.setTextColour(7);
+  game.shell.functionKeyEnabled = false;
+  throw ProgramEnd{kHaltExitStatus};
+}
+
+}  // namespace
+
+void onRuntimeError(Game& game, int e) {
+  screen::Surface& s = game.screen;
+  // Files are closed by their owners as the failure unwinds to here.
+  s.locate(24, 23);
+  s.setTextColour(6);
+  const int stage = game.shell.fileStage;
+  if (e == kWrongDevice || (e == kDriveNotReady && stage == 0))
+    showAndContinue(game, "ＤＩＳＫがセットされてません", Place::SaveQuestion);
+  if (e == kDriveNotReady && stage == 1) {
+    s.clear();
+    throw ContinueAt{Place::MainMenu};
+  }
+  if (e == kDiskFull) showAndContinue(game, "ＤＩＳＫにスペースがないです", Place::SaveQuestion);
+  if (e == kFileNotFound && stage == 0) {
+    s.printAt(24, 6, 3, "");
+    showAndContinue(game, "その名のシナリオはありません", Place::LoadPickerQuestion);
+  }
+  if (e == kFileNotFound && (stage == 1 || stage == 2)) return;  // the picker marks the slot and goes on
+  if (e == kWriteProtected) showAndContinue(game, "ＤＩＳＫが書き込み禁止です　", Place::SaveQuestion);
+  if (e == kFileExists) {
+    s.printAt(20, 6, 6, "");
+    showAndContinue(game, "その名のシナリオはすでに存在しています", Place::SavePickerStart);
+  }
+  halt(game, e);
+}
+
+}  // namespace kestra::shell

@@ -1,0 +1,24 @@
+#pragma once
+// The input flags and settings of the prompts and the error handler.
+namespace kestra::shell {
+
+struct PromptPos {
+  int column = 0;  // both counted from 1: the prompt stands at (column - 1, row - 1)
+  int row = 0;
+};
+
+struct ShellState {
+  int clickFlag = 0;
+  int clickX = 0;
+  int clickY = 0;
+  PromptPos clickPromptPos{};
+  int displayTime = 0;  // 0..9; start-up sets 4
+  int fileStage = 0;    // 0 reading the chosen file, 1 probing load slots, 2 saving
+  bool leftPressEnabled = false;
+  bool functionKeyEnabled = false;  // from the start of a battle to its end
+  bool inTimeDialog = false;        // the function-key handler is not re-entered
+  bool keyPending = false;          // a key press waiting for the key poll
+  bool halted = false;              // the unexpected-error halt has begun
+};
+
+}  // namespace kestra::shell

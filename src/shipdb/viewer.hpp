@@ -1,0 +1,10 @@
+#pragma once
+#include "game.hpp"
+
+namespace kestra::shipdb {
+
+// The five pages of the ship database, each until a press or a key; ends
+// with the screen cleared, back to the menu.
+void showShipDatabase(Game& game);
+
+}  // namespace kestra::shipdb
