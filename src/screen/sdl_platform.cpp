@@ -159,10 +159,11 @@ std::optional<InputEvent> SdlPlatform::pollEvent() {
 }
 
 void SdlPlatform::pause(const Surface& surface, int units) {
-  present(surface);
   // Deadline-based: a pause that follows the last one closely starts at that
-  // one's deadline, so a long run of pauses does not drift.
+  // one's deadline, so a long run of pauses does not drift; presenting the
+  // surface is part of the pause.
   std::int64_t now = steadyUs();
+  present(surface);
   std::int64_t start = (lastDeadlineUs_ >= 0 && now - lastDeadlineUs_ < 50'000) ? lastDeadlineUs_ : now;
   std::int64_t deadline = start + std::int64_t{units} * 10'000;
   lastDeadlineUs_ = deadline;

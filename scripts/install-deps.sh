@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game and its tests need, if any is missing.
+# Usage: scripts/install-deps.sh [--tests]
+set -euo pipefail
+packages=(build-essential cmake pkg-config libsdl2-dev unifont)
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(libgtest-dev xvfb x11-utils xdotool imagemagick libx11-dev clang libclang-rt-14-dev)
+fi
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

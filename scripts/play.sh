@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it in the player's data
+# directory, where scenario files are read and saved.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build" -j"$(nproc)" --target kestra
+data="${XDG_DATA_HOME:-$HOME/.local/share}/kestra"
+mkdir -p "$data"
+echo "KESTRA keeps your scenario files in $data"
+cd "$data"
+exec "$root/build/kestra"

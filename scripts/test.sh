@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: the suite, the suite
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, the monkey runs,
+# the scenario-reader fuzzer and the real-window smoke test.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
+"$root/scripts/install-deps.sh" --tests
+
+echo "== normal build"
+cmake -S "$root" -B "$root/build" >/dev/null
+cmake --build "$root/build" -j"$jobs"
+ctest --test-dir "$root/build" -j"$jobs" --output-on-failure
+
+echo "== sanitizer build"
+cmake -S "$root" -B "$root/build-asan" -DKESTRA_SANITIZE=ON -DKESTRA_WITH_SDL=OFF >/dev/null
+cmake --build "$root/build-asan" -j"$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$root/build-asan" -j"$jobs" --output-on-failure
+
+echo "== monkey runs (sanitizer build)"
+monkey_dir="$(mktemp -d)"
+for seed in 1 2 3 4; do
+  "$root/build-asan/kestra-monkey" --seed "$seed" --events 50000 --dir "$monkey_dir/$seed"
+done
+rm -rf "$monkey_dir"
+
+"$root/scripts/fuzz-scenario-reader.sh" 60
+
+echo "== real window"
+"$root/scripts/window-smoke-test.sh" "$root/build"

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Starts the game in a real window under Xvfb, clicks a menu button with
+# xdotool, compares a screenshot with the headless surface for the same click,
+# then closes the window and checks that the game ended with status 0.
+# Usage: scripts/window-smoke-test.sh BUILD_DIR
+set -euo pipefail
+build="$(cd "$1" && pwd)"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+work="$(mktemp -d)"
+trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+cc -O2 -o "$work/x11-close-window" "$root/scripts/x11-close-window.c" -lX11
+
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+mkdir "$work/data"
+(cd "$work/data" && exec "$build/kestra") &
+game=$!
+window="$(xdotool search --sync --pid "$game" | head -n1)"
+sleep 1
+# The window shows the surface at twice its size: surface pixel (300, 350),
+# button 4 of the menu, is window pixel (600, 700).
+xdotool mousemove --window "$window" 600 700 click 1
+sleep 1
+import -window "$window" "$work/window.png"
+
+printf 'click 300 350\nshot %s\n' "$work/headless.png" >"$work/script.txt"
+"$build/kestra-headless" --dir "$work/data" "$work/script.txt"
+
+# The catalogue's "Click Left Button" blinks: mask its cells in both pictures.
+mask=(-fill black -draw "rectangle 424,0 559,17")
+convert "$work/window.png" -sample 50% "${mask[@]}" "$work/window-1x.png"
+convert "$work/headless.png" "${mask[@]}" "$work/headless-masked.png"
+differing="$(compare -metric AE "$work/window-1x.png" "$work/headless-masked.png" null: 2>&1 || true)"
+echo "window against headless surface: $differing differing pixels"
+[ "$differing" = "0" ] || { echo "the window does not show what the headless surface shows"; exit 1; }
+
+"$work/x11-close-window" "$window"
+status=0
+wait "$game" || status=$?
+game=""
+echo "the game ended with status $status after its window was closed"
+[ "$status" -eq 0 ]

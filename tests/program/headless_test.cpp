@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "screen/png.hpp"
+#include "shell/program.hpp"
+#include "support/harness.hpp"
+
+namespace kestra {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    path = fs::temp_directory_path() / ("kestra-headless-" + std::to_string(::getpid()) + "-" +
+                                        std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    fs::create_directories(path);
+  }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int runHeadless(const TempDir& dir, const std::string& script, const std::string& options = "") {
+  std::ofstream(dir.path / "script.txt") << script;
+  std::string command = "cd '" + dir.path.string() + "' && '" + KESTRA_HEADLESS + "' " + options +
+                        " script.txt > out.log 2> err.log";
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Headless, ShotAndTextShowWhatTheGameShows) {
+  TempDir dir;
+  ASSERT_EQ(runHeadless(dir, "shot menu.png\ntext menu.txt\nclick 300 350\ntext catalogue.txt\n"), 0);
+  test::Harness h;
+  std::string png, text;
+  h.snapshot([&](const screen::Surface& s) {
+    png = screen::encodePng(s);
+    text = s.textDump();
+  });
+  h.run([](Game& g) { shell::startProgram(g); });
+  EXPECT_EQ(readFile(dir.path / "menu.png"), png);
+  EXPECT_EQ(readFile(dir.path / "menu.txt"), text);
+  EXPECT_NE(readFile(dir.path / "catalogue.txt").find("シナリオ名"), std::string::npos);
+}
+
+TEST(Headless, ScriptErrorsExitTwoNamingTheLine) {
+  TempDir dir;
+  EXPECT_EQ(runHeadless(dir, "click 1 1\nkey Tab\n"), 2);
+  EXPECT_NE(readFile(dir.path / "err.log").find(":2:"), std::string::npos);
+  EXPECT_EQ(runHeadless(dir, "", "--seconds 60"), 2);
+  EXPECT_EQ(runHeadless(dir, "", "--dir /nonexistent/kestra"), 2);
+}
+
+TEST(Headless, WorkingDirectoryAndSeconds) {
+  TempDir dir;
+  fs::create_directories(dir.path / "data");
+  EXPECT_EQ(runHeadless(dir, "text t.txt\n", "--dir data --seconds 59"), 0);
+  EXPECT_TRUE(fs::exists(dir.path / "t.txt")) << "output files are named from where the driver started";
+}
+
+}  // namespace
+}  // namespace kestra

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "screen/number_text.hpp"
+#include "shell/control.hpp"
+#include "shell/runtime_error.hpp"
+#include "support/harness.hpp"
+
+namespace kestra::shell {
+namespace {
+
+using test::Harness;
+
+struct ErrorCase {
+  int code;
+  int fileStage;
+  int column, row, colour;
+  const char* message;
+  Place place;
+};
+
+// Runs the handler; the place it continues at, or nothing when it returned.
+std::optional<Place> runHandler(Harness& h, int code) {
+  std::optional<Place> place;
+  h.run([&](Game& g) {
+    try {
+      onRuntimeError(g, code);
+    } catch (const ContinueAt& c) {
+      place = c.place;
+    }
+  });
+  return place;
+}
+
+TEST(OnRuntimeError, EachCaseShowsItsMessageAndContinuesAtItsPlace) {
+  const ErrorCase cases[] = {
+      {60, 0, 24, 23, 6, "ＤＩＳＫがセットされてません", Place::SaveQuestion},
+      {60, 2, 24, 23, 6, "ＤＩＳＫがセットされてません", Place::SaveQuestion},
+      {72, 0, 24, 23, 6, "ＤＩＳＫがセットされてません", Place::SaveQuestion},
+      {67, 2, 24, 23, 6, "ＤＩＳＫにスペースがないです", Place::SaveQuestion},
+      {63, 0, 24, 6, 3, "その名のシナリオはありません", Place::LoadPickerQuestion},
+      {73, 2, 24, 23, 6, "ＤＩＳＫが書き込み禁止です　", Place::SaveQuestion},
+      {64, 2, 20, 6, 6, "その名のシナリオはすでに存在しています", Place::SavePickerStart},
+  };
+  for (const ErrorCase& c : cases) {
+    Harness h;
+    h.game.shell.fileStage = c.fileStage;
+    h.game.shell.displayTime = 1;
+    auto place = runHandler(h, c.code);
+    ASSERT_TRUE(place.has_value()) << c.code;
+    EXPECT_EQ(*place, c.place) << c.code;
+    EXPECT_TRUE(h.showsText(c.column, c.row, c.message, c.colour)) << c.code;
+    EXPECT_EQ(h.platform.clockMs(), 120) << "displayWait ran: " << c.code;
+  }
+}
+
+TEST(OnRuntimeError, DriveNotReadyWhileProbingGoesToTheMenuWithTheScreenCleared) {
+  Harness h;
+  h.game.shell.fileStage = 1;
+  h.game.screen.printAt(0, 0, 7, "picker");
+  EXPECT_EQ(runHandler(h, 72), Place::MainMenu);
+  EXPECT_EQ(h.textAt(0, 0, 6), "      ");
+  EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, 0), 640 * 432);
+}
+
+TEST(OnRuntimeError, AMissingFileWhileProbingReturnsToThePicker) {
+  for (int stage : {1, 2}) {
+    Harness h;
+    h.game.shell.fileStage = stage;
+    EXPECT_EQ(runHandler(h, 63), std::nullopt);
+    EXPECT_EQ(h.platform.clockMs(), 0);
+  }
+}
+
+TEST(OnRuntimeError, AnyOtherErrorHaltsAfterAKey) {
+  const int codes[] = {9, 51, 57, 72};  // 72 while saving has no case of its own
+  for (int code : codes) {
+    Harness h;
+    h.game.shell.fileStage = 2;
+    h.game.shell.functionKeyEnabled = true;
+    bool shown = false;
+    h.snapshot([&](const screen::Surface&) {
+      shown = h.showsText(30, 22, screen::numberText(code), 6) && h.textAt(24, 23, 12) == "中断しました" &&
+              h.game.screen.textRow(23).find("任意のキーを押してください") != std::string::npos;
+    });
+    h.click(10, 10);  // a press is not a key
+    h.key(screen::Key::Character);
+    int status = -1;
+    h.run([&](Game& g) {
+      try {
+        onRuntimeError(g, code);
+      } catch (const ProgramEnd& end) {
+        status = end.status;
+      }
+    });
+    EXPECT_TRUE(shown) << code;
+    EXPECT_EQ(status, kHaltExitStatus) << code;
+    EXPECT_FALSE(h.game.shell.functionKeyEnabled);
+    EXPECT_EQ(h.game.screen.textColour(), 7);
+    EXPECT_EQ(h.game.screen.textRow(22), std::string(80, ' ')) << "the screen is cleared";
+  }
+}
+
+}  // namespace
+}  // namespace kestra::shell
