@@ -1,0 +1,88 @@
+#include "battle/engine/ship_drawing.hpp"
+
+#include "battle/engine/hex_map.hpp"
+#include "shell/input.hpp"
+
+namespace kestra::engine {
+
+namespace {
+
+// Columns first..last set in one row of a glyph; an empty row sets none.
+struct Span {
+  int first = 1;
+  int last = 0;
+};
+
+// Rows 1..8 of the glyph of each heading 1..6 (row 0 unused).
+constexpr Span kGlyphs[7][9] = {
+    {},
+    {{}, {}, {}, {2, 8}, {1, 8}, {1, 8}, {2, 8}, {}, {}},                  // A
+    {{}, {1, 3}, {1, 4}, {1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 7}, {6, 6}},  // B
+    {{}, {6, 8}, {5, 8}, {4, 8}, {3, 7}, {2, 6}, {1, 5}, {2, 4}, {3, 3}},  // C
+    {{}, {}, {}, {1, 7}, {1, 8}, {1, 8}, {1, 7}, {}, {}},                  // D
+    {{}, {3, 3}, {2, 4}, {1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 8}, {6, 8}},  // E
+    {{}, {6, 6}, {5, 7}, {4, 8}, {3, 7}, {2, 6}, {1, 5}, {1, 4}, {1, 3}},  // F
+};
+
+// Every glyph drawn in a colour is followed by the display-time pause, so the
+// player sees the ships appear one by one; erasing costs nothing.
+void drawingPause(Game& game, int colour) {
+  if (colour != 0 && game.shell.displayTime > 0) shell::gamePause(game, game.shell.displayTime);
+}
+
+}  // namespace
+
+int shipColour(int side, int status) {
+  int colour = side == kBlue ? 3 : 5;
+  if (status > -99 && status < 1) colour = 13;
+  if (status == 1) colour = side == kBlue ? 11 : 7;
+  return colour;
+}
+
+void drawGlyph(Game& game, int heading, int originX, int originY, int colour) {
+  if (heading >= 1 && heading <= 6) {
+    for (int i = 1; i <= 8; ++i) {
+      const Span& span = kGlyphs[heading][i];
+      for (int j = span.first; j <= span.last; ++j) game.screen.pixel(originX + j, originY + i, colour);
+    }
+  }
+  drawingPause(game, colour);
+}
+
+void drawShipAtOrigin(Game& game, int side, int ship, int colour, int originX, int originY) {
+  const ShipRecord& record = game.battle.sides[side].ships[ship];
+  if (!isOnMap(record)) {
+    drawingPause(game, colour);
+    return;
+  }
+  if (record.status < 1) {
+    game.screen.fillBox(originX + 4, originY + 4, originX + 5, originY + 5, colour);
+    return;
+  }
+  drawGlyph(game, record.heading, originX, originY, colour);
+}
+
+void drawShip(Game& game, int side, int ship, int colour) {
+  Pixel origin = cellToPixel(cellOf(game.battle.sides[side].ships[ship]));
+  drawShipAtOrigin(game, side, ship, colour, origin.x, origin.y);
+}
+
+void drawShipInStatusColour(Game& game, int side, int ship) {
+  drawShip(game, side, ship, shipColour(side, game.battle.sides[side].ships[ship].status));
+}
+
+void drawSeaMap(Game& game) {
+  screen::Surface& s = game.screen;
+  s.outlineBox(0, 16, 405, 399, 14);
+  s.fillBox(1, 17, 404, 398, 0);
+  // The letters go down before the rose lines: their blank cells would
+  // otherwise paint over the middle of the rose.
+  s.printAt(62, 2, 6, "B     C");
+  s.printAt(59, 5, 6, "A           D");
+  s.printAt(62, 8, 6, "F     E");
+  s.line(481, 99, 566, 99, 14);
+  s.line(497, 56, 548, 142, 14);
+  s.line(497, 142, 548, 56, 14);
+}
+
+}  // namespace kestra::engine
