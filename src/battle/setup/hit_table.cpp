@@ -1,0 +1,117 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "battle/setup/setup_screens.hpp"
+#include "screen/number_text.hpp"
+#include "shell/input.hpp"
+#include "shell/prompts.hpp"
+
+namespace kestra::setup {
+
+namespace {
+
+struct TextLine {
+  int column, row;
+  std::string_view text;
+};
+
+// The hit chance of every hit value and the default base hit values by
+// nation and era, as the player reads them.
+constexpr std::array<TextLine, 9> kHitTableLines = {{
+    {5, 8, "命中値    2　　 3　　 4　　 5　　 6　　 7　　 8　　 9　  10　  11    12"},
+    {5, 10, "命中率　　3     8    17    28    42    58    72    83    92    97   100 %"},
+    {0, 13, "               1900-1910  1911-1915  1916-1920  1921-1930  1931-1942  1943-1945"},
+    {0, 15, "日本　　          　４         ５　     　６　　   　８　     　９　　 　　８"},
+    {0, 17, "アメリカ イギリス 　４　　 　　５　 　　　６　　   　７　　   　７   　　　８"},
+    {0, 19, "ドイツ            　４　 　　　６　　　　 ７　　　 　８　     　８　     　７"},
+    {0, 21, "フランス イタリア 　３       　４　　　　 ５　　　   ６　   　　６　 　　　６"},
+    {0, 22, "オーストリア   "},
+    {0, 23, "その他　　　 　　　 ３  　　　 ４　　　　 ４　　　　 ５　　　　 ５　　　　 ５"},
+}};
+
+// Default base hit values for eras 1..6, one row per group of navies.
+constexpr std::array<std::array<int, 6>, 5> kDefaultByEra = {{
+    {4, 5, 6, 8, 9, 8},  // 日本
+    {4, 5, 6, 7, 7, 8},  // アメリカ, イギリス
+    {4, 6, 7, 8, 8, 7},  // ドイツ
+    {3, 4, 5, 6, 6, 6},  // フランス, イタリア, オーストリア
+    {3, 4, 4, 5, 5, 5},  // the other navies
+}};
+
+int defaultRow(int nation) {
+  switch (nation) {
+    case 1:
+      return 0;
+    case 2:
+    case 3:
+      return 1;
+    case 4:
+      return 2;
+    case 5:
+    case 6:
+    case 8:
+      return 3;
+    default:
+      return 4;
+  }
+}
+
+void drawHitTable(Game& game, int side) {
+  screen::Surface& s = game.screen;
+  s.clear();
+  if (side == engine::kBlue) {
+    s.printAt(10, 2, 1, "BLUE");
+  } else {
+    s.printAt(10, 2, 2, "RED ");
+  }
+  for (const TextLine& line : kHitTableLines) s.printAt(line.column, line.row, 6, line.text);
+  s.printAt(10, 5, 7, "よろしいですか ?");
+}
+
+// One value for every ship of the side, from eleven boxes 2..12.
+int askSideBaseHitValue(Game& game) {
+  screen::Surface& s = game.screen;
+  s.blanks(10, 5, 20);
+  s.fillBox(290, 79, 570, 133, 0);
+  s.blanks(30, 2, 40);
+  s.printAt(30, 2, 7, "基本命中値はいくつにしますか ?");
+  for (int i = 0; i <= 10; ++i) {
+    s.button(58 * i + 1, 80, 58 * i + 57, 128);
+    // The leading blank of the label hangs left of the box (off the screen
+    // for the first one), so that the digits stand centred.
+    s.scaledText(58 * i - (i <= 7 ? 19 : 36), 86, screen::scaledNumberText(i + 2), 4, 2, 13);
+  }
+  return shell::waitForChoice(game, baseHitValueAt);
+}
+
+}  // namespace
+
+int defaultBaseHitValue(int nation, int era) {
+  // The builder and the scenario files only give eras 1..6.
+  return kDefaultByEra[defaultRow(nation)][std::clamp(era, 1, 6) - 1];
+}
+
+std::optional<int> baseHitValueAt(int x, int y) {
+  if (y < 80 || y > 128) return std::nullopt;
+  int i = x / 58;
+  // A press on a multiple of 58 falls between two boxes.
+  if (x % 58 == 0 || i > 10) return std::nullopt;
+  return i + 2;
+}
+
+void chooseBaseHitValues(Game& game, int side) {
+  engine::SideState& navy = game.battle.sides[side];
+  drawHitTable(game, side);
+  // Each ship gets the value of its own nation, so a mixed navy differs ship
+  // by ship although the screen names only ship 1's.
+  for (int i = 1; i <= engine::kMaxShips; ++i)
+    if (navy.ships[i].firepower > 0)
+      navy.gunState[i].baseHitValue = defaultBaseHitValue(navy.ships[i].nation, game.battle.era);
+  printValueLine(game.screen, 30, 2, 7, "基本命中値 は ", navy.gunState[1].baseHitValue);
+  if (shell::askYesNo(game, shell::kParameterYesNo)) return;
+  int value = askSideBaseHitValue(game);
+  for (int i = 1; i <= navy.shipCount; ++i) navy.gunState[i].baseHitValue = value;
+}
+
+}  // namespace kestra::setup

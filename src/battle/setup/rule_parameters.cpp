@@ -1,0 +1,72 @@
+#include <array>
+#include <string_view>
+
+#include "battle/setup/setup_screens.hpp"
+#include "shell/input.hpp"
+
+namespace kestra::setup {
+
+namespace {
+
+// Subjects of the five parameter lines, in item order.
+constexpr std::array<std::string_view, kRuleItemCount> kItemSubjects = {
+    "射撃集中修正 は ", "最高制限速度 は ", "最接近距離 は ", "射撃回数 は ", "射撃集中度 は ",
+};
+
+void drawParameterScreen(Game& game, int side) {
+  screen::Surface& s = game.screen;
+  const RuleParameters& rules = game.setup.rules[side];
+  s.clear();
+  if (side == engine::kBlue) {
+    s.printAt(10, 1, 1, "BLUE");
+  } else {
+    s.printAt(10, 1, 2, "RED");
+  }
+  printValueLine(s, 20, 7, 6, "基本命中値 は ", game.battle.sides[side].gunState[1].baseHitValue);
+  for (int i = 0; i < kRuleItemCount; ++i)
+    printValueLine(s, 20, 10 + 3 * i, 6, kItemSubjects[i], ruleValue(rules, static_cast<RuleItem>(i)));
+  s.printAt(30, 17, 6, "(");
+  s.printNumber(rules.closestRange);
+  s.print("X 2000 m )");
+  for (int i = 0; i < kRuleItemCount; ++i) {
+    s.button(470, 170 + 54 * i, 560, 208 + 54 * i);
+    s.scaledText(495, 180 + 54 * i, "変 更", 1, 1, 13);
+  }
+  s.button(250, 32, 410, 90);
+  s.scaledText(298, 52, "選択終了", 1, 1, 13);
+}
+
+}  // namespace
+
+RuleParameters defaultRules(const Game& game, int side) {
+  int era = game.battle.era;
+  // Japan's gunners concentrate their fire better from 1921 on.
+  bool japanLate = game.battle.sides[side].ships[1].nation == 1 && era >= 4;
+  RuleParameters rules;
+  rules.concentrationMod = japanLate ? 1 : 2;
+  rules.maxSpeed = 5;
+  rules.closestRange = 2 * era;
+  rules.salvoLimit = 100;
+  rules.concentration = 1;
+  return rules;
+}
+
+std::optional<ParameterPress> parameterPressAt(int x, int y) {
+  if (x > 249 && x < 411 && y > 31 && y < 91) return ParameterPress{true};
+  if (x < 470 || x > 560 || y < 170 || y > 424) return std::nullopt;
+  // Buttons 39 pixels high on a 54-pixel pitch; a press between them is ignored.
+  if ((y - 170) % 54 > 38) return std::nullopt;
+  return ParameterPress{false, static_cast<RuleItem>((y - 170) / 54)};
+}
+
+void chooseRuleParameters(Game& game, int side) {
+  for (;;) {
+    drawParameterScreen(game, side);
+    ParameterPress press = shell::waitForChoice(game, parameterPressAt);
+    if (press.endSelection) return;
+    int value = chooseRuleValue(game, press.item);
+    ruleValue(game.setup.rules[side], press.item) = value;
+  }
+}
+
+}  // namespace kestra::setup

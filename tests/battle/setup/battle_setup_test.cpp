@@ -1,0 +1,129 @@
+#include "battle/setup/battle_setup.hpp"
+
+#include <gtest/gtest.h>
+
+#include "setup_test_support.hpp"
+
+namespace kestra::setup {
+namespace {
+
+using kestra::test::Harness;
+using test::fillScenario;
+
+// Presses that answer every screen of one side's hit table and parameters.
+constexpr int kYesX = 300, kNoX = 500, kYesNoY = 100;
+constexpr int kEndX = 330, kEndY = 60;
+
+TEST(BattleSetup, TheFirstBattleGoesThroughEverySettingInOrder) {
+  Harness h;
+  Game& g = h.game;
+  fillScenario(g, 3, {1, 1}, {2});
+  g.battle.sides[engine::kBlue].shipCount = 0;  // set from the scenario by the snapshot
+  g.battle.sides[engine::kBlue].ships[2].x = 33;
+  h.click(300, 225);  // control mode 1
+  h.snapshot([&](const screen::Surface& s) {
+    // No "条件は同じですか ?": straight to the display time.
+    EXPECT_EQ(s.textRow(10), std::string(80, ' '));
+    EXPECT_TRUE(h.showsText(30, 11, "現在  4 ", 6));
+  });
+  h.click(28 + 60 * 2 + 10, 120);  // display time 2
+  h.click(250, 360);               // show kill chances
+  h.snapshot([&](const screen::Surface&) {
+    EXPECT_TRUE(h.showsText(10, 2, "BLUE", 1));
+    EXPECT_TRUE(h.showsText(30, 2, "基本命中値 は  6  です", 7));
+  });
+  h.click(kYesX, kYesNoY);
+  h.snapshot([&](const screen::Surface&) {
+    EXPECT_TRUE(h.showsText(10, 1, "BLUE", 1));
+    EXPECT_TRUE(h.showsText(20, 10, "射撃集中修正 は  2  です", 6));
+    EXPECT_TRUE(h.showsText(20, 16, "最接近距離 は  6  です", 6));
+  });
+  h.click(kEndX, kEndY);
+  h.snapshot([&](const screen::Surface&) { EXPECT_TRUE(h.showsText(10, 2, "RED ", 2)); });
+  h.click(kNoX, kYesNoY);
+  h.click(200, 100);  // base hit value 5 for all of RED
+  h.snapshot([&](const screen::Surface&) { EXPECT_TRUE(h.showsText(10, 1, "RED", 2)); });
+  // The script ends on RED's parameter screen, before the battle starts.
+  EXPECT_TRUE(h.run(battleSetup));
+  EXPECT_FALSE(g.shell.functionKeyEnabled);
+  EXPECT_EQ(g.setup.controlMode, 1);
+  EXPECT_EQ(g.shell.displayTime, 2);
+  EXPECT_EQ(g.setup.showKillChance, 1);
+  const engine::SideState& blue = g.battle.sides[engine::kBlue];
+  EXPECT_EQ(blue.shipCount, 2);
+  EXPECT_EQ(blue.ships[2].startX, 33);
+  EXPECT_EQ(blue.gunState[1].baseHitValue, 6);
+  EXPECT_EQ(blue.gunState[2].baseHitValue, 6);
+  EXPECT_EQ(g.battle.sides[engine::kRed].gunState[1].baseHitValue, 5);
+  for (int side : {engine::kBlue, engine::kRed}) {
+    const RuleParameters& r = g.setup.rules[side];
+    EXPECT_EQ(r.concentrationMod, 2);
+    EXPECT_EQ(r.maxSpeed, 5);
+    EXPECT_EQ(r.closestRange, 6);
+    EXPECT_EQ(r.salvoLimit, 100);
+    EXPECT_EQ(r.concentration, 1);
+  }
+}
+
+TEST(BattleSetup, ParametersStartFromTheDefaultsEveryTime) {
+  Harness h;
+  Game& g = h.game;
+  fillScenario(g, 4, {1}, {2});
+  g.setup.rules[engine::kBlue] = {0, 1, 20, 200, 10};  // an earlier setup; BLUE did not fire since
+  h.click(300, 200);
+  h.click(100, 120);
+  h.click(400, 360);
+  h.click(kYesX, kYesNoY);
+  EXPECT_TRUE(h.run(battleSetup));
+  const RuleParameters& r = g.setup.rules[engine::kBlue];
+  EXPECT_EQ(r.concentrationMod, 1);
+  EXPECT_EQ(r.maxSpeed, 5);
+  EXPECT_EQ(r.closestRange, 8);
+  EXPECT_EQ(r.salvoLimit, 100);
+  EXPECT_EQ(r.concentration, 1);
+  EXPECT_TRUE(h.showsText(20, 19, "射撃回数 は  100  です", 6));
+}
+
+// What an earlier battle in which BLUE fired has left.
+void earlierBattle(Game& g) {
+  g.battle.sides[engine::kBlue].sideFires = 1;
+  g.setup.rules[engine::kBlue] = {3, 3, 4, 30, 2};
+  g.setup.rules[engine::kRed] = {0, 2, 9, 5, 7};
+  g.setup.showKillChance = 1;
+  g.shell.displayTime = 7;
+  for (int side : {engine::kBlue, engine::kRed}) g.battle.sides[side].gunState[1].baseHitValue = 11;
+}
+
+TEST(BattleSetup, KeepingTheConditionsStartsTheBattleWithEverySetting) {
+  Harness h;
+  Game& g = h.game;
+  fillScenario(g, 4, {1}, {2});
+  earlierBattle(g);
+  h.click(300, 240);  // control mode 1: BLUE's movement by hand
+  h.snapshot([&](const screen::Surface&) { EXPECT_TRUE(h.showsText(28, 10, "条件は同じですか ?", 7)); });
+  h.click(250, 240);  // YES
+  h.run(battleSetup);
+  EXPECT_TRUE(g.shell.functionKeyEnabled);  // the battle has started
+  EXPECT_EQ(g.setup.controlMode, 1);
+  EXPECT_EQ(g.shell.displayTime, 7);
+  EXPECT_EQ(g.setup.showKillChance, 1);
+  EXPECT_EQ(g.setup.rules[engine::kBlue].salvoLimit, 30);
+  EXPECT_EQ(g.setup.rules[engine::kRed].concentration, 7);
+  EXPECT_EQ(g.battle.sides[engine::kBlue].gunState[1].baseHitValue, 11);
+  EXPECT_EQ(g.battle.sides[engine::kRed].gunState[1].baseHitValue, 11);
+}
+
+TEST(BattleSetup, NotKeepingThemGoesThroughEverySetting) {
+  Harness h;
+  Game& g = h.game;
+  fillScenario(g, 4, {1}, {2});
+  earlierBattle(g);
+  h.click(300, 240);
+  h.click(400, 240);  // NO
+  EXPECT_TRUE(h.run(battleSetup));
+  EXPECT_TRUE(h.showsText(30, 11, "現在  7 ", 6));         // the display time is asked
+  EXPECT_EQ(g.setup.rules[engine::kBlue].salvoLimit, 30);  // not yet replaced
+}
+
+}  // namespace
+}  // namespace kestra::setup

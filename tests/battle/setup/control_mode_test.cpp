@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "battle/setup/setup_screens.hpp"
+#include "setup_test_support.hpp"
+
+namespace kestra::setup {
+namespace {
+
+using kestra::test::Harness;
+using test::buttonAt;
+using test::fillScenario;
+using test::scaledTextAt;
+
+TEST(ControlModeScreen, ShowsTheQuestionBothNaviesAndTheFiveModes) {
+  Harness h;
+  fillScenario(h.game, 4, {1, 4}, {2});
+  ASSERT_TRUE(h.run(chooseControlMode));
+  EXPECT_TRUE(h.showsText(28, 2, "操作はどれにしますか ?", 7));
+  EXPECT_TRUE(h.showsText(26, 5, "BLUE NAVY          RED NAVY", 6));
+  EXPECT_TRUE(h.showsText(27, 7, "日本", 6));  // BLUE's ship 1
+  EXPECT_TRUE(h.showsText(46, 7, "アメリカ", 6));
+  EXPECT_TRUE(h.showsText(24, 9, "移動　　射撃       移動 　 射撃", 6));
+  const char* labels[] = {
+      "自動　　自動　   　自動　　自動", "手動　　自動　 　　自動　　自動", "手動　　自動　 　　手動　　自動",
+      "手動　　手動   　　自動　　自動", "手動　　手動     　手動　　手動",
+  };
+  const screen::Surface& s = h.game.screen;
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(h.showsText(24, 11 + 2 * k, labels[k], 6));
+    EXPECT_TRUE(buttonAt(s, 160, 192 + 36 * k, 480, 222 + 36 * k));
+  }
+  EXPECT_TRUE(scaledTextAt(s, 256, 400, "Click Left Button", 1, 1, 13));
+}
+
+struct ModeCase {
+  int x, y;
+  std::optional<int> mode;
+};
+
+TEST(ControlModeScreen, PressesChooseByTheThresholdsBelowEachBox) {
+  const ModeCase cases[] = {
+      {160, 192, 0},
+      {480, 192, 0},
+      {320, 224, 0},
+      {320, 225, 1},
+      {320, 260, 1},
+      {320, 261, 2},
+      {320, 296, 2},
+      {320, 297, 3},
+      {320, 332, 3},
+      {320, 333, 4},
+      {320, 366, 4},
+      {159, 200, std::nullopt},
+      {481, 200, std::nullopt},
+      {320, 191, std::nullopt},
+      {320, 367, std::nullopt},
+  };
+  for (const ModeCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    EXPECT_EQ(controlModeAt(c.x, c.y), c.mode);
+  }
+}
+
+TEST(ControlModeScreen, AClickAtY225SelectsMode1AfterAMissIsIgnored) {
+  Harness h;
+  fillScenario(h.game, 2, {3}, {4});
+  h.game.setup.controlMode = 4;
+  h.click(481, 300);  // right of the boxes
+  h.click(300, 225);
+  EXPECT_FALSE(h.run(chooseControlMode));
+  EXPECT_EQ(h.game.setup.controlMode, 1);
+}
+
+}  // namespace
+}  // namespace kestra::setup

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "battle/setup/setup_screens.hpp"
+#include "setup_test_support.hpp"
+
+namespace kestra::setup {
+namespace {
+
+using kestra::test::Harness;
+using test::buttonAt;
+using test::fillScenario;
+using test::scaledTextAt;
+
+struct Earlier {
+  int blueFires, blueMaxSpeed;
+};
+
+TEST(SameConditions, NotAskedUnlessBlueFiredAndAnEarlierSetupExists) {
+  // The first battle (nothing set yet), a freshly loaded scenario (sideFires
+  // cleared) and a battle in which BLUE had no enemy in reach.
+  const Earlier cases[] = {{0, 0}, {1, 0}, {0, 5}};
+  for (const Earlier& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.blueFires << "," << c.blueMaxSpeed);
+    Harness h;
+    fillScenario(h.game, 3, {1}, {2});
+    h.game.battle.sides[engine::kBlue].sideFires = c.blueFires;
+    h.game.setup.rules[engine::kBlue].maxSpeed = c.blueMaxSpeed;
+    h.game.battle.sides[engine::kRed].sideFires = 1;  // RED's flag plays no part
+    h.game.setup.rules[engine::kRed].maxSpeed = 5;
+    h.game.screen.printAt(0, 0, 7, "old");
+    bool kept = true;
+    EXPECT_FALSE(h.run([&](Game& g) { kept = keepPreviousConditions(g); }));  // no wait for a press
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(h.game.screen.textRow(0), std::string(80, ' '));  // the screen was cleared
+  }
+}
+
+TEST(SameConditions, AskedAfterABattleInWhichBlueFired) {
+  Harness h;
+  fillScenario(h.game, 3, {1}, {2});
+  h.game.battle.sides[engine::kBlue].sideFires = 1;
+  h.game.setup.rules[engine::kBlue].maxSpeed = 3;
+  ASSERT_TRUE(h.run([](Game& g) { keepPreviousConditions(g); }));
+  EXPECT_TRUE(h.showsText(28, 10, "条件は同じですか ?", 7));
+  EXPECT_TRUE(buttonAt(h.game.screen, 190, 214, 318, 268));
+  EXPECT_TRUE(buttonAt(h.game.screen, 342, 214, 470, 268));
+
+  for (auto [x, answer] : {std::pair{250, true}, std::pair{400, false}}) {
+    Harness again;
+    again.game.battle.sides[engine::kBlue].sideFires = 1;
+    again.game.setup.rules[engine::kBlue].maxSpeed = 3;
+    again.click(x, 240);
+    bool kept = !answer;
+    EXPECT_FALSE(again.run([&](Game& g) { kept = keepPreviousConditions(g); }));
+    EXPECT_EQ(kept, answer);
+  }
+}
+
+TEST(DisplayOptions, AskTheDisplayTimeThenTheKillChance) {
+  Harness h;
+  h.click(28 + 60 * 3 + 10, 120);  // display time 3
+  ASSERT_TRUE(h.run(chooseDisplayOptions));
+  EXPECT_EQ(h.game.shell.displayTime, 3);
+  const screen::Surface& s = h.game.screen;
+  // The chosen time stays on the screen above the question.
+  EXPECT_TRUE(buttonAt(s, 60 * 3 + 34, 104, 60 * 3 + 82, 152));
+  EXPECT_TRUE(h.showsText(19, 14, "攻撃目標選択画面に撃破可能性も表示しますか ?", 7));
+  EXPECT_TRUE(h.showsText(35, 15, "（撃沈または損傷となる確率）", 6));
+  EXPECT_TRUE(buttonAt(s, 190, 334, 318, 388));
+  EXPECT_TRUE(buttonAt(s, 342, 334, 470, 388));
+  EXPECT_TRUE(scaledTextAt(s, 206, 343, "ＹＥＳ", 2, 2, 13));
+  EXPECT_TRUE(scaledTextAt(s, 374, 343, "ＮＯ", 2, 2, 13));
+}
+
+struct KillChanceCase {
+  int x, y;
+  std::optional<int> shown;  // nothing: the press is ignored
+};
+
+// Display time 1, then the press on the kill-chance question. True when the
+// routine still waits afterwards.
+bool pressKillChance(int x, int y, int& shown) {
+  Harness h;
+  h.game.setup.showKillChance = shown;
+  h.click(100, 120);
+  h.click(x, y);
+  bool waiting = h.run(chooseDisplayOptions);
+  shown = h.game.setup.showKillChance;
+  return waiting;
+}
+
+TEST(DisplayOptions, KillChancePresses) {
+  const KillChanceCase cases[] = {
+      {190, 334, 1},
+      {318, 388, 1},
+      {250, 360, 1},
+      {342, 334, 0},
+      {470, 388, 0},
+      {400, 360, 0},
+      {189, 360, std::nullopt},
+      {319, 360, std::nullopt},
+      {341, 360, std::nullopt},
+      {471, 360, std::nullopt},
+      {250, 333, std::nullopt},
+      {400, 389, std::nullopt},
+  };
+  for (const KillChanceCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    int shown = 7;
+    EXPECT_EQ(pressKillChance(c.x, c.y, shown), !c.shown.has_value());
+    EXPECT_EQ(shown, c.shown.value_or(7));
+  }
+}
+
+}  // namespace
+}  // namespace kestra::setup
