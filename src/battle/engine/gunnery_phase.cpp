@@ -1,0 +1,159 @@
+#include "battle/engine/gunnery_phase.hpp"
+
+#include <string>
+
+#include "battle/engine/gunnery.hpp"
+#include "battle/engine/gunnery_screen.hpp"
+#include "battle/engine/resolution.hpp"
+#include "battle/engine/targeting.hpp"
+#include "shell/prompts.hpp"
+
+namespace kestra::engine {
+
+namespace {
+
+constexpr const char* kBlueHeader = "射撃艦 目標 命中率 射撃回数";
+
+void printPhaseHeader(Game& game, int side) {
+  screen::Surface& s = game.screen;
+  if (side == kBlue) s.printAt(0, 0, 6, kBlueHeader);
+  s.printAt(58, 0, 4, "TURN ");
+  printRightAligned(s, 63, 0, 3, game.battle.turn, 4);
+  s.printAt(68, 0, 6, "砲撃フェイズ");
+}
+
+void printOwnList(Game& game, int side) {
+  const SideState& own = game.battle.sides[side];
+  for (int i = 1; i <= own.shipCount; ++i) {
+    ListSlot slot = listSlot(side, i);
+    int colour = ownListColour(game, own.ships[i]);
+    printRightAligned(game.screen, slot.column, slot.row, 4, own.ships[i].fleetCode, colour);
+    game.screen.printAt(slot.column + 5, slot.row, colour, own.shipName[i]);
+  }
+}
+
+void printEnemyList(Game& game, int enemySide) {
+  const SideState& enemy = game.battle.sides[enemySide];
+  for (int t = 1; t <= enemy.shipCount; ++t) {
+    ListSlot slot = listSlot(enemySide, t);
+    printRightAligned(game.screen, slot.column, slot.row, 3, t, 7);
+    game.screen.printAt(slot.column + 5, slot.row, enemyListColour(game, enemy.ships[t]), enemy.shipName[t]);
+  }
+}
+
+void printFirerRow(Game& game, int side, int firer) {
+  screen::Surface& s = game.screen;
+  const SideState& own = game.battle.sides[side];
+  ListSlot slot = listSlot(side, firer);
+  if (side == kBlue) s.printAt(0, 0, 6, kBlueHeader);
+  printRightAligned(s, slot.column, slot.row, 4, own.ships[firer].fleetCode, 6);
+  int hitValue = own.hitValue[firer];
+  // Also when a target was chosen whose hit value fell to 0.
+  if (hitValue == 0) {
+    s.printAt(slot.column + 4, slot.row, 6, "射程内に敵艦なし");
+    return;
+  }
+  // Three blanks, the target, two blanks, the hit chance, two blanks, the
+  // salvos fired, two blanks.
+  s.printAt(slot.column + 4, slot.row, 6, std::string(16, ' '));
+  printRightAligned(s, slot.column + 7, slot.row, 2, own.gunState[firer].target, 6);
+  printRightAligned(s, slot.column + 11, slot.row, 2, shownHitPercent(game, hitValue), 6);
+  printRightAligned(s, slot.column + 15, slot.row, 3, own.gunState[firer].salvosFired, 6);
+}
+
+// Lists one enemy ship for the firer; true when it is in reach.
+bool listCandidate(Game& game, int side, int firer, int t, bool byHand) {
+  screen::Surface& s = game.screen;
+  int enemySide = 1 - side;
+  ShipRecord& target = game.battle.sides[enemySide].ships[t];
+  const std::string& name = game.battle.sides[enemySide].shipName[t];
+  ListSlot slot = listSlot(enemySide, t);
+  shell::Rect box = entryBox(enemySide, t);
+  if (byHand) {
+    s.fillBox(box.left, box.top, box.right, box.bottom, 0);
+    s.blanks(slot.column + 3, slot.row, 17);
+  }
+  const ShipRecord& f = game.battle.sides[side].ships[firer];
+  bool canBeChosen = isAlive(target) && isOnMap(target) && hasEntered(target, game.battle.turn) && gunReach(f, target);
+  target.inReach = canBeChosen ? 1 : 0;
+  if (!canBeChosen) {
+    s.printAt(slot.column + 5, slot.row, enemyListColour(game, target), name);
+    return false;
+  }
+  if (byHand) {
+    s.button(box.left, box.top, box.right, box.bottom);
+    s.printAt(slot.column + 5, slot.row, 5, name);
+  }
+  int hitValue = hitValueAgainst(game, side, firer, t);
+  game.battle.hitValueFor[t] = hitValue;
+  printRightAligned(s, slot.column + 3, slot.row, 2, shownHitPercent(game, hitValue), 4);
+  if (game.setup.showKillChance != 0)
+    printRightAligned(s, slot.column + 16, slot.row, 3, effectChance(game, f, target), 3);
+  return true;
+}
+
+// Where "Click Left Button" goes at the end of a side's choice: an empty
+// corner of the lists.
+shell::PromptPos phaseEndPromptPos(const Game& game) {
+  if (game.battle.sides[kRed].shipCount < 46) return {62, 24};
+  if (game.battle.sides[kBlue].shipCount < 46) return {22, 24};
+  return {36, 1};
+}
+
+}  // namespace
+
+void selectTarget(Game& game, int side, int firer) {
+  SideState& own = game.battle.sides[side];
+  SideState& enemy = game.battle.sides[1 - side];
+  const ShipRecord& f = own.ships[firer];
+  GunState& gun = own.gunState[firer];
+  if (!isAlive(f) || !hasEntered(f, game.battle.turn) || !isOnMap(f)) {
+    gun.target = 0;  // its row and its hit value stay as they were
+    return;
+  }
+  bool byHand = playerOrdersFire(game, side);
+  bool anyInReach = false;
+  for (int t = 1; t <= enemy.shipCount; ++t)
+    if (listCandidate(game, side, firer, t, byHand)) anyInReach = true;
+  gun.target = 0;
+  if (anyInReach) {
+    own.sideFires = 1;
+    gun.target = byHand ? chooseTargetByClick(game, side, firer) : chooseTargetAutomatically(game, side);
+    if (gun.target != 0) enemy.gunState[gun.target].aimedByCount += 1;
+  }
+  own.hitValue[firer] = gun.target != 0 ? game.battle.hitValueFor[gun.target] : 0;
+  printFirerRow(game, side, firer);
+}
+
+void runSideSelection(Game& game, int side) {
+  screen::Surface& s = game.screen;
+  SideState& own = game.battle.sides[side];
+  own.sideFires = 0;
+  s.clear();
+  printPhaseHeader(game, side);
+  printOwnList(game, side);
+  for (int i = 1; i <= own.shipCount; ++i) selectTarget(game, side, i);
+  if (side == kBlue) {
+    s.printAt(28, 0, 5, "  Blue");
+    s.fillBox(320, 18, 639, 431, 0);
+  } else {
+    s.printAt(28, 0, 3, "  Red ");
+    s.fillBox(0, 18, 319, 431, 0);
+  }
+  s.fillBox(388, 0, 460, 17, 0);  // the no-fire button of the click choice
+  s.printAt(34, 0, 7, " 砲撃目標選択終了      ");
+  printEnemyList(game, 1 - side);
+  if (own.sideFires == 1) shell::displayWait(game, phaseEndPromptPos(game));
+}
+
+void runGunneryPhase(Game& game) {
+  for (SideState& side : game.battle.sides)
+    for (int i = 1; i <= kMaxShips; ++i) side.gunState[i].aimedByCount = 0;
+  runSideSelection(game, kBlue);
+  runSideSelection(game, kRed);
+  if (game.battle.sides[kBlue].sideFires == 0 && game.battle.sides[kRed].sideFires == 0) return;
+  resolveSalvos(game);
+  showStatusTable(game);
+}
+
+}  // namespace kestra::engine

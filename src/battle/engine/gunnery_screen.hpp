@@ -1,0 +1,34 @@
+#pragma once
+// The ship lists of the gunnery phase: where each ship stands, the box a
+// click on an enemy ship must hit, the colours of the names, and how the
+// right-aligned number fields are printed.
+#include "game.hpp"
+#include "shell/prompts.hpp"
+
+namespace kestra::engine {
+
+struct ListSlot {
+  int column = 0;
+  int row = 0;
+};
+
+// Ship n of a side: its half of the screen, ships 24..46 in a second
+// sub-column 20 columns to the right, rows 1..23.
+ListSlot listSlot(int side, int ship);
+
+// The box of an enemy ship's entry, tested by the click choice.
+shell::Rect entryBox(int side, int ship);
+
+// The colour of a listed ship by its status: 2 sunk or removed, 6 damaged,
+// 5 intact.
+int statusListColour(const ShipRecord& ship);
+// The colour of a ship's name in its own side's list and in the enemy list.
+int ownListColour(const Game& game, const ShipRecord& ship);
+int enemyListColour(const Game& game, const ShipRecord& ship);
+
+// The value right-aligned in a field of `width` cells from `column`. A wider
+// value keeps its last digit at the field's end and takes the cells before
+// the field, so that nothing printed after the field is overwritten.
+void printRightAligned(screen::Surface& surface, int column, int row, int width, long value, int textColour);
+
+}  // namespace kestra::engine

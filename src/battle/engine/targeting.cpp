@@ -1,0 +1,93 @@
+#include "battle/engine/targeting.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "battle/engine/gunnery_screen.hpp"
+#include "battle/engine/hex_map.hpp"
+#include "screen/number_text.hpp"
+#include "shell/input.hpp"
+
+namespace kestra::engine {
+
+bool playerOrdersFire(const Game& game, int side) {
+  int mode = game.setup.controlMode;
+  return side == kBlue ? (mode == 3 || mode == 4) : mode == 4;
+}
+
+bool gunReach(const ShipRecord& firer, const ShipRecord& target) {
+  Cell from = cellOf(firer), to = cellOf(target);
+  return trackDistance(from, to) <= 4 * firer.penetration + 20 && rowDistance(from, to) <= 2 * firer.penetration + 10;
+}
+
+int hitValueAgainst(const Game& game, int side, int firer, int target) {
+  const SideState& own = game.battle.sides[side];
+  const SideState& enemy = game.battle.sides[1 - side];
+  int penalty = 0;
+  // However many ships already aim at the target, the penalty is counted once.
+  if (enemy.gunState[target].aimedByCount > 0) penalty += game.setup.rules[side].concentrationMod;
+  RangeBand band = rangeBand(cellOf(own.ships[firer]), cellOf(enemy.ships[target]));
+  if (band == RangeBand::Long) penalty += 1;
+  if (isShortRange(band)) penalty -= 1;
+  return std::max(0, own.gunState[firer].baseHitValue - penalty);
+}
+
+int shownHitPercent(const Game& game, int hitValue) {
+  return hitValue > 12 ? 100 : game.setup.hitPercent[hitValue];
+}
+
+namespace {
+
+void askForTarget(Game& game, int firer) {
+  game.screen.printAt(30, 0, 7, screen::rightAligned(firer, 2) + " 番艦の目標は ?");
+  game.screen.button(388, 0, 460, 17);
+  game.screen.printAt(49, 0, 6, "砲撃せず");
+}
+
+bool onNoFireButton(int x, int y) { return x >= 388 && x <= 460 && y >= 1 && y <= 17; }
+
+}  // namespace
+
+int chooseTargetByClick(Game& game, int side, int firer) {
+  int enemySide = 1 - side;
+  const SideState& enemy = game.battle.sides[enemySide];
+  game.screen.blanks(28, 0, 27);
+  if (side == kBlue) {
+    game.screen.printAt(28, 0, 5, "B");
+  } else {
+    game.screen.printAt(28, 0, 2, "R");
+  }
+  for (;;) {
+    askForTarget(game, firer);
+    int chosen = shell::waitForChoice(game, [&](int x, int y) -> std::optional<int> {
+      if (onNoFireButton(x, y)) return 0;
+      int half = 320 * enemySide;
+      if (x < half + 15 || x > half + 318) return std::nullopt;
+      for (int t = 1; t <= enemy.shipCount; ++t)
+        if (entryBox(enemySide, t).contains(x, y)) return t;
+      return std::nullopt;
+    });
+    // A listed ship out of reach only brings the question back.
+    if (chosen == 0 || enemy.ships[chosen].inReach == 1) return chosen;
+  }
+}
+
+int chooseTargetAutomatically(const Game& game, int side) {
+  const SideState& enemy = game.battle.sides[1 - side];
+  int n = game.battle.maxShips;
+  int degree = game.setup.rules[side].concentration;
+  int u = 1;
+  // The cursor runs on across the stages, so a later stage may start in the
+  // middle of the enemy list.
+  for (int k = 1; k <= 3 * n; ++k) {
+    int allowance = k <= n ? 0 : (k <= 2 * n ? 1 : 2);
+    const ShipRecord& ship = enemy.ships[u];
+    bool accepted = isAlive(ship) && ship.inReach == 1 &&
+                    (degree + allowance > enemy.gunState[u].aimedByCount || allowance == 2);
+    if (accepted) return u;
+    if (++u > enemy.shipCount) u = 1;
+  }
+  return 0;
+}
+
+}  // namespace kestra::engine
