@@ -7,8 +7,8 @@ std::optional<InputEvent> ScriptedPlatform::waitEvent(const Surface& surface, st
   while (!steps_.empty()) {
     ScriptStep step = std::move(steps_.front());
     steps_.pop_front();
-    if (auto* event = std::get_if<InputEvent>(&step.action)) return *event;
-    std::get<std::function<void(const Surface&)>>(step.action)(surface);
+    if (step.event) return step.event;
+    step.action(surface);
   }
   throw ScriptExhausted();
 }

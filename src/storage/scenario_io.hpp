@@ -1,5 +1,6 @@
 #pragma once
 #include "game.hpp"
+#include "storage/slot_files.hpp"
 
 namespace kestra::storage {
 
@@ -10,5 +11,8 @@ void loadScenario(Game& game);
 // The save picker and the file written. Returns after a save; the back
 // button continues at the save question.
 void saveScenario(Game& game);
+// The same with the routine that puts the bytes into the new file, so that
+// a test can make the writing fail.
+void saveScenario(Game& game, FileWriter write);
 
 }  // namespace kestra::storage

@@ -1,0 +1,129 @@
+#include <cstddef>
+
+#include "screen/number_text.hpp"
+#include "storage/cp932.hpp"
+#include "storage/scenario_file.hpp"
+
+namespace kestra::storage {
+
+namespace {
+
+using engine::kMaxShips;
+
+void putLine(std::string& out, std::string_view text) {
+  out += text;
+  out += "\r\n";
+}
+
+// A damaged file: thrown inside the reader only.
+struct Damaged {};
+
+// The file's lines in order. Every line must end with a line feed, so a file
+// cut short anywhere has too few lines; a carriage return before it is dropped.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : rest_(bytes) {}
+
+  std::string_view next() {
+    size_t end = rest_.find('\n');
+    if (end == std::string_view::npos) throw Damaged{};
+    std::string_view line = rest_.substr(0, end);
+    rest_.remove_prefix(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+  }
+
+  // Blanks, an optional minus sign, the digits, blanks: a whole number that
+  // fits in 16 bits.
+  int number() {
+    std::string_view line = next();
+    size_t i = line.find_first_not_of(' ');
+    if (i == std::string_view::npos) throw Damaged{};
+    bool negative = line[i] == '-';
+    if (negative) ++i;
+    long value = 0;
+    size_t digitsStart = i;
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+      value = value * 10 + (line[i] - '0');
+      if (value > 32768) throw Damaged{};
+    }
+    if (i == digitsStart || line.find_first_not_of(' ', i) != std::string_view::npos) throw Damaged{};
+    if (negative) value = -value;
+    if (value > 32767) throw Damaged{};
+    return static_cast<int>(value);
+  }
+
+  // The text up to the line end, valid code page 932 without control characters.
+  std::string name() {
+    auto text = cp932ToUtf8(next());
+    if (!text) throw Damaged{};
+    for (unsigned char c : *text)
+      if (c < 0x20 || c == 0x7f) throw Damaged{};
+    return *text;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+bool inRange(int value, int low, int high) { return value >= low && value <= high; }
+
+// The values the game indexes tables by, for the ships in use. Spare entries
+// are carried as they are: nothing walks them but the start snapshot.
+bool usable(const Scenario& scenario) {
+  if (!inRange(scenario.era, 1, 6)) return false;
+  for (int side = 0; side < 2; ++side) {
+    if (!inRange(scenario.shipCount[side], 1, kMaxShips)) return false;
+    for (int i = 1; i <= scenario.shipCount[side]; ++i) {
+      const engine::ShipRecord& ship = scenario.ships[side][i].record;
+      if (!inRange(ship.heading, 1, 6) || !inRange(ship.nation, 1, 13) ||
+          !inRange(engine::fleetNumber(ship), 1, kMaxShips))
+        return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string encodeScenario(const Scenario& scenario) {
+  std::string out;
+  auto number = [&](int value) { putLine(out, screen::numberText(value)); };
+  number(scenario.shipCount[0]);
+  number(scenario.shipCount[1]);
+  number(scenario.era);
+  number(scenario.sideNation[0]);
+  number(scenario.sideNation[1]);
+  for (const auto& side : scenario.ships) {
+    for (int i = 1; i <= kMaxShips; ++i) {
+      putLine(out, utf8ToCp932(side[i].name));
+      for (int field : kStoredFields) number(engine::shipField(side[i].record, field));
+    }
+  }
+  return out;
+}
+
+std::optional<Scenario> decodeScenario(std::string_view bytes) {
+  Scenario scenario;
+  LineReader lines(bytes);
+  try {
+    scenario.shipCount[0] = lines.number();
+    scenario.shipCount[1] = lines.number();
+    scenario.era = lines.number();
+    scenario.sideNation[0] = lines.number();
+    scenario.sideNation[1] = lines.number();
+    for (auto& side : scenario.ships) {
+      for (int i = 1; i <= kMaxShips; ++i) {
+        side[i].name = lines.name();
+        for (int field : kStoredFields) engine::shipField(side[i].record, field) = lines.number();
+      }
+    }
+  } catch (const Damaged&) {
+    return std::nullopt;
+  }
+  // Lines after the last one are left unread.
+  if (!usable(scenario)) return std::nullopt;
+  return scenario;
+}
+
+}  // namespace kestra::storage

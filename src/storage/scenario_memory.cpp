@@ -1,0 +1,32 @@
+#include "storage/scenario_file.hpp"
+
+namespace kestra::storage {
+
+Scenario scenarioInMemory(const Game& game) {
+  Scenario scenario;
+  scenario.era = game.battle.era;
+  for (int side = 0; side < 2; ++side) {
+    const engine::SideState& s = game.battle.sides[side];
+    scenario.shipCount[side] = s.scenarioShipCount;
+    scenario.sideNation[side] = s.sideNation;
+    for (int i = 1; i <= engine::kMaxShips; ++i) scenario.ships[side][i] = {s.shipName[i], s.ships[i]};
+  }
+  return scenario;
+}
+
+void putInMemory(Game& game, const Scenario& scenario) {
+  game.battle.era = scenario.era;
+  for (int side = 0; side < 2; ++side) {
+    engine::SideState& s = game.battle.sides[side];
+    s.scenarioShipCount = scenario.shipCount[side];
+    s.shipCount = scenario.shipCount[side];
+    s.sideNation = scenario.sideNation[side];
+    for (int i = 1; i <= engine::kMaxShips; ++i) {
+      const ScenarioShip& ship = scenario.ships[side][i];
+      s.shipName[i] = ship.name;
+      for (int field : kStoredFields) engine::shipField(s.ships[i], field) = engine::shipField(ship.record, field);
+    }
+  }
+}
+
+}  // namespace kestra::storage

@@ -1,0 +1,58 @@
+#include "storage/slot_picker.hpp"
+
+#include <string>
+
+#include "shell/input.hpp"
+#include "storage/file_failure.hpp"
+#include "storage/slot_files.hpp"
+
+namespace kestra::storage {
+
+namespace {
+
+int slotLeft(int slot) { return 48 * (slot % 9) + 120; }
+int slotTop(int slot) { return 46 * (slot / 9) + 166; }
+
+// Probes the slot's file; a missing one comes back from the error handler
+// and marks the slot as holding none.
+bool holdsFile(Game& game, int slot) {
+  int error = probeSlot(game.workingDirectory, slot);
+  if (error == 0) return true;
+  reportFileFailure(game, error);
+  return false;
+}
+
+}  // namespace
+
+void drawSlotPicker(Game& game, const PickerVariant& variant) {
+  screen::Surface& s = game.screen;
+  s.clear();
+  s.printAt(variant.headingColumn, 3, 6, variant.heading);
+  game.shell.fileStage = variant.fileStage;
+  for (int slot = 0; slot < kFileSlots; ++slot) {
+    bool framed = holdsFile(game, slot) == variant.framesOccupied;
+    int x = slotLeft(slot), y = slotTop(slot);
+    if (framed) s.button(x, y, x + 44, y + 36);
+    s.scaledText(x + 15, y + 10, std::string(1, slotChar(slot)), 2, 1, framed ? 13 : 5);
+  }
+  s.button(slotLeft(kBackButton), slotTop(kBackButton), slotLeft(kBackButton) + 44, slotTop(kBackButton) + 36);
+  s.scaledText(511, 314, "戻る", 1, 1, 13);
+  askSlotName(game);
+}
+
+void askSlotName(Game& game) {
+  game.screen.blanks(10, 6, 60);
+  game.screen.printAt(32, 6, 7, "シナリオ名は ?");
+}
+
+std::optional<int> slotAt(int x, int y) {
+  if (x < 120 || x > 548 || y < 166 || y > 340) return std::nullopt;
+  int row = (y - 161) / 46;
+  for (int column = 0; column < 9; ++column)
+    if (48 * column + 120 < x && x < 48 * column + 164) return 9 * row + column;
+  return std::nullopt;
+}
+
+int chooseSlot(Game& game) { return shell::waitForChoice(game, slotAt); }
+
+}  // namespace kestra::storage

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "storage/cp932.hpp"
+#include "storage/scenario_file.hpp"
+#include "test_scenarios.hpp"
+
+namespace kestra::storage {
+namespace {
+
+using test::expectFixtureValues;
+using test::fixtureFile;
+using test::fixtureLines;
+using test::fixtureWithLine;
+using test::joinLines;
+using test::shipLine;
+
+TEST(ScenarioFormat, TheStoredFieldsAreFleetCodeToEntryTurnThenNation) {
+  engine::ShipRecord r;
+  r.fleetCode = 1, r.entryTurn = 2, r.nation = 3;
+  EXPECT_EQ(engine::shipField(r, kStoredFields[0]), 1);
+  EXPECT_EQ(engine::shipField(r, kStoredFields[10]), 2);
+  EXPECT_EQ(engine::shipField(r, kStoredFields[11]), 3);
+}
+
+TEST(ScenarioFormat, AFileReadsIntoExactlyItsValues) {
+  ASSERT_EQ(fixtureLines().size(), 1201u);
+  auto scenario = decodeScenario(fixtureFile());
+  ASSERT_TRUE(scenario.has_value());
+  expectFixtureValues(*scenario);
+}
+
+TEST(ScenarioFormat, WritingGivesTheFileBackByteForByte) {
+  auto scenario = decodeScenario(fixtureFile());
+  ASSERT_TRUE(scenario.has_value());
+  EXPECT_EQ(encodeScenario(*scenario), fixtureFile());
+}
+
+TEST(ScenarioFormat, LineFeedEndsAndLinesAfterTheLastAreAccepted) {
+  const std::string files[] = {
+      joinLines(fixtureLines(), "\n"),
+      fixtureFile() + "more\r\n",
+      fixtureFile() + "anything at all \x81",
+  };
+  for (const std::string& file : files) {
+    auto scenario = decodeScenario(file);
+    ASSERT_TRUE(scenario.has_value());
+    expectFixtureValues(*scenario);
+  }
+}
+
+TEST(ScenarioFormat, AFileCutShortAnywhereIsRefused) {
+  std::vector<std::string> lines = fixtureLines();
+  for (size_t kept = 0; kept < lines.size(); ++kept) {
+    std::vector<std::string> head(lines.begin(), lines.begin() + kept);
+    EXPECT_FALSE(decodeScenario(joinLines(head)).has_value()) << kept << " lines";
+  }
+  std::string file = fixtureFile();
+  EXPECT_FALSE(decodeScenario(file.substr(0, file.size() - 1)).has_value()) << "last line end missing";
+  EXPECT_FALSE(decodeScenario(file.substr(0, file.size() - 2)).has_value()) << "last line cut";
+  EXPECT_FALSE(decodeScenario("").has_value());
+}
+
+struct LineCase {
+  int line;
+  std::string text;
+  bool accepted;
+};
+
+TEST(ScenarioFormat, EveryNumberLineMustHoldAWholeNumberOfSixteenBits) {
+  const LineCase cases[] = {
+      {1, "three", false},
+      {1, "", false},
+      {1, "   ", false},
+      {1, " 3 x", false},
+      {1, " 3 3 ", false},
+      {1, "- 3 ", false},
+      {1, " 3.0 ", false},
+      {1, "+3 ", false},
+      {1, std::string(" 3\0 ", 4), false},
+      {1, "3", true},
+      {1, "   3   ", true},
+      {1, " 03 ", true},
+      {1, " 3 \r", false},  // a carriage return that is not the line's last character
+      {shipLine(0, 1, 9), " 32767 ", true},
+      {shipLine(0, 1, 9), "-32768 ", true},
+      {shipLine(0, 1, 9), " 32768 ", false},
+      {shipLine(0, 1, 9), "-32769 ", false},
+      {shipLine(0, 1, 9), " 99999999999999999999 ", false},
+      {shipLine(0, 1, 9), "-0 ", true},
+      {shipLine(1, 46, 12), " 1O ", false},
+  };
+  for (const LineCase& c : cases)
+    EXPECT_EQ(decodeScenario(fixtureWithLine(c.line, c.text)).has_value(), c.accepted)
+        << "line " << c.line << " \"" << c.text << "\"";
+}
+
+TEST(ScenarioFormat, ValuesTheGameIndexesByMustBeInRange) {
+  const LineCase cases[] = {
+      {1, " 0 ", false},
+      {1, " 47 ", false},
+      {1, "-3 ", false},
+      {2, " 0 ", false},
+      {2, " 47 ", false},
+      {3, " 0 ", false},
+      {3, " 7 ", false},
+      {3, " 6 ", true},
+      {3, " 1 ", true},
+      // A mixed navy keeps whatever nation the side had, 0 included.
+      {4, " 0 ", true},
+      {5, " 0 ", true},
+      // Ships in use: heading 1..6, nation 1..13, fleet number 1..46.
+      {shipLine(0, 1, 8), " 0 ", false},
+      {shipLine(0, 1, 8), " 7 ", false},
+      {shipLine(0, 3, 8), " 6 ", true},
+      {shipLine(0, 3, 12), " 0 ", false},
+      {shipLine(0, 3, 12), " 14 ", false},
+      {shipLine(0, 3, 12), " 13 ", true},
+      {shipLine(1, 2, 1), " 99 ", false},
+      {shipLine(1, 2, 1), "-101 ", false},
+      {shipLine(1, 2, 1), " 4701 ", false},
+      {shipLine(1, 2, 1), " 4699 ", true},
+      {shipLine(1, 2, 8), " 0 ", false},
+      {shipLine(1, 2, 12), " 0 ", false},
+      // Spare entries are carried as they are.
+      {shipLine(0, 4, 8), " 0 ", true},
+      {shipLine(0, 4, 12), " 99 ", true},
+      {shipLine(1, 3, 1), "-5 ", true},
+  };
+  for (const LineCase& c : cases)
+    EXPECT_EQ(decodeScenario(fixtureWithLine(c.line, c.text)).has_value(), c.accepted)
+        << "line " << c.line << " \"" << c.text << "\"";
+}
+
+TEST(ScenarioFormat, NamesMustBeCodePage932TextWithoutControlCharacters) {
+  const LineCase cases[] = {
+      {shipLine(0, 1, 0), "\x81", false},                // a lead byte alone
+      {shipLine(0, 1, 0), "\x92\xb7\x96", false},        // cut in a character
+      {shipLine(0, 1, 0), "\x81\x20", false},            // no trail byte
+      {shipLine(1, 46, 0), std::string("a\0b", 3), false},
+      {shipLine(1, 46, 0), "a\tb", false},
+      {shipLine(1, 46, 0), "a\x7f", false},
+      {shipLine(0, 1, 0), "\x81\x60", true},             // "～"
+      {shipLine(0, 1, 0), "HMS Hood", true},
+      {shipLine(0, 1, 0), "\xb1\xb2", true},             // half-width katakana
+      {shipLine(0, 1, 0), "", true},
+  };
+  for (const LineCase& c : cases)
+    EXPECT_EQ(decodeScenario(fixtureWithLine(c.line, c.text)).has_value(), c.accepted) << "line " << c.line;
+  EXPECT_EQ(decodeScenario(fixtureWithLine(shipLine(0, 1, 0), "\x81\x60"))->ships[0][1].name, "～");
+  EXPECT_EQ(decodeScenario(fixtureWithLine(shipLine(0, 1, 0), "\xb1\xb2"))->ships[0][1].name, "ｱｲ");
+}
+
+TEST(ScenarioFormat, NoiseIsRefusedWithoutHarm) {
+  std::string noise(10 << 20, 'x');
+  EXPECT_FALSE(decodeScenario(noise).has_value());
+  std::string lines;
+  for (int i = 0; i < 1300; ++i) lines += std::string(1, static_cast<char>(i * 37)) + "\n";
+  EXPECT_FALSE(decodeScenario(lines).has_value());
+  EXPECT_FALSE(decodeScenario(std::string(2000, '\n')).has_value());
+}
+
+TEST(Cp932, NamesAreWrittenInCodePage932) {
+  EXPECT_EQ(utf8ToCp932("大和"), "\x91\xe5\x98\x61");
+  EXPECT_EQ(utf8ToCp932("～"), "\x81\x60");
+  EXPECT_EQ(utf8ToCp932("Hood"), "Hood");
+  EXPECT_EQ(utf8ToCp932(""), "");
+  // A character the code page lacks cannot be written as it is.
+  EXPECT_EQ(utf8ToCp932("大\U0001F600和"), "\x91\xe5?\x98\x61");
+}
+
+TEST(Cp932, ALongNameConvertsWhole) {
+  std::string name;
+  std::string bytes;
+  for (int i = 0; i < 500; ++i) name += "大和", bytes += "\x91\xe5\x98\x61";
+  EXPECT_EQ(utf8ToCp932(name), bytes);
+  EXPECT_EQ(cp932ToUtf8(bytes), name);
+}
+
+}  // namespace
+}  // namespace kestra::storage
