@@ -8,7 +8,9 @@ namespace kestra::setup {
 void battleSetup(Game& game) {
   engine::takeStartSnapshot(game);
   chooseControlMode(game);
-  if (!keepPreviousConditions(game)) {
+  if (keepPreviousConditions(game)) {
+    giveMissingBaseHitValues(game);
+  } else {
     chooseDisplayOptions(game);
     for (int side : {engine::kBlue, engine::kRed}) {
       chooseBaseHitValues(game, side);

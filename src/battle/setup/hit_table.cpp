@@ -114,4 +114,14 @@ void chooseBaseHitValues(Game& game, int side) {
   for (int i = 1; i <= navy.shipCount; ++i) navy.gunState[i].baseHitValue = value;
 }
 
+void giveMissingBaseHitValues(Game& game) {
+  // Without a value such a ship could never hit: the old program left it so.
+  for (int side : {engine::kBlue, engine::kRed}) {
+    engine::SideState& navy = game.battle.sides[side];
+    for (int i = 1; i <= navy.shipCount; ++i)
+      if (navy.ships[i].firepower > 0 && navy.gunState[i].baseHitValue == 0)
+        navy.gunState[i].baseHitValue = defaultBaseHitValue(navy.ships[i].nation, game.battle.era);
+  }
+}
+
 }  // namespace kestra::setup

@@ -113,6 +113,23 @@ TEST(BattleSetup, KeepingTheConditionsStartsTheBattleWithEverySetting) {
   EXPECT_EQ(g.battle.sides[engine::kRed].gunState[1].baseHitValue, 11);
 }
 
+TEST(BattleSetup, KeptConditionsGiveNewShipsTheirDefaultBaseHitValue) {
+  Harness h;
+  Game& g = h.game;
+  fillScenario(g, 4, {1, 1, 1}, {2, 7});  // more ships than the last battle had
+  earlierBattle(g);
+  h.click(300, 240);
+  h.click(250, 240);  // YES: keep the conditions
+  h.run(battleSetup);
+  const auto& blue = g.battle.sides[engine::kBlue].gunState;
+  const auto& red = g.battle.sides[engine::kRed].gunState;
+  EXPECT_EQ(blue[1].baseHitValue, 11) << "kept";
+  EXPECT_EQ(blue[2].baseHitValue, 8) << "Japan in 1921 - 1930";
+  EXPECT_EQ(blue[3].baseHitValue, 8);
+  EXPECT_EQ(red[1].baseHitValue, 11) << "kept";
+  EXPECT_EQ(red[2].baseHitValue, 5) << "Russia in 1921 - 1930";
+}
+
 TEST(BattleSetup, NotKeepingThemGoesThroughEverySetting) {
   Harness h;
   Game& g = h.game;
