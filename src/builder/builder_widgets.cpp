@@ -1,0 +1,40 @@
+#include "builder/builder_widgets.hpp"
+
+#include "screen/number_text.hpp"
+
+namespace kestra::builder {
+
+void labelledBox(Game& game, int x1, int y1, int x2, int y2, int labelX, int labelY, std::string_view label, int mx,
+                 int my) {
+  game.screen.button(x1, y1, x2, y2);
+  game.screen.scaledText(labelX, labelY, label, mx, my, 13);
+}
+
+std::optional<int> bandIndex(int v, int low, int high, int pitch, int count) {
+  for (int i = 0; i < count; ++i)
+    if (low + pitch * i < v && v < high + pitch * i) return i;
+  return std::nullopt;
+}
+
+int sideShipCount(const Game& game, int side) { return game.battle.sides[side].scenarioShipCount; }
+
+void writeNavyLabel(Game& game, int side, int column, int row) {
+  if (side == engine::kBlue) {
+    game.screen.printAt(column, row, 5, "BLUE NAVY      ");
+  } else {
+    game.screen.printAt(column, row, 2, "RED  NAVY      ");
+  }
+}
+
+void writeShipTotal(Game& game, int side, int column, int row) {
+  game.screen.printAt(column, row, 6, "総計");
+  game.screen.printNumber(sideShipCount(game, side));
+  game.screen.print("隻");
+}
+
+void writeTotalsLine(Game& game, int side) {
+  writeNavyLabel(game, side, 10, 1);
+  writeShipTotal(game, side, 25, 1);
+}
+
+}  // namespace kestra::builder

@@ -1,0 +1,130 @@
+#include "builder/class_choice.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "builder/builder_widgets.hpp"
+#include "builder/nation_grid.hpp"
+#include "screen/number_text.hpp"
+#include "shell/input.hpp"
+#include "shipdb/tables.hpp"
+
+namespace kestra::builder {
+
+namespace {
+
+// The answer of the sister screen when the player goes back to the class grid.
+constexpr int kBackToClasses = -1;
+
+void drawClassGrid(Game& game, const SisterGroup& group) {
+  screen::Surface& s = game.screen;
+  auto [first, last] = shipdb::nationClassRange(group.nation);
+  for (int n = first; n <= last; ++n) {
+    int i = n - 1, column = i / 8, row = i % 8;
+    labelledBox(game, 10 + 116 * column, 146 + 36 * row, 120 + 116 * column, 176 + 36 * row, 17 + 116 * column,
+                152 + 36 * row, shipdb::shortClassName(group.classGroup, n), 1, 1);
+  }
+  s.blanks(4, 5, 6);
+  s.printAt(7, 5, 6, screen::rightAligned(group.first, 2));
+  s.printAt(10, 5, 6, "番艦 の クラス は　?");
+}
+
+void chooseClass(Game& game, SisterGroup& group) {
+  screen::Surface& s = game.screen;
+  drawClassGrid(game, group);
+  std::pair<int, int> range = shipdb::nationClassRange(group.nation);
+  group.classNumber = shell::waitForChoice(game, [&](int x, int y) { return classAt(x, y, range); });
+  s.fillBox(10, 146, 352, 428, 0);
+  const shipdb::ClassRecord& record = shipdb::classRecord(game, group.classGroup, group.classNumber);
+  for (int k = 1; k <= record.maxSisters; ++k) {
+    s.locate(3, k + 8);
+    s.printNumber(k);
+    s.printAt(6, k + 8, 6, shipdb::classShipName(game, group.classGroup, group.classNumber, k));
+  }
+}
+
+// The number of further sisters, or kBackToClasses.
+int chooseSisterCount(Game& game, const SisterGroup& group) {
+  screen::Surface& s = game.screen;
+  int count = sideShipCount(game, group.side);
+  int maxSisters = shipdb::classRecord(game, group.classGroup, group.classNumber).maxSisters;
+  s.printAt(18, 5, 6, "同型艦 は 合計何隻 ?");
+  int boxes = std::min(maxSisters, count + 1 - group.first);
+  for (int i = 0; i < boxes; ++i) {
+    int column = i / 4, row = i % 4;
+    labelledBox(game, 220 + 50 * column, 166 + 46 * row, 264 + 50 * column, 202 + 46 * row, 219 + 50 * column,
+                176 + 46 * row, screen::scaledNumberText(i + 1), 2, 1);
+  }
+  labelledBox(game, 220, 350, 314, 386, 247, 360, "戻 る", 1, 1);
+  int further = shell::waitForChoice(game, [&](int x, int y) -> std::optional<int> {
+    if (x > 314 || x < 220) return std::nullopt;
+    if (349 < y && y < 387) return kBackToClasses;
+    std::optional<int> row = bandIndex(y, 166, 202, 46, 4);
+    if (!row) return std::nullopt;
+    int e = *row + (x > 267 ? 4 : 0);
+    if (group.first + e > count || e + 1 > maxSisters) return std::nullopt;
+    return e;
+  });
+  s.blanks(18, 5, 22);
+  s.fillBox(220, 166, 314, 386, 0);
+  return further;
+}
+
+}  // namespace
+
+void chooseGroupNation(Game& game, SisterGroup& group) {
+  screen::Surface& s = game.screen;
+  engine::SideState& navy = game.battle.sides[group.side];
+  if (game.builder.mixedNations[group.side] == 0) {
+    group.nation = navy.sideNation;
+  } else {
+    s.clear();
+    writeTotalsLine(game, group.side);
+    drawNationGrid(game);
+    s.printAt(7, 5, 6, screen::rightAligned(group.first, 2) + " 番艦の国籍は ?");
+    group.nation = waitForNation(game);
+    s.blanks(7, 5, 50);
+    s.fillBox(150, 154, 506, 410, 0);
+  }
+  navy.ships[group.first].nation = group.nation;
+  group.classGroup = shipdb::nationClassGroup(group.nation);
+}
+
+void showClassList(Game& game, const SisterGroup& group) {
+  screen::Surface& s = game.screen;
+  auto [first, last] = shipdb::nationClassRange(group.nation);
+  for (int row = 1; row <= 23; ++row) s.blanks(45, row, 34);
+  for (int n = 1; n <= shipdb::kClassesPerGroup; ++n)
+    s.printAt(48, n, n >= first && n <= last ? 6 : 1, shipdb::classLabel(group.classGroup, n));
+  for (int row = 10; row <= 23; ++row) s.blanks(15, row, 30);
+  for (int row = 1; row <= 22; ++row) s.blanks(74, row, 6);
+  s.blanks(74, 23, 5);
+  for (int n = 1; n <= shipdb::kClassesPerGroup; ++n) {
+    int year = shipdb::classRecord(game, group.classGroup, n).classYear;
+    // A year above 10000 is shown in brackets, the year written inside them.
+    if (year > 10000) s.printAt(74, n, 6, "(    )");
+    if (year > 0) s.printAt(75, n, 6, std::to_string(year > 10000 ? year - 10000 : year));
+  }
+}
+
+std::optional<int> classAt(int x, int y, std::pair<int, int> range) {
+  if (y > 428 || y < 146 || x > 352 || x < 10) return std::nullopt;
+  std::optional<int> row = bandIndex(y, 145, 177, 36, 8);
+  if (!row) return std::nullopt;
+  int n = *row + (x > 240 ? 17 : x > 123 ? 9 : 1);
+  if (n < range.first || n > range.second) return std::nullopt;
+  return n;
+}
+
+void chooseClassAndSisters(Game& game, SisterGroup& group) {
+  for (;;) {
+    chooseClass(game, group);
+    int further = chooseSisterCount(game, group);
+    if (further != kBackToClasses) {
+      group.further = further;
+      return;
+    }
+  }
+}
+
+}  // namespace kestra::builder

@@ -1,0 +1,182 @@
+#include "builder/deployment.hpp"
+
+#include <string_view>
+
+#include "battle/engine/ship_drawing.hpp"
+#include "builder/builder_widgets.hpp"
+#include "screen/number_text.hpp"
+#include "shell/input.hpp"
+#include "shell/prompts.hpp"
+
+namespace kestra::builder {
+
+namespace {
+
+struct HeadingBox {
+  int heading;
+  shell::Rect box;
+  int labelX, labelY;
+  std::string_view label;
+};
+
+// The heading boxes stand round the rose at the ends of its lines.
+constexpr HeadingBox kHeadingBoxes[] = {
+    {2, {465, 160, 520, 215}, 476, 171, "Ｂ"}, {3, {545, 160, 600, 215}, 556, 171, "Ｃ"},
+    {1, {433, 232, 488, 287}, 444, 243, "Ａ"}, {4, {579, 232, 634, 287}, 590, 243, "Ｄ"},
+    {6, {465, 304, 520, 359}, 476, 315, "Ｆ"}, {5, {545, 304, 600, 359}, 556, 315, "Ｅ"},
+};
+
+// Rounds down also below zero: a click left of the first cell gives column 0.
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+void drawShipSymbol(Game& game, int side, int ship, int colour) {
+  const engine::ShipRecord& r = game.battle.sides[side].ships[ship];
+  if (engine::isOnMap(r)) engine::drawShipAtOrigin(game, side, ship, colour, 5 * r.x, 12 * r.y + 18);
+}
+
+void drawDeploymentMap(Game& game, int side) {
+  screen::Surface& s = game.screen;
+  s.clear();
+  writeNavyLabel(game, side, 60, 1);
+  s.scaledText(0, 0, "3201", 1, 1, 11);
+  s.scaledText(384, 0, "3240", 1, 1, 11);
+  s.scaledText(0, 401, "0101", 1, 1, 11);
+  s.scaledText(384, 401, "0140", 1, 1, 11);
+  for (int r = 0; r <= 32; ++r) s.line(r == 0 ? 5 : 0, 16 + 12 * r, r == 32 ? 400 : 405, 16 + 12 * r, 15);
+  // Rows alternate between cells starting at x = 5 and at x = 0.
+  for (int r = 0; r <= 15; ++r) {
+    for (int m = 0; m <= 40; ++m) {
+      s.line(5 + 10 * m, 16 + 24 * r, 5 + 10 * m, 28 + 24 * r, 15);
+      s.line(10 * m, 28 + 24 * r, 10 * m, 40 + 24 * r, 15);
+    }
+  }
+}
+
+void writePlacementTexts(Game& game, const SisterGroup& group) {
+  screen::Surface& s = game.screen;
+  const engine::SideState& navy = game.battle.sides[group.side];
+  writeShipTotal(game, group.side, 62, 3);
+  s.printAt(58, 6, 7, screen::rightAligned(group.first, 2) + " 番艦の初期位置は ?");
+  s.printAt(60, 7, 6, "(" + navy.shipName[group.first] + ")");
+  for (int ship = group.first; ship <= group.last(); ++ship)
+    s.printAt(60, 12 + ship - group.first, 6, navy.shipName[ship]);
+}
+
+void drawEarlierShips(Game& game, const SisterGroup& group) {
+  for (int ship = 1; ship < group.first; ++ship) drawShipSymbol(game, group.side, ship, 9);
+}
+
+// When RED deploys, BLUE's ships are shown too.
+void drawPlacedShips(Game& game, const SisterGroup& group) {
+  drawEarlierShips(game, group);
+  if (group.side == engine::kRed)
+    for (int ship = 1; ship <= sideShipCount(game, engine::kBlue); ++ship)
+      drawShipSymbol(game, engine::kBlue, ship, 11);
+}
+
+DeploymentCell choosePosition(Game& game) {
+  screen::Surface& s = game.screen;
+  DeploymentCell cell = shell::waitForChoice(game, deploymentCellAt);
+  s.printAt(60, 21, 6, "位置 ");
+  s.printNumber(cell.code);
+  int px = 10 * cell.column - 5 * (cell.row % 2) - 5;
+  int py = 12 * (32 - cell.row) + 18;
+  s.fillBox(px + 4, py + 4, px + 5, py + 5, 13);
+  return cell;
+}
+
+int chooseHeading(Game& game) {
+  screen::Surface& s = game.screen;
+  for (int row = 8; row <= 20; ++row) s.blanks(56, row, 24);
+  s.line(488, 261, 579, 261, 14);
+  s.line(507, 215, 558, 304, 14);
+  s.line(507, 304, 558, 215, 14);
+  for (const HeadingBox& h : kHeadingBoxes)
+    labelledBox(game, h.box.left, h.box.top, h.box.right, h.box.bottom, h.labelX, h.labelY, h.label, 2, 2);
+  s.printAt(67, 6, 7, "初期進路は ?");
+  return shell::waitForChoice(game, headingAt);
+}
+
+// Ships from..last of the group take the heading, each astern of the ship before it.
+void lineUpAstern(Game& game, const SisterGroup& group, int from, int heading) {
+  auto& ships = game.battle.sides[group.side].ships;
+  for (int ship = from; ship <= group.last(); ++ship) {
+    engine::Cell at = asternOf(engine::cellOf(ships[ship - 1]), heading);
+    ships[ship].heading = heading;
+    ships[ship].x = at.x;
+    ships[ship].y = at.y;
+  }
+}
+
+void placeGroup(Game& game, const SisterGroup& group, const DeploymentCell& cell, int heading) {
+  engine::ShipRecord& flagship = game.battle.sides[group.side].ships[group.first];
+  engine::Cell at = mapCellOf(cell);
+  flagship.heading = heading;
+  flagship.x = at.x;
+  flagship.y = at.y;
+  lineUpAstern(game, group, group.first + 1, heading);
+}
+
+void drawGroup(Game& game, const SisterGroup& group, int colour) {
+  for (int ship = group.first; ship <= group.last(); ++ship) drawShipSymbol(game, group.side, ship, colour);
+}
+
+void showResult(Game& game, const SisterGroup& group) {
+  drawEarlierShips(game, group);
+  drawGroup(game, group, 13);
+}
+
+bool confirmPlacement(Game& game) {
+  screen::Surface& s = game.screen;
+  for (int row = 5; row <= 21; ++row) s.blanks(56, row, 24);
+  s.fillBox(433, 159, 635, 360, 0);
+  s.printAt(60, 6, 7, "よろしいですか ?");
+  return shell::askYesNo(game, shell::kDeploymentYesNo);
+}
+
+}  // namespace
+
+std::optional<DeploymentCell> deploymentCellAt(int x, int y) {
+  if (y < 16 || y > 400 || x > 405 || x < 0) return std::nullopt;
+  DeploymentCell cell;
+  cell.row = 32 - (y - 16) / 12;
+  cell.column = floorDiv(x - 5 + 5 * (cell.row % 2), 10) + 1;
+  cell.code = 100 * cell.row + cell.column;
+  return cell;
+}
+
+engine::Cell mapCellOf(const DeploymentCell& cell) { return {2 * cell.column - cell.row % 2 - 1, 32 - cell.row}; }
+
+engine::Cell asternOf(engine::Cell ahead, int heading) {
+  engine::Cell step = engine::headingStep(heading);
+  return {ahead.x - step.x, ahead.y - step.y};
+}
+
+std::optional<int> headingAt(int x, int y) {
+  for (const HeadingBox& h : kHeadingBoxes)
+    if (h.box.contains(x, y)) return h.heading;
+  return std::nullopt;
+}
+
+void deployGroup(Game& game, const SisterGroup& group) {
+  const auto& ships = game.battle.sides[group.side].ships;
+  // A group that joins a fleet follows the ship before it, without a screen.
+  if (engine::fleetPosition(ships[group.first]) > 1) {
+    lineUpAstern(game, group, group.first, ships[group.first - 1].heading);
+    return;
+  }
+  drawDeploymentMap(game, group.side);
+  for (;;) {
+    writePlacementTexts(game, group);
+    drawPlacedShips(game, group);
+    DeploymentCell cell = choosePosition(game);
+    int heading = chooseHeading(game);
+    placeGroup(game, group, cell, heading);
+    showResult(game, group);
+    if (confirmPlacement(game)) return;
+    game.screen.fillBox(480, 150, 608, 274, 0);
+    drawGroup(game, group, 0);
+  }
+}
+
+}  // namespace kestra::builder

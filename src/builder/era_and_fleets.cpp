@@ -1,0 +1,125 @@
+#include "builder/era_and_fleets.hpp"
+
+#include "builder/builder_widgets.hpp"
+#include "builder/nation_grid.hpp"
+#include "screen/number_text.hpp"
+#include "shell/input.hpp"
+#include "shell/prompts.hpp"
+#include "shipdb/tables.hpp"
+
+namespace kestra::builder {
+
+namespace {
+
+using engine::kBlue;
+
+void chooseNavyNation(Game& game, int side) {
+  screen::Surface& s = game.screen;
+  s.clear();
+  drawNationGrid(game);
+  s.blanks(20, 5, 50);
+  if (side == kBlue) {
+    s.printAt(30, 5, 5, "BLUE NAVY の国籍は ?");
+  } else {
+    s.printAt(30, 5, 3, "RED  NAVY の国籍は ?");
+  }
+  game.battle.sides[side].sideNation = waitForNation(game);
+}
+
+// A former scenario's ships above the new count would otherwise stay in the
+// table, where the rules that look at the ship after the last one of a navy
+// would still find them.
+void clearShipsAbove(Game& game, int side, int count) {
+  engine::SideState& navy = game.battle.sides[side];
+  for (int ship = count + 1; ship < engine::kShipEntries; ++ship) {
+    navy.ships[ship] = engine::ShipRecord{};
+    navy.shipName[ship].clear();
+  }
+}
+
+void chooseShipCount(Game& game, int side) {
+  screen::Surface& s = game.screen;
+  engine::SideState& navy = game.battle.sides[side];
+  s.clear();
+  if (game.builder.mixedNations[side] == 0) s.printAt(30, 3, 7, shipdb::nationName(game, navy.sideNation) + "海軍");
+  for (int i = 0; i < engine::kMaxShips; ++i) {
+    int column = i % 10, row = i / 10;
+    labelledBox(game, 98 + 46 * column, 166 + 46 * row, 142 + 46 * column, 202 + 46 * row,
+                88 + 46 * column + (i < 9 ? 9 : 0), 176 + 46 * row, screen::scaledNumberText(i + 1), 2, 1);
+  }
+  if (side == kBlue) {
+    s.printAt(24, 6, 5, "BLUE ");
+  } else {
+    s.printAt(24, 6, 3, "RED  ");
+  }
+  s.setTextColour(6);
+  s.print(" NAVY の戦艦は何隻 ?");
+  int count = shell::waitForChoice(game, shipCountAt);
+  navy.scenarioShipCount = count;
+  for (int ship = 1; ship <= count; ++ship) navy.ships[ship].status = 1;
+  clearShipsAbove(game, side, count);
+  s.clear();
+}
+
+}  // namespace
+
+std::optional<int> eraAt(int x, int y) {
+  if (x < 240 || x > 392 || y < 192 || y > 402) return std::nullopt;
+  // Each era reaches down to the middle of the gap below its box.
+  constexpr int kNextEraFrom[] = {225, 261, 297, 333, 369};
+  int era = 1;
+  for (int from : kNextEraFrom)
+    if (y >= from) ++era;
+  return era;
+}
+
+std::optional<int> shipCountAt(int x, int y) {
+  if (x < 98 || x > 556 || y < 166 || y > 386) return std::nullopt;
+  int row = (y - 161) / 46;
+  std::optional<int> column = bandIndex(x, 98, 142, 46, 10);
+  if (!column) return std::nullopt;
+  int count = 10 * row + *column + 1;
+  if (count > engine::kMaxShips) return std::nullopt;
+  return count;
+}
+
+void chooseEra(Game& game) {
+  screen::Surface& s = game.screen;
+  s.clear();
+  s.setTextColour(6);
+  for (int k = 0; k < 6; ++k) {
+    s.button(240, 192 + 36 * k, 392, 222 + 36 * k);
+    s.printAt(34, 11 + 2 * k, 6, shipdb::eraLabel(k + 1));
+  }
+  s.printAt(30, 6, 6, "年代はいつですか ?");
+  game.battle.era = shell::waitForChoice(game, eraAt);
+  s.clear();
+}
+
+void composeNavy(Game& game, int side) {
+  screen::Surface& s = game.screen;
+  if (side == kBlue) {
+    s.printAt(24, 8, 5, "BLUE");
+  } else {
+    s.printAt(24, 8, 3, "RED ");
+  }
+  s.setTextColour(6);
+  s.print(" NAVY はすべて同国籍 ?");
+  bool oneNation = shell::askYesNo(game, shell::kQuestionYesNo);
+  game.builder.mixedNations[side] = oneNation ? 0 : 1;
+  if (oneNation) chooseNavyNation(game, side);
+  chooseShipCount(game, side);
+}
+
+void askCustomRatings(Game& game, int side) {
+  screen::Surface& s = game.screen;
+  game.builder.fleetCounter[side] = 0;
+  s.clear();
+  writeTotalsLine(game, side);
+  s.printAt(20, 6, 6, "各艦の能力は自分で決めますか ?");
+  game.builder.customRatings[side] = shell::askYesNo(game, shell::kQuestionYesNo) ? 1 : 0;
+  s.blanks(20, 6, 56);
+  s.fillBox(190, 214, 470, 268, 0);
+}
+
+}  // namespace kestra::builder

@@ -1,0 +1,70 @@
+#include "builder/fleet_entry.hpp"
+
+#include "builder/builder_widgets.hpp"
+#include "screen/number_text.hpp"
+#include "shell/input.hpp"
+#include "shell/prompts.hpp"
+
+namespace kestra::builder {
+
+namespace {
+
+// The group joins the navy's latest fleet: its positions go on from the last
+// ship entered, and each ship enters with the ship before it.
+void joinLatestFleet(Game& game, const SisterGroup& group) {
+  engine::SideState& navy = game.battle.sides[group.side];
+  int& position = game.builder.positionCounter[group.side];
+  for (int ship = group.first; ship <= group.last(); ++ship) {
+    ++position;
+    navy.ships[ship].fleetCode = game.builder.fleetCounter[group.side] * 100 + position;
+    navy.ships[ship].entryTurn = navy.ships[ship - 1].entryTurn;
+  }
+}
+
+void startFleet(Game& game, const SisterGroup& group) {
+  screen::Surface& s = game.screen;
+  engine::SideState& navy = game.battle.sides[group.side];
+  s.fillBox(189, 163, 319, 299, 0);
+  s.printAt(18, 5, 6, " 登場 ターン は ?");
+  for (int i = 0; i < 20; ++i) {
+    int column = i / 7, row = i % 7;
+    labelledBox(game, 220 + 48 * column, 116 + 46 * row, 264 + 48 * column, 152 + 46 * row,
+                210 + 48 * column + (i < 9 ? 9 : 0), 126 + 46 * row, screen::scaledNumberText(i + 1), 2, 1);
+  }
+  int turn = shell::waitForChoice(game, entryTurnAt);
+  s.fillBox(220, 116, 360, 428, 0);
+  int& fleet = game.builder.fleetCounter[group.side];
+  int& position = game.builder.positionCounter[group.side];
+  ++fleet;
+  position = 0;
+  for (int ship = group.first; ship <= group.last(); ++ship) {
+    navy.ships[ship].entryTurn = turn;
+    ++position;
+    navy.ships[ship].fleetCode = fleet * 100 + position;
+  }
+}
+
+}  // namespace
+
+std::optional<int> entryTurnAt(int x, int y) {
+  if (x > 360 || x < 220) return std::nullopt;
+  std::optional<int> row = bandIndex(y, 116, 152, 46, 7);
+  if (!row) return std::nullopt;
+  int turn = *row + (x > 314 ? 15 : x > 267 ? 8 : 1);
+  if (turn > 20) return std::nullopt;  // no box below turn 20
+  return turn;
+}
+
+void assignFleet(Game& game, const SisterGroup& group) {
+  if (group.first > 1) {
+    game.screen.printAt(15, 5, 6, " は 艦隊旗艦ですか ?");
+    if (!shell::askYesNo(game, shell::kNamingYesNo)) {
+      joinLatestFleet(game, group);
+      game.screen.fillBox(189, 163, 319, 299, 0);
+      return;
+    }
+  }
+  startFleet(game, group);
+}
+
+}  // namespace kestra::builder

@@ -1,0 +1,31 @@
+#include "builder/nation_grid.hpp"
+
+#include <string>
+
+#include "builder/builder_widgets.hpp"
+#include "shell/input.hpp"
+#include "shipdb/tables.hpp"
+
+namespace kestra::builder {
+
+void drawNationGrid(Game& game) {
+  for (int i = 0; i < shipdb::kNationCount; ++i) {
+    int column = i % 2, row = i / 2;
+    game.screen.button(150 + 208 * column, 154 + 36 * row, 298 + 208 * column, 187 + 36 * row);
+    game.screen.printAt(20 + 26 * column, 9 + 2 * row, 6, shipdb::nationName(game, i + 1) + "海軍");
+  }
+}
+
+std::optional<int> nationAt(int x, int y) {
+  if (x < 150 || x > 506 || y < 154 || y > 403) return std::nullopt;
+  std::optional<int> row = bandIndex(y, 153, 188, 36, 7);
+  if (!row) return std::nullopt;
+  // The gap between the columns counts for the nearer box.
+  int code = x > 328 ? 2 * *row + 2 : 2 * *row + 1;
+  if (code > shipdb::kNationCount) return std::nullopt;
+  return code;
+}
+
+int waitForNation(Game& game) { return shell::waitForChoice(game, nationAt); }
+
+}  // namespace kestra::builder

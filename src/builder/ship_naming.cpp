@@ -1,0 +1,54 @@
+#include "builder/ship_naming.hpp"
+
+#include "builder/builder_widgets.hpp"
+#include "screen/number_text.hpp"
+#include "shell/input.hpp"
+#include "shell/prompts.hpp"
+#include "shipdb/tables.hpp"
+
+namespace kestra::builder {
+
+namespace {
+
+void pickOwnNames(Game& game, const SisterGroup& group, int maxSisters) {
+  screen::Surface& s = game.screen;
+  engine::SideState& navy = game.battle.sides[group.side];
+  for (int row = 6; row <= 22; ++row) s.blanks(3, row, 40);
+  for (int k = 1; k <= maxSisters; ++k)
+    labelledBox(game, 20, 126 + 30 * k, 200, 152 + 30 * k, 30, 130 + 30 * k,
+                shipdb::classShipName(game, group.classGroup, group.classNumber, k), 1, 1);
+  for (int ship = group.first, given = 1; ship <= group.last(); ++ship, ++given) {
+    s.printAt(7, 5, 6, screen::rightAligned(ship, 2) + " 番艦 の 艦名は ?                 ");
+    int k = shell::waitForChoice(game, [&](int x, int y) { return nameBoxAt(x, y, maxSisters); });
+    navy.shipName[ship] = shipdb::classShipName(game, group.classGroup, group.classNumber, k);
+    s.printAt(27, given + 8, 6, screen::rightAligned(given, 2) + " " + navy.shipName[ship]);
+  }
+  s.fillBox(20, 156, 200, 392, 0);
+}
+
+}  // namespace
+
+std::optional<int> nameBoxAt(int x, int y, int maxSisters) {
+  if (x < 20 || x > 200) return std::nullopt;
+  std::optional<int> box = bandIndex(y, 125 + 30, 153 + 30, 30, maxSisters);
+  if (!box) return std::nullopt;
+  return *box + 1;
+}
+
+void nameShips(Game& game, const SisterGroup& group) {
+  screen::Surface& s = game.screen;
+  engine::SideState& navy = game.battle.sides[group.side];
+  int maxSisters = shipdb::classRecord(game, group.classGroup, group.classNumber).maxSisters;
+  s.printAt(15, 5, 6, "の 艦名は自分で決めますか ?");
+  bool ownNames = shell::askYesNo(game, shell::kNamingYesNo);
+  s.fillBox(189, 163, 319, 299, 0);
+  if (ownNames) {
+    pickOwnNames(game, group, maxSisters);
+  } else {
+    for (int ship = group.first; ship <= group.last(); ++ship)
+      navy.shipName[ship] = shipdb::classShipName(game, group.classGroup, group.classNumber, ship - group.first + 1);
+  }
+  for (int row = 9; row <= 23; ++row) s.blanks(3, row, 31);
+}
+
+}  // namespace kestra::builder
