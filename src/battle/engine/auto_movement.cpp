@@ -1,0 +1,155 @@
+#include <algorithm>
+
+#include "battle/engine/auto_movement.hpp"
+
+namespace kestra::engine {
+
+namespace {
+
+// The leader whose order is being chosen, with what the choice looks at.
+struct AutoLeader {
+  Game& game;
+  int side;
+  int fleet;
+  int index;
+
+  ShipRecord& ship() const { return game.battle.sides[side].ships[index]; }
+  const ShipRecord& successor() const { return game.battle.sides[side].ships[ship().nextShip]; }
+  int turnState() const { return game.battle.sides[side].fleets[fleet].fleetTurnState; }
+
+  MoveOrder forward() const { return cellAheadCheck(game, side, index); }
+
+  // A leader never stops before its first move of the turn.
+  MoveOrder stopRequest() const { return ship().movedThisTurn == 1 ? MoveOrder::Stop : forward(); }
+
+  // A turn that would leave the successor two steps off the new course is not
+  // made: the leader goes on instead. (Turns are only chosen while the fleet
+  // has not turned or stopped, so this never has to stop it.)
+  MoveOrder turning(MoveOrder turn) const {
+    int h = ship().heading;
+    int after = turn == MoveOrder::TurnRight ? turnedRight(h) : turnedLeft(h);
+    const ShipRecord& next = successor();
+    if (fleetNumber(next) != fleet || next.heading == h || next.heading == after) return turn;
+    return forward();
+  }
+
+  // The order for a course error e (1..6, 6 on course), as one turn or none.
+  MoveOrder byCourseError(int e) const {
+    if (e == 3) e = 10 * game.random.uniform() < 5 ? 2 : 4;  // opposite course: either way
+    MoveOrder turn = e <= 2 ? MoveOrder::TurnLeft : MoveOrder::TurnRight;
+    int t = turnState();
+    switch (e) {
+      case 1:
+      case 5:
+        if (t < 2) return turning(turn);
+        return t == 2 ? forward() : stopRequest();
+      case 2:
+      case 4:
+        return t < 2 ? turning(turn) : stopRequest();
+      default:
+        return forward();
+    }
+  }
+
+  MoveOrder choose() {
+    ShipRecord& lead = ship();
+    BattleState& b = game.battle;
+    // Waiting for the column: the ship behind has fallen too far back.
+    const ShipRecord& behind = b.sides[side].ships[index + 1];
+    if (lead.movedThisTurn == 1 && fleetNumber(behind) == fleet &&
+        trackDistance(cellOf(lead), cellOf(behind)) > 5 && rowDistance(cellOf(lead), cellOf(behind)) > 2)
+      return stopRequest();
+    MoveOrder away = edgeAvoidance(cellOf(lead), lead.heading);
+    if (away != MoveOrder::Forward) return turnState() < 2 ? turning(away) : stopRequest();
+    // A column still bent from the last turn is held straight once first.
+    const ShipRecord& next = successor();
+    if (turnState() == 0 && fleetNumber(next) == fleet && next.heading != lead.heading) {
+      b.sides[side].fleets[fleet].fleetTurnState = 1;
+      return forward();
+    }
+    int e = lead.heading - chooseAutoHeading(game, side, index);
+    if (e < 1) e += 6;
+    return byCourseError(e);
+  }
+};
+
+int opposite(int heading) { return turnedRight(heading, 3); }
+
+}  // namespace
+
+void autoLeaderAction(Game& game, int side, int fleet) {
+  const FleetState& fl = game.battle.sides[side].fleets[fleet];
+  if (fl.fleetMoves < 1) return;
+  carryOutOrder(game, side, fleet, AutoLeader{game, side, fleet, fl.fleetLeader}.choose());
+}
+
+MoveOrder edgeAvoidance(Cell c, int heading) {
+  struct Rule {
+    bool applies;
+    int heading;
+    MoveOrder order;
+  };
+  const Rule rules[] = {
+      {c.y < 1, 2, MoveOrder::TurnLeft},
+      {c.y < 1, 3, MoveOrder::TurnRight},
+      {c.y > 30, 5, MoveOrder::TurnLeft},
+      {c.y > 30, 6, MoveOrder::TurnRight},
+      {c.x < 5 && c.y > 15, 1, MoveOrder::TurnRight},
+      {c.x < 5 && c.y < 16, 1, MoveOrder::TurnLeft},
+      {c.x > 74 && c.y < 16, 4, MoveOrder::TurnRight},
+      {c.x > 74 && c.y > 15, 4, MoveOrder::TurnLeft},
+      {c.x < 3, 2, MoveOrder::TurnRight},
+      {c.x < 3, 6, MoveOrder::TurnLeft},
+      {c.x > 76, 3, MoveOrder::TurnLeft},
+      {c.x > 76, 5, MoveOrder::TurnRight},
+  };
+  for (const Rule& rule : rules)
+    if (rule.applies && rule.heading == heading) return rule.order;
+  return MoveOrder::Forward;
+}
+
+int chooseAutoHeading(const Game& game, int side, int leader) {
+  const BattleState& b = game.battle;
+  const ShipRecord& lead = b.sides[side].ships[leader];
+  const SideState& enemy = b.sides[1 - side];
+  // The reference enemy: the first live ship of the other side, wherever it is.
+  int t = 1;
+  while (t <= b.maxShips && !isAlive(enemy.ships[t])) ++t;
+  if (t > b.maxShips) return lead.heading;  // nobody to steer by: hold the course
+  const ShipRecord& target = enemy.ships[t];
+
+  int d;
+  if (target.x > lead.x) d = target.y < lead.y - 2 ? 3 : target.y > lead.y + 2 ? 5 : 4;
+  else d = target.y < lead.y - 2 ? 2 : target.y > lead.y + 2 ? 6 : 1;
+
+  int salvos = 0;
+  for (int i = 1; i <= b.maxShips; ++i)
+    if (fleetNumber(b.sides[side].ships[i]) == fleetNumber(lead))
+      salvos = std::max(salvos, b.sides[side].gunState[i].salvosFired);
+  if (game.setup.rules[side].salvoLimit < salvos) return opposite(d);  // fired enough: turn away for good
+
+  int range = game.setup.rules[side].closestRange;
+
+  int dist = trackDistance(cellOf(lead), cellOf(target));
+  int dy = rowDistance(cellOf(lead), cellOf(target));
+  if (dist > 2 * range || dy > range) return d;
+  if (dist > 2 * range - 4 && dy > range - 2) return target.heading;
+  return opposite(d);
+}
+
+MoveOrder cellAheadCheck(const Game& game, int side, int leader) {
+  const BattleState& b = game.battle;
+  const ShipRecord& lead = b.sides[side].ships[leader];
+  Cell ahead = cellAhead(cellOf(lead), lead.heading);
+  // Ships that have not entered or stand off the map count; wrecks do not.
+  for (int s : {kBlue, kRed}) {
+    for (int i = 1; i <= b.sides[s].shipCount; ++i) {
+      const ShipRecord& other = b.sides[s].ships[i];
+      if (isAlive(other) && cellOf(other) == ahead)
+        return s == side && b.step < 2 ? MoveOrder::Wait : MoveOrder::Stop;
+    }
+  }
+  return MoveOrder::Forward;
+}
+
+}  // namespace kestra::engine

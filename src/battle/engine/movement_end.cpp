@@ -1,0 +1,55 @@
+#include "battle/engine/movement.hpp"
+#include "battle/engine/turn_sequence.hpp"
+
+namespace kestra::engine {
+
+namespace {
+
+bool takesPart(const Game& game, const ShipRecord& ship) { return isAlive(ship) && hasEntered(ship, game.battle.turn); }
+
+// Ships the player moved onto one cell damage each other; each ship collides
+// at most once as the first of a pair, so three on a cell make two pairs.
+void resolveCollisions(Game& game, int side) {
+  SideState& s = game.battle.sides[side];
+  for (int i = 1; i <= s.shipCount; ++i) {
+    ShipRecord& first = s.ships[i];
+    if (!takesPart(game, first)) continue;
+    for (int j = i + 1; j <= s.shipCount; ++j) {
+      ShipRecord& second = s.ships[j];
+      if (!takesPart(game, second) || cellOf(second) != cellOf(first)) continue;
+      for (ShipRecord* hit : {&first, &second}) {
+        hit->status -= 1;
+        hit->firepower -= 1;
+        hit->movement -= 1;
+      }
+      break;
+    }
+  }
+}
+
+// Only where a ship stands at the end of the phase counts: one that was on
+// the map and is now off it has left the battle.
+void updateMapPresence(Game& game, int side) {
+  SideState& s = game.battle.sides[side];
+  for (int i = 1; i <= s.shipCount; ++i) {
+    ShipRecord& ship = s.ships[i];
+    if (!takesPart(game, ship) || ship.mapState == 2) continue;
+    if (!isOnMap(ship) && ship.mapState == 1) {
+      ship.mapState = 2;
+      ship.status = -100;
+    } else if (isOnMap(ship) && ship.mapState == 0) {
+      ship.mapState = 1;
+    }
+  }
+}
+
+}  // namespace
+
+void endOfMovementPhase(Game& game) {
+  for (int side : {kBlue, kRed})
+    if (movementByPlayer(game, side)) resolveCollisions(game, side);
+  game.screen.clear();
+  for (int side : {kBlue, kRed}) updateMapPresence(game, side);
+}
+
+}  // namespace kestra::engine

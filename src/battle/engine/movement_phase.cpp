@@ -1,0 +1,78 @@
+#include "battle/engine/auto_movement.hpp"
+#include "battle/engine/movement.hpp"
+#include "battle/engine/turn_sequence.hpp"
+
+namespace kestra::engine {
+
+namespace {
+
+constexpr int kStepsPerCycle = 7;
+
+// Which fleet is acting, with its allowance and its leader's heading.
+void showFleetLabel(Game& game, int side, int fleet) {
+  screen::Surface& s = game.screen;
+  const SideState& st = game.battle.sides[side];
+  s.blanks(55, 14, 24);
+  s.blanks(55, 11, 24);
+  s.printAt(55, 14, 6, "移動力残り");
+  s.printNumber(st.fleets[fleet].fleetMoves);
+  s.print("  進路  ");
+  s.print(game.battle.headingLetter[st.ships[st.fleets[fleet].fleetLeader].heading]);
+  s.printAt(55, 11, side == kBlue ? 5 : 2, side == kBlue ? "BLUE  (第" : "RED   (第");
+  s.printNumber(fleet);
+  s.print("艦隊)");
+}
+
+// A fleet acts in the first step whose number reaches its remaining
+// allowance: fleets with more moves left act later in the cycle, so all
+// fleets use up their moves together.
+bool fleetTakesStep(const FleetState& fl, int step) {
+  return fl.fleetMoves >= -1 && fl.fleetActed == 0 && step >= fl.fleetMoves;
+}
+
+bool everyFleetActed(const BattleState& b) {
+  for (const SideState& s : b.sides)
+    for (int f = 1; f <= s.fleetCount; ++f)
+      if (s.fleets[f].fleetActed != 1) return false;
+  return true;
+}
+
+}  // namespace
+
+void fleetActs(Game& game, int side, int fleet) {
+  SideState& s = game.battle.sides[side];
+  FleetState& fl = s.fleets[fleet];
+  for (int i = 1; i <= s.shipCount; ++i) {
+    const ShipRecord& ship = s.ships[i];
+    if (!hasEntered(ship, game.battle.turn) || fleetNumber(ship) != fleet || ship.dropped == 1 || i < fl.fleetLeader)
+      continue;
+    if (i != fl.fleetLeader) {
+      // Each follower reacts to where its predecessor stands after this step.
+      followerAction(game, side, i);
+      continue;
+    }
+    showFleetLabel(game, side, fleet);
+    if (movementByPlayer(game, side)) playerLeaderAction(game, side, fleet);
+    else autoLeaderAction(game, side, fleet);
+  }
+  // A stopped fleet is done for the cycle; its followers close up at step 0 of the next.
+  if (fl.fleetMoves == 0) fl.fleetActed = 1;
+}
+
+void runMovementPhase(Game& game) {
+  BattleState& b = game.battle;
+  do {
+    b.step = 0;
+    b.movedInCycle = 0;
+    for (SideState& s : b.sides)
+      for (int f = 1; f < kFleetEntries; ++f) s.fleets[f].fleetActed = 0;
+    do {
+      for (int side : {b.firstSide, 1 - b.firstSide})
+        for (int f = 1; f <= b.sides[side].fleetCount; ++f)
+          if (fleetTakesStep(b.sides[side].fleets[f], b.step)) fleetActs(game, side, f);
+      b.step += 1;
+    } while (!everyFleetActed(b) && b.step < kStepsPerCycle);
+  } while (b.movedInCycle == 1);
+}
+
+}  // namespace kestra::engine

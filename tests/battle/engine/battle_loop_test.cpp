@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "battle/engine/battle.hpp"
+#include "movement_fixture.hpp"
+
+namespace kestra::engine {
+namespace {
+
+using movement_test::Scene;
+
+// RED's only ship, moved by the player, enters the map in turn 1 and sails
+// off it in turn 2; BLUE's fleet may not move at all.
+struct LeavingRed : Scene {
+  LeavingRed() {
+    g.setup.controlMode = 2;
+    g.setup.rules[kBlue].maxSpeed = 0;
+    add(kBlue, 1, 5, 10, 4);
+    add(kRed, 1, 77, 15, 4, 1);
+    for (SideState& s : g.battle.sides) s.scenarioShipCount = s.shipCount;
+    takeStartSnapshot(g);
+    startBattle(g);
+    h.click(540, 330);  // turn 1: forward onto (79,15)
+    h.click(540, 330);  // turn 2: forward off the map
+  }
+};
+
+TEST(RunBattle, ASideThatLeftTheMapEndsTheBattleAtTheNextTurnStart) {
+  LeavingRed s;
+  s.h.snapshot([&](const screen::Surface&) {
+    EXPECT_TRUE(s.h.showsText(26, 0, "TURN   3 ", 6));  // one more than the last turn played
+  });
+  s.h.click(540, 8);  // NO to "REPLAY ?"
+  EXPECT_TRUE(s.runToEnd(runBattle));
+  EXPECT_EQ(s.g.battle.turn, 0);
+}
+
+TEST(RunBattle, AReplayStartsAgainFromTurnOne) {
+  LeavingRed s;
+  s.h.click(470, 8);  // YES
+  EXPECT_TRUE(s.h.run(runBattle));  // waiting for RED's first order of the replay
+  EXPECT_EQ(s.g.battle.turn, 1);
+  EXPECT_EQ(cellOf(s.ship(kRed, 1)), (Cell{77, 15}));
+  EXPECT_EQ(s.ship(kRed, 1).status, 2);
+  EXPECT_TRUE(s.h.showsText(55, 0, "TURN   1    移動フェイズ", 6));
+  EXPECT_TRUE(s.h.showsText(53, 16, "RED  ( 1 )", 2));
+}
+
+}  // namespace
+}  // namespace kestra::engine
