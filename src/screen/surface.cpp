@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "screen/font.hpp"
 #include "screen/number_text.hpp"
@@ -69,16 +70,29 @@ void Surface::putCell(int column, int row, char32_t ch, bool rightHalf) {
   target = TextCell{ch == U' ' ? 0 : ch, static_cast<std::uint8_t>(textColour_), rightHalf};
 }
 
+namespace {
+// For each byte of glyph bits, the eight pixel bytes 0xff where a bit is set,
+// leftmost bit first: one cell row is then painted with one 64-bit store.
+const std::array<std::uint64_t, 256> kBitsToBytes = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (int bits = 0; bits < 256; ++bits) {
+    std::uint8_t bytes[8];
+    for (int x = 0; x < 8; ++x) bytes[x] = (bits & (0x80 >> x)) ? 0xff : 0;
+    std::memcpy(&table[bits], bytes, 8);
+  }
+  return table;
+}();
+}  // namespace
+
 void Surface::paintGlyphCell(int column, int row, char32_t ch, int half) {
   const FontEntry* glyph = findGlyph(ch);
-  std::uint8_t ink = kTextToDrawing[textColour_];
-  int x0 = column * kCellWidth;
-  int y0 = row * kCellHeight;
+  const std::uint64_t ink = kTextToDrawing[textColour_] * 0x0101010101010101ull;
+  std::uint8_t* cellTop = &pixels_[row * kCellHeight * kSurfaceWidth + column * kCellWidth];
   for (int y = 0; y < kCellHeight; ++y) {
-    for (int x = 0; x < kCellWidth; ++x) {
-      bool on = glyph && y >= 1 && y <= 16 && glyphPixel(*glyph, half * 8 + x, y - 1);
-      pixels_[(y0 + y) * kSurfaceWidth + x0 + x] = on ? ink : 0;
-    }
+    // The glyph's 16 rows sit between a blank row above and below.
+    std::uint8_t bits = (glyph && y >= 1 && y <= 16) ? glyph->rows[(y - 1) * 2 + half] : 0;
+    std::uint64_t line = kBitsToBytes[bits] & ink;
+    std::memcpy(cellTop + y * kSurfaceWidth, &line, 8);
   }
 }
 

@@ -1,0 +1,113 @@
+// Battle speed headless at display time 0, 46 ships against 46, both sides
+// steered and fired by the computer: the movement phase alone (turns per
+// second) and whole battles (turns per second, seconds per battle).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <memory>
+
+#include "battle/engine/battle.hpp"
+#include "battle/engine/turn_sequence.hpp"
+#include "battle/setup/setup_screens.hpp"
+#include "game.hpp"
+#include "screen/scripted_platform.hpp"
+#include "shipdb/tables.hpp"
+
+using namespace kestra;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Two navies of 46 ships in eight fleets each, in columns facing each other
+// across the map: BLUE heading east from the west, RED heading west from the east.
+void setUp(Game& game, unsigned seed) {
+  shipdb::fillNationNames(game);
+  game.shell.displayTime = 0;
+  game.battle.era = 4;
+  game.random.seed(seed);
+  for (int side = 0; side < 2; ++side) {
+    engine::SideState& navy = game.battle.sides[side];
+    navy.scenarioShipCount = 46;
+    navy.sideNation = side == 0 ? 1 : 2;
+    for (int i = 1; i <= 46; ++i) {
+      engine::ShipRecord& s = navy.ships[i];
+      int fleet = (i - 1) / 6 + 1, position = (i - 1) % 6 + 1;
+      s = {};
+      s.fleetCode = fleet * 100 + position;
+      s.firepower = 5;
+      s.penetration = 3;
+      s.durability = 5;
+      s.beltArmour = 3;
+      s.deckArmour = 2;
+      s.movement = 3 + fleet % 2;
+      s.heading = side == 0 ? 4 : 1;
+      int row = 2 + 3 * (fleet - 1) + (position > 3 ? 1 : 0);
+      int column = side == 0 ? 16 - 2 * ((position - 1) % 3) : 62 + 2 * ((position - 1) % 3);
+      s.y = row;
+      s.x = column + ((column + row) % 2 == 0 ? 1 : 0);  // a cell has x + y odd
+      s.entryTurn = 1;
+      s.nation = navy.sideNation;
+      navy.shipName[i] = "SHIP";
+    }
+  }
+  engine::takeStartSnapshot(game);
+  game.setup.controlMode = 0;
+  for (int side = 0; side < 2; ++side) {
+    game.setup.rules[side] = setup::defaultRules(game, side);
+    for (int i = 1; i <= 46; ++i) game.battle.sides[side].gunState[i].baseHitValue = 7;
+  }
+}
+
+}  // namespace
+
+int main() {
+  // The movement phase alone, turn after turn.
+  {
+    screen::ScriptedPlatform platform;
+    auto game = std::make_unique<Game>(platform);
+    setUp(*game, 1);
+    engine::startBattle(*game);
+    constexpr int kTurns = 2000;
+    auto start = Clock::now();
+    int turns = 0;
+    for (; turns < kTurns && engine::turnStart(*game); ++turns) {
+      engine::runMovementPhase(*game);
+      engine::endOfMovementPhase(*game);
+      if (turns % 10 == 9) {  // the fleets have sailed off: bring them back to their start
+        engine::restoreStartState(*game);
+        engine::startBattle(*game);
+      }
+    }
+    std::chrono::duration<double> took = Clock::now() - start;
+    std::printf("movement phase, 46 against 46: %d turns in %.3f s, %.0f turns/s\n", turns, took.count(),
+                turns / took.count());
+  }
+  // Whole battles to their end; NO at "REPLAY ?".
+  {
+    constexpr int kBattles = 50;
+    long totalTurns = 0;
+    double totalSeconds = 0;
+    for (unsigned seed = 0; seed < kBattles; ++seed) {
+      screen::ScriptedPlatform platform;
+      auto game = std::make_unique<Game>(platform);
+      setUp(*game, seed);
+      // At "REPLAY ?" row 0 shows "TURN  n", the turn at which the battle ended.
+      int ended = 0;
+      platform.pushAction([&](const screen::Surface& surface) {
+        std::string row = surface.textRow(0);
+        if (auto at = row.find("TURN  "); at != std::string::npos) ended = std::atoi(row.c_str() + at + 6);
+      });
+      platform.pushClick(540, 8);  // NO
+      auto start = Clock::now();
+      engine::startBattle(*game);
+      engine::runBattle(*game);
+      totalSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+      totalTurns += ended;
+    }
+    std::printf("whole battles, 46 against 46: %d battles, %.1f turns each, %.0f turns/s, %.3f s a battle\n",
+                kBattles, static_cast<double>(totalTurns) / kBattles, totalTurns / totalSeconds,
+                totalSeconds / kBattles);
+  }
+  return 0;
+}
