@@ -22,7 +22,10 @@ ctest --test-dir "$root/build-asan" -j"$jobs" --output-on-failure
 echo "== monkey runs (sanitizer build)"
 monkey_dir="$(mktemp -d)"
 for seed in 1 2 3 4; do
-  "$root/build-asan/kestra-monkey" --seed "$seed" --events 50000 --dir "$monkey_dir/$seed"
+  # Each run starts with the built-in scenarios, so that it also loads and fights them.
+  mkdir -p "$monkey_dir/$seed"
+  cp "$root"/build-asan/scenarios/*-KESTRA.DAT "$monkey_dir/$seed/"
+  "$root/build-asan/kestra-monkey" --seed "$seed" --events 100000 --dir "$monkey_dir/$seed"
 done
 rm -rf "$monkey_dir"
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "game.hpp"
 #include "screen/scripted_platform.hpp"
@@ -29,6 +30,9 @@ class MonkeyPlatform : public screen::ScriptedPlatform {
     if (base_ == 0) base_ = depth;
     if (base_ > depth && base_ - depth > deepest_) deepest_ = base_ - depth;
     if (eventsLeft_-- <= 0) throw screen::ScriptExhausted();
+    std::string text = surface.textDump();
+    for (Screen& screen : screens)
+      if (text.find(screen.marker) != std::string::npos) ++screen.waits;
     int roll = std::uniform_int_distribution<int>(0, 99)(random_);
     if (roll < 92) pushClick(std::uniform_int_distribution<int>(0, 639)(random_),
                              std::uniform_int_distribution<int>(0, 431)(random_));
@@ -38,6 +42,22 @@ class MonkeyPlatform : public screen::ScriptedPlatform {
   }
 
   std::uintptr_t deepestStack() const { return deepest_; }
+
+  // Screens the run reached, told by a text each of them shows.
+  struct Screen {
+    const char* name;
+    const char* marker;
+    long waits = 0;
+  };
+  std::vector<Screen> screens = {
+      {"ship data viewer", "竣工年度"},          {"scenario catalogue", "海戦名称"},
+      {"builder: era", "年代はいつですか"},      {"builder: class", "番艦 の クラス は"},
+      {"builder: deployment", "初期位置は"},     {"builder: save question", "ＤＡＴＡをＳＡＶＥしますか"},
+      {"load picker", "シナリオデータを読み込みます"}, {"fleet list", "所属艦隊 艦名"},
+      {"setup: control mode", "操作はどれにしますか"}, {"setup: hit table", "命中率"},
+      {"setup: parameters", "射撃集中度 は"},     {"battle: order panel", "移動方向は"},
+      {"battle: gunnery", "砲撃フェイズ"},        {"battle: end", "全戦闘終了"},
+  };
 
  private:
   std::mt19937 random_;
@@ -75,6 +95,7 @@ int main(int argc, char** argv) {
   constexpr std::uintptr_t kStackBound = 256 * 1024;
   std::cout << "seed " << seed << ": " << events << " events, deepest stack " << platform.deepestStack()
             << " bytes below the first wait, exit " << status << "\n";
+  for (const auto& screen : platform.screens) std::cout << "  " << screen.name << ": " << screen.waits << " waits\n";
   if (status != 0) {
     std::cerr << "kestra-monkey: the game halted (seed " << seed << ")\n";
     return 1;
