@@ -1,0 +1,89 @@
+// Each built-in scenario as a player meets it: a fresh data directory
+// seeded with the eight files, "シナリオをプレイする", the scenario's letter in the
+// load picker, its two fleet lists, then a battle with everything left to the
+// computer, played to "全戦闘終了" without a halt.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "scenarios/sheet.hpp"
+#include "screen/number_text.hpp"
+#include "shell/program.hpp"
+#include "storage/scratch_dir.hpp"
+#include "support/harness.hpp"
+
+namespace kestra::test {
+namespace {
+
+// A battle still going after this many turns is taken for one that never ends.
+constexpr int kTurnCap = 300;
+struct RunawayBattle {};
+
+// What a fleet list screen must show: its header, and every ship's fleet
+// number in its fleet's colour and its name, ships 24..46 in the right half.
+void expectFleetList(const screen::Surface& s, const SheetScenario& scenario, int side) {
+  SCOPED_TRACE(side ? "RED fleet list" : "BLUE fleet list");
+  EXPECT_TRUE(cellsMatch(s, 0, 0, "所属艦隊 艦名 砲撃 貫通 耐久 舷側 甲板 移動 登場ターン", 6));
+  int i = 0;
+  for (const SheetGroup& g : scenario.groups) {
+    if (g.side != side) continue;
+    int fleet = g.fleetCode / 100;
+    for (const char* name : g.names) {
+      ++i;
+      int base = i <= 23 ? 0 : 40, row = i <= 23 ? i : i - 23;
+      EXPECT_TRUE(cellsMatch(s, base, row, screen::numberText(fleet), 7 - (fleet - 1) % 7)) << "ship " << i;
+      EXPECT_TRUE(cellsMatch(s, base + 3, row, name, 6)) << "ship " << i << " " << name;
+    }
+  }
+}
+
+class BuiltInScenarioPlay : public testing::TestWithParam<SheetScenario> {};
+
+TEST_P(BuiltInScenarioPlay, LoadsShowsItsFleetsAndPlaysToTheEnd) {
+  const SheetScenario& scenario = GetParam();
+  ScratchDir data;
+  std::string seed = "'" KESTRA_SOURCE_DIR "/scripts/seed-scenarios.sh' '" + data.path.string() + "'";
+  ASSERT_EQ(std::system(seed.c_str()), 0);
+
+  Harness h;
+  h.game.workingDirectory = data.path.string();
+  h.click(300, 190);  // シナリオをプレイする
+  int slot = scenario.slot - 'A' + 9;
+  h.click(48 * (slot % 9) + 142, 46 * (slot / 9) + 184);
+  h.snapshot([&](const screen::Surface& s) { expectFleetList(s, scenario, 0); });
+  h.click(320, 200);
+  h.snapshot([&](const screen::Surface& s) { expectFleetList(s, scenario, 1); });
+  h.click(320, 200);
+  h.click(320, 207);  // control mode 0: everything automatic
+  // Display time 1 rather than 0: the same battle, but its pauses let the
+  // test stop a battle that would never end.
+  h.click(112, 128);
+  h.click(406, 361);  // no kill chances
+  for (int side = 0; side < 2; ++side) {
+    h.click(354, 106);  // the default base hit values
+    h.click(330, 61);   // 選択終了 with the default rule parameters
+  }
+  bool ended = false;
+  h.snapshot([&](const screen::Surface& s) {
+    ended = cellsMatch(s, 11, 0, "全戦闘終了", 4) && cellsMatch(s, 45, 0, "REPLAY ?", 7);
+  });
+  h.platform.onPause = [&](const screen::Surface&, int) {
+    if (h.game.battle.turn > kTurnCap) throw RunawayBattle{};
+  };
+  try {
+    EXPECT_TRUE(h.run([](Game& g) { shell::startProgram(g); }));
+  } catch (const RunawayBattle&) {
+    FAIL() << "the battle was still going at turn " << kTurnCap;
+  }
+  EXPECT_FALSE(h.game.shell.halted);
+  EXPECT_TRUE(ended) << "no 全戦闘終了 and REPLAY ? when the battle ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheet, BuiltInScenarioPlay, testing::ValuesIn(sheetScenarios()),
+                         [](const testing::TestParamInfo<SheetScenario>& info) {
+                           return std::string(1, info.param.slot);
+                         });
+
+}  // namespace
+}  // namespace kestra::test
