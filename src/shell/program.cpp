@@ -37,6 +37,8 @@ void buildScenario(Game& game) {
   screen::Surface& s = game.screen;
   for (int row : {9, 13, 15, 17, 19}) s.blanks(27, row, 30);
   s.printAt(31, 22, 5, "  お待ちください");
+  // Shown while the tables are made ready; the builder's first screen clears it.
+  game.platform->present(s);
   if (!shipdb::classTablesReady(game)) shipdb::prepareClassTables(game);
   builder::runBuilder(game);
 }
