@@ -54,7 +54,7 @@ class MonkeyPlatform : public screen::ScriptedPlatform {
       {"builder: era", "年代はいつですか"},      {"builder: class", "番艦 の クラス は"},
       {"builder: deployment", "初期位置は"},     {"builder: save question", "ＤＡＴＡをＳＡＶＥしますか"},
       {"load picker", "シナリオデータを読み込みます"}, {"fleet list", "所属艦隊 艦名"},
-      {"setup: control mode", "操作はどれにしますか"}, {"setup: hit table", "命中率"},
+      {"setup: control mode", "操作はどれにしますか"}, {"setup: hit table", "1900-1910  1911-1915"},
       {"setup: parameters", "射撃集中度 は"},     {"battle: order panel", "移動方向は"},
       {"battle: gunnery", "砲撃フェイズ"},        {"battle: end", "全戦闘終了"},
   };
