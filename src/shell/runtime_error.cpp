@@ -18,6 +18,9 @@ namespace {
 [[noreturn]] void halt(Game& game, int errorCode) {
   screen::Surface& s = game.screen;
   game.shell.halted = true;
+  // The function key is off from here, not only at the end, so that it counts
+  // as any other key instead of opening the display-time dialog over the halt.
+  game.shell.functionKeyEnabled = false;
   s.locate(30, 22);
   s.printNumber(errorCode);
   s.printAt(24, 23, 6, "中断しました 任意のキーを押してください");
@@ -28,7 +31,6 @@ namespace {
   }
   s.clear();
   s.setTextColour(7);
-  game.shell.functionKeyEnabled = false;
   throw ProgramEnd{kHaltExitStatus};
 }
 

@@ -69,7 +69,8 @@ class LineReader {
 bool inRange(int value, int low, int high) { return value >= low && value <= high; }
 
 // The values the game indexes tables by, for the ships in use. Spare entries
-// are carried as they are: nothing walks them but the start snapshot.
+// are carried as they are: the battle rules that look past a side's last ship
+// only compare their fleet numbers and headings, never index by them.
 bool usable(const Scenario& scenario) {
   if (!inRange(scenario.era, 1, 6)) return false;
   for (int side = 0; side < 2; ++side) {

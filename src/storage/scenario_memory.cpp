@@ -24,6 +24,9 @@ void putInMemory(Game& game, const Scenario& scenario) {
     for (int i = 1; i <= engine::kMaxShips; ++i) {
       const ScenarioShip& ship = scenario.ships[side][i];
       s.shipName[i] = ship.name;
+      // The fields the file does not carry start from 0, so that no rule that
+      // looks past the side's last ship meets a former battle's state there.
+      s.ships[i] = {};
       for (int field : kStoredFields) engine::shipField(s.ships[i], field) = engine::shipField(ship.record, field);
     }
   }

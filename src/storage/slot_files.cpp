@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 namespace kestra::storage {
 
@@ -72,6 +73,14 @@ int writeAllBytes(int fd, std::string_view bytes) {
   return 0;
 }
 
+// Gives the side file the slot's name only while that name is free: a rename
+// that never replaces, or, on file systems without that, a hard link.
+int moveIntoFreeName(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  return link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 int storeSlot(const std::string& directory, int slot, std::string_view bytes, FileWriter write) {
   // A taken name fails before anything is written, as creating it would.
   if (probeSlot(directory, slot) == 0) return EEXIST;
@@ -81,9 +90,8 @@ int storeSlot(const std::string& directory, int slot, std::string_view bytes, Fi
   int error = write(fd, bytes);
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
-  // link gives the file the slot's name only while that name is free.
-  if (error == 0 && link(sidePath.c_str(), slotPath(directory, slot).c_str()) != 0) error = errno;
-  unlink(sidePath.c_str());
+  if (error == 0) error = moveIntoFreeName(sidePath, slotPath(directory, slot));
+  unlink(sidePath.c_str());  // gone already when it was renamed
   return error;
 }
 

@@ -100,5 +100,21 @@ TEST(OnRuntimeError, AnyOtherErrorHaltsAfterAKey) {
   }
 }
 
+TEST(OnRuntimeError, TheFunctionKeyEndsAHaltDuringABattleLikeAnyKey) {
+  Harness h;
+  h.game.shell.functionKeyEnabled = true;
+  h.key(screen::Key::F1);
+  int status = -1;
+  h.run([&](Game& g) {
+    try {
+      onRuntimeError(g, kInternalError);
+    } catch (const ProgramEnd& end) {
+      status = end.status;
+    }
+  });
+  EXPECT_EQ(status, kHaltExitStatus);
+  EXPECT_EQ(h.game.shell.displayTime, 4) << "no display-time dialog";
+}
+
 }  // namespace
 }  // namespace kestra::shell

@@ -71,8 +71,8 @@ TEST(ScenarioStorage, SavingThenLoadingRestoresAllEntriesOfBothSides) {
 
   Harness loader;
   loader.game.workingDirectory = dir.path;
-  loader.game.battle.sides[1].ships[7].status = 2;  // not stored, so not touched
-  loader.game.battle.sides[0].ships[47].heading = 3;
+  loader.game.battle.sides[1].ships[7].status = 2;  // not stored: a load starts it from 0
+  loader.game.battle.sides[0].ships[47].heading = 3;  // not one of the 46 entries a file holds
   clickSlot(loader, 11);
   loader.click(0, 0);  // BLUE's fleet list
   loader.click(0, 0);  // RED's
@@ -96,7 +96,7 @@ TEST(ScenarioStorage, SavingThenLoadingRestoresAllEntriesOfBothSides) {
             << side << " " << i << " field " << field;
     }
   }
-  EXPECT_EQ(b.battle.sides[1].ships[7].status, 2);
+  EXPECT_EQ(b.battle.sides[1].ships[7].status, 0);
   EXPECT_EQ(b.battle.sides[0].ships[47].heading, 3);
   EXPECT_EQ(b.shell.fileStage, 0);
 }
@@ -119,6 +119,32 @@ TEST(ScenarioStorage, AFileWrittenByHandLoadsAndSavesBackToTheSameBytes) {
   EXPECT_EQ(h.game.battle.sides[1].shipCount, 2);
   EXPECT_EQ(dir.read("L-KESTRA.DAT"), fixtureFile());
   EXPECT_EQ(dir.read("K-KESTRA.DAT"), fixtureFile());
+}
+
+TEST(ScenarioStorage, ALoadLeavesNothingOfAFormerBattleInTheFieldsTheFileDoesNotCarry) {
+  ScratchDir dir;
+  dir.write("K-KESTRA.DAT", fixtureFile());
+  Harness h;
+  h.game.workingDirectory = dir.path;
+  for (auto& side : h.game.battle.sides)
+    for (auto& ship : side.ships) {  // a former battle of 46 ships
+      ship.status = 1;
+      ship.mapState = 2;
+      ship.dropped = 1;
+      ship.nextShip = 9;
+    }
+  clickSlot(h, 19);
+  h.click(0, 0);
+  h.click(0, 0);
+  EXPECT_FALSE(runRoutine(h, loadScenario).exhausted);
+  for (const auto& side : h.game.battle.sides)
+    for (int i = 1; i <= 46; ++i) {
+      EXPECT_EQ(side.ships[i].status, 0) << i;
+      EXPECT_EQ(side.ships[i].mapState, 0) << i;
+      EXPECT_EQ(side.ships[i].dropped, 0) << i;
+      EXPECT_EQ(side.ships[i].nextShip, 0) << i;
+    }
+  test::expectFixtureValues(scenarioInMemory(h.game));
 }
 
 TEST(ScenarioStorage, TheLoadPickersBackButtonLeavesForTheMenuWithNothingChanged) {
