@@ -5,10 +5,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build" -j"$(nproc)" --target kestra
+cmake -S "$root" -B "$root/build-play" -DCMAKE_BUILD_TYPE=Release -DKESTRA_TESTS=OFF >/dev/null
+cmake --build "$root/build-play" -j"$(nproc)" --target kestra
 data="${XDG_DATA_HOME:-$HOME/.local/share}/kestra"
 "$root/scripts/seed-scenarios.sh" "$data"
 echo "KESTRA keeps your scenario files in $data"
 cd "$data"
-exec "$root/build/kestra"
+exec "$root/build-play/kestra"
