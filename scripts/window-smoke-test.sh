@@ -11,11 +11,11 @@ trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 cc -O2 -o "$work/x11-close-window" "$root/scripts/x11-close-window.c" -lX11
 
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display number and writes it to the file once it is ready.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
 
 mkdir "$work/data"
 (cd "$work/data" && exec "$build/kestra") &
@@ -25,17 +25,21 @@ sleep 1
 # The window shows the surface at twice its size: surface pixel (300, 350),
 # button 4 of the menu, is window pixel (600, 700).
 xdotool mousemove --window "$window" 600 700 click 1
-sleep 1
-import -window "$window" "$work/window.png"
 
 printf 'click 300 350\nshot %s\n' "$work/headless.png" >"$work/script.txt"
 "$build/kestra-headless" --dir "$work/data" "$work/script.txt"
 
 # The catalogue's "Click Left Button" blinks: mask its cells in both pictures.
 mask=(-fill black -draw "rectangle 424,0 559,17")
-convert "$work/window.png" -sample 50% "${mask[@]}" "$work/window-1x.png"
 convert "$work/headless.png" "${mask[@]}" "$work/headless-masked.png"
-differing="$(compare -metric AE "$work/window-1x.png" "$work/headless-masked.png" null: 2>&1 || true)"
+# A busy machine may take a moment to show the new screen: look again a few times.
+for attempt in $(seq 10); do
+  sleep 1
+  import -window "$window" "$work/window.png"
+  convert "$work/window.png" -sample 50% "${mask[@]}" "$work/window-1x.png"
+  differing="$(compare -metric AE "$work/window-1x.png" "$work/headless-masked.png" null: 2>&1 || true)"
+  [ "$differing" = "0" ] && break
+done
 echo "window against headless surface: $differing differing pixels"
 [ "$differing" = "0" ] || { echo "the window does not show what the headless surface shows"; exit 1; }
 
