@@ -20,6 +20,10 @@ struct BuilderHarness : kestra::test::Harness {
   void press(Point p) { click(p.x, p.y); }
 };
 
+// A click and what it chooses; 0 when the screen ignores it and keeps waiting.
+using ClickCase = kestra::test::PressCase<int>;
+using kestra::test::expectPresses;
+
 // The YES/NO pairs of the builder's questions.
 inline constexpr Point kQuestionYes{250, 240}, kQuestionNo{400, 240};
 inline constexpr Point kNamingYes{250, 190}, kNamingNo{250, 270};

@@ -40,6 +40,15 @@ struct CompletionHarness : Harness {
   void expectLoadPicker() { expectShown(24, 3, "シナリオデータを読み込みます", 6); }
   // Battle setup opens with the control-mode question.
   void expectBattleSetup() { expectShown(28, 2, "操作はどれにしますか ?", 7); }
+  // Loads the file of slot 19 past both fleet lists; battle setup then opens
+  // with BLUE's fire record cleared.
+  void loadSlot19IntoBattleSetup() {
+    slot(19);
+    click(0, 0);
+    click(0, 0);
+    expectBattleSetup();
+    snapshot([this](const screen::Surface&) { EXPECT_EQ(game.battle.sides[0].sideFires, 0); });
+  }
 
   struct Outcome {
     bool exhausted;
@@ -146,11 +155,7 @@ TEST(PlayEntry, ALoadedScenarioClearsTheFireRecordAndGoesToBattleSetup) {
   CompletionHarness h;
   h.dir.write("K-KESTRA.DAT", test::fixtureFile());
   h.game.battle.sides[0].sideFires = 3;
-  h.slot(19);
-  h.click(0, 0);
-  h.click(0, 0);
-  h.expectBattleSetup();
-  h.snapshot([&](const screen::Surface&) { EXPECT_EQ(h.game.battle.sides[0].sideFires, 0); });
+  h.loadSlot19IntoBattleSetup();
   EXPECT_TRUE(h.runIt(playEntry).exhausted);
   EXPECT_EQ(h.game.shell.fileStage, 0);
   test::expectFixtureValues(storage::scenarioInMemory(h.game));
@@ -178,11 +183,7 @@ TEST(PlayEntry, AnotherScenarioIsLoadedOnNo) {
   h.game.screen.setTextColour(6);
   h.no();
   h.expectLoadPicker();
-  h.slot(19);
-  h.click(0, 0);
-  h.click(0, 0);
-  h.expectBattleSetup();
-  h.snapshot([&](const screen::Surface&) { EXPECT_EQ(h.game.battle.sides[0].sideFires, 0); });
+  h.loadSlot19IntoBattleSetup();
   EXPECT_TRUE(h.runIt(playEntry).exhausted);
   test::expectFixtureValues(storage::scenarioInMemory(h.game));
 }

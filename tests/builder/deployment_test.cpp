@@ -14,6 +14,7 @@ using engine::kBlue;
 using engine::kRed;
 using kestra::test::countPixels;
 using testing::BuilderHarness;
+using testing::ClickCase;
 using testing::headingBox;
 using testing::kDeployNo;
 using testing::kDeployYes;
@@ -72,15 +73,13 @@ TEST(AsternRule, OneStepAgainstTheHeading) {
 }
 
 TEST(HeadingBoxes, ClicksHitTheBoxesInclusively) {
-  struct HeadingCase {
-    int x, y, heading;  // 0: ignored
-  } cases[] = {
+  const ClickCase cases[] = {
       {433, 232, 1}, {432, 260, 0}, {488, 287, 1}, {489, 260, 0}, {460, 231, 0}, {460, 288, 0}, {579, 232, 4},
       {578, 260, 0}, {634, 287, 4}, {635, 260, 0}, {465, 160, 2}, {464, 180, 0}, {520, 215, 2}, {500, 216, 0},
       {500, 159, 0}, {545, 160, 3}, {544, 180, 0}, {600, 215, 3}, {601, 180, 0}, {465, 304, 6}, {500, 303, 0},
       {520, 359, 6}, {500, 360, 0}, {545, 304, 5}, {600, 359, 5}, {601, 330, 0}, {523, 261, 0},
   };
-  for (const HeadingCase& c : cases) EXPECT_EQ(headingAt(c.x, c.y).value_or(0), c.heading) << c.x << "," << c.y;
+  testing::expectPresses(cases, [](int x, int y) { return headingAt(x, y).value_or(0); });
 }
 
 TEST(DeploymentMap, GridCornerCodesAndTexts) {

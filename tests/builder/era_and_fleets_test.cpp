@@ -12,14 +12,9 @@ namespace {
 
 using kestra::test::countPixels;
 using testing::BuilderHarness;
+using testing::ClickCase;
 using testing::kQuestionNo;
 using testing::kQuestionYes;
-
-// A click and what it chooses; 0 when the screen ignores it and keeps waiting.
-struct ClickCase {
-  int x, y;
-  int chosen;
-};
 
 TEST(EraScreen, ShowsSixLabelledBoxesAndTheQuestion) {
   BuilderHarness h;
@@ -43,8 +38,8 @@ TEST(EraScreen, ClicksChooseTheEraByTheThresholdsBetweenBoxes) {
     BuilderHarness h;
     h.click(c.x, c.y);
     bool waiting = h.run(chooseEra);
-    EXPECT_EQ(waiting, c.chosen == 0) << c.x << "," << c.y;
-    EXPECT_EQ(h.game.battle.era, c.chosen) << c.x << "," << c.y;
+    EXPECT_EQ(waiting, c.expected == 0) << c.x << "," << c.y;
+    EXPECT_EQ(h.game.battle.era, c.expected) << c.x << "," << c.y;
     if (!waiting) {
       EXPECT_EQ(h.game.screen.textRow(6), std::string(80, ' ')) << "cleared after the choice";
     }
@@ -98,9 +93,9 @@ TEST(NationGrid, ClicksChooseTheNationOrAreIgnored) {
     h.press(kQuestionYes);
     h.click(c.x, c.y);
     EXPECT_TRUE(h.run([](Game& g) { composeNavy(g, engine::kBlue); }));
-    EXPECT_EQ(h.game.battle.sides[0].sideNation, c.chosen) << c.x << "," << c.y;
+    EXPECT_EQ(h.game.battle.sides[0].sideNation, c.expected) << c.x << "," << c.y;
     // A chosen nation leads on to the count screen.
-    EXPECT_EQ(h.showsText(29, 6, " NAVY の戦艦は何隻 ?", 6), c.chosen != 0) << c.x << "," << c.y;
+    EXPECT_EQ(h.showsText(29, 6, " NAVY の戦艦は何隻 ?", 6), c.expected != 0) << c.x << "," << c.y;
   }
 }
 
@@ -139,8 +134,8 @@ TEST(ShipCountScreen, ClicksChooseTheCountOrAreIgnored) {
     h.press(kQuestionNo);
     h.click(c.x, c.y);
     bool waiting = h.run([](Game& g) { composeNavy(g, engine::kBlue); });
-    EXPECT_EQ(waiting, c.chosen == 0) << c.x << "," << c.y;
-    EXPECT_EQ(h.game.battle.sides[0].scenarioShipCount, c.chosen) << c.x << "," << c.y;
+    EXPECT_EQ(waiting, c.expected == 0) << c.x << "," << c.y;
+    EXPECT_EQ(h.game.battle.sides[0].scenarioShipCount, c.expected) << c.x << "," << c.y;
   }
 }
 

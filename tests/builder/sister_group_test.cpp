@@ -15,6 +15,7 @@ namespace {
 using engine::kBlue;
 using engine::kRed;
 using testing::BuilderHarness;
+using testing::ClickCase;
 using testing::classBox;
 using testing::kDeployYes;
 using testing::kNamingNo;
@@ -22,11 +23,6 @@ using testing::kNamingYes;
 using testing::prepareNavy;
 using testing::sisterBox;
 using testing::turnBox;
-
-struct ClickCase {
-  int x, y;
-  int chosen;  // 0: ignored
-};
 
 SisterGroup groupOf(int side, int first, int nation) {
   return SisterGroup{.side = side, .first = first, .nation = nation, .classGroup = shipdb::nationClassGroup(nation)};
@@ -76,10 +72,7 @@ TEST(ClassGrid, ClicksChooseTheClassByRowAndColumn) {
       {352, 150, 17}, {353, 150, 0}, {50, 145, 0},   {50, 176, 1},  {50, 177, 0},  {50, 181, 0},  {50, 182, 2},
       {50, 428, 8},   {50, 429, 0},  {180, 428, 16}, {300, 428, 0}, {300, 415, 0},
   };
-  for (const ClickCase& c : cases) {
-    auto chosen = classAt(c.x, c.y, {1, 23});
-    EXPECT_EQ(chosen.value_or(0), c.chosen) << c.x << "," << c.y;
-  }
+  testing::expectPresses(cases, [](int x, int y) { return classAt(x, y, {1, 23}).value_or(0); });
   EXPECT_EQ(classAt(50, 150, {17, 20}), std::nullopt) << "outside the nation's range";
   EXPECT_EQ(classAt(300, 150, {17, 20}), 17);
   EXPECT_EQ(classAt(300, 290, {17, 20}), std::nullopt);
@@ -164,8 +157,8 @@ TEST(SisterCount, BackReturnsToTheClassGridOfTheSameNation) {
     h.click(c.x, c.y);
     EXPECT_TRUE(h.run([&](Game& g) { chooseClassAndSisters(g, group); }));
     bool back = h.showsText(10, 5, "番艦 の クラス は　?", 6);
-    EXPECT_EQ(back, c.chosen == 1) << c.y;
-    EXPECT_EQ(h.game.screen.at(232, 166) == 15, c.chosen == 0) << "sister boxes erased on the way back";
+    EXPECT_EQ(back, c.expected == 1) << c.y;
+    EXPECT_EQ(h.game.screen.at(232, 166) == 15, c.expected == 0) << "sister boxes erased on the way back";
     if (!back) continue;
     EXPECT_EQ(h.game.screen.at(10, 146), 15) << "class grid drawn again";
     h.press(classBox(12));  // REVENGE(5+3)
@@ -275,7 +268,7 @@ TEST(EntryTurn, ClicksChooseTheTurnByRowAndColumn) {
       {242, 163, 2}, {267, 120, 1}, {268, 120, 8},  {314, 120, 8},  {315, 120, 15}, {360, 120, 15},
       {361, 120, 0}, {242, 393, 7}, {290, 393, 14}, {340, 347, 20}, {340, 393, 0},  {242, 428, 0},
   };
-  for (const ClickCase& c : cases) EXPECT_EQ(entryTurnAt(c.x, c.y).value_or(0), c.chosen) << c.x << "," << c.y;
+  testing::expectPresses(cases, [](int x, int y) { return entryTurnAt(x, y).value_or(0); });
 }
 
 TEST(Naming, NoGivesTheClassNamesInOrder) {
@@ -329,7 +322,7 @@ TEST(Naming, ClicksHitANameBox) {
       {20, 156, 1},  {19, 160, 0},  {200, 160, 1}, {201, 160, 0}, {100, 155, 0}, {100, 182, 1},
       {100, 183, 0}, {100, 185, 0}, {100, 186, 2}, {100, 212, 2}, {100, 216, 0},
   };
-  for (const ClickCase& c : cases) EXPECT_EQ(nameBoxAt(c.x, c.y, 2).value_or(0), c.chosen) << c.x << "," << c.y;
+  testing::expectPresses(cases, [](int x, int y) { return nameBoxAt(x, y, 2).value_or(0); });
   EXPECT_EQ(nameBoxAt(100, 390, 8), 8);
   EXPECT_EQ(nameBoxAt(100, 393, 8), std::nullopt);
 }
@@ -350,18 +343,24 @@ TEST(Refit, ClassesAndErasThatUseRefitRatings) {
     for (int n = 1; n <= 23; ++n) EXPECT_FALSE(usesRefitRatings(4, era, n)) << era << " " << n;
 }
 
+// The presses of a group that starts a fleet of its own, with class names:
+// its class, how many ships, its entry turn, then its map cell and heading.
+void pressNewFleetGroup(BuilderHarness& h, int classNumber, int ships, int turn, testing::Point cell, int heading) {
+  h.press(classBox(classNumber));
+  h.press(sisterBox(ships));
+  h.press(turnBox(turn));
+  h.press(kNamingNo);
+  h.press(testing::mapCellPoint(cell.x, cell.y));
+  h.press(testing::headingBox(heading));
+  h.press(kDeployYes);
+}
+
 // A whole group of 金剛(4), class 10 of the Japanese group, with database
 // ratings in the given era: two ships, turn 1, class names, deployed at (41,10).
 void enterKongoGroup(BuilderHarness& h, int era) {
   h.game.battle.era = era;
   prepareNavy(h.game, kBlue, 1, 2);
-  h.press(classBox(10));
-  h.press(sisterBox(2));
-  h.press(turnBox(1));
-  h.press(kNamingNo);
-  h.press(testing::mapCellPoint(41, 10));
-  h.press(testing::headingBox(4));
-  h.press(kDeployYes);
+  pressNewFleetGroup(h, 10, 2, 1, {41, 10}, 4);
   EXPECT_FALSE(h.run([](Game& g) { enterNavyShips(g, kBlue); }));
 }
 
@@ -393,13 +392,7 @@ TEST(NavyEntry, GroupsFollowEachOtherAndANoGroupContinuesTheFleet) {
   h.game.battle.era = 3;
   prepareNavy(h.game, kBlue, 1, 5);
   // Group 1: 大和 x3, turn 4, placed at (41,10) heading east.
-  h.press(classBox(2));
-  h.press(sisterBox(3));
-  h.press(turnBox(4));
-  h.press(kNamingNo);
-  h.press(testing::mapCellPoint(41, 10));
-  h.press(testing::headingBox(4));
-  h.press(kDeployYes);
+  pressNewFleetGroup(h, 2, 3, 4, {41, 10}, 4);
   bool closed = false;
   h.snapshot([&](const screen::Surface&) {
     closed = h.showsText(10, 1, "BLUE NAVY      ", 5) && h.showsText(25, 1, "総計 5 隻", 6) &&
@@ -435,13 +428,7 @@ TEST(NavyEntry, MixedNavyCopiesEachGroupsNationToItsShips) {
   h.game.battle.era = 2;
   prepareNavy(h.game, kRed, 0, 3);
   h.press(testing::nationBox(8));  // オーストリア: classes 19..21 of the German group
-  h.press(classBox(20));           // VIRIBUS(4)
-  h.press(sisterBox(3));
-  h.press(turnBox(2));
-  h.press(kNamingNo);
-  h.press(testing::mapCellPoint(59, 20));
-  h.press(testing::headingBox(1));
-  h.press(kDeployYes);
+  pressNewFleetGroup(h, 20, 3, 2, {59, 20}, 1);  // VIRIBUS(4)
   EXPECT_FALSE(h.run([](Game& g) { enterNavyShips(g, kRed); }));
   const auto& navy = h.game.battle.sides[kRed];
   for (int ship = 1; ship <= 3; ++ship) EXPECT_EQ(navy.ships[ship].nation, 8) << ship;

@@ -18,17 +18,30 @@ struct ErrorCase {
   Place place;
 };
 
-// Runs the handler; the place it continues at, or nothing when it returned.
-std::optional<Place> runHandler(Harness& h, int code) {
-  std::optional<Place> place;
+// Runs the handler; what it threw of the kind, or nothing when it threw none.
+template <typename Thrown>
+std::optional<Thrown> thrownBy(Harness& h, int code) {
+  std::optional<Thrown> thrown;
   h.run([&](Game& g) {
     try {
       onRuntimeError(g, code);
-    } catch (const ContinueAt& c) {
-      place = c.place;
+    } catch (const Thrown& t) {
+      thrown = t;
     }
   });
-  return place;
+  return thrown;
+}
+
+// The place the handler continues at, or nothing when it returned.
+std::optional<Place> runHandler(Harness& h, int code) {
+  std::optional<ContinueAt> c = thrownBy<ContinueAt>(h, code);
+  return c ? std::optional<Place>(c->place) : std::nullopt;
+}
+
+// The exit status the handler ends the program with, -1 when it did not end it.
+int haltStatus(Harness& h, int code) {
+  std::optional<ProgramEnd> end = thrownBy<ProgramEnd>(h, code);
+  return end ? end->status : -1;
 }
 
 TEST(OnRuntimeError, EachCaseShowsItsMessageAndContinuesAtItsPlace) {
@@ -84,14 +97,7 @@ TEST(OnRuntimeError, AnyOtherErrorHaltsAfterAKey) {
     });
     h.click(10, 10);  // a press is not a key
     h.key(screen::Key::Character);
-    int status = -1;
-    h.run([&](Game& g) {
-      try {
-        onRuntimeError(g, code);
-      } catch (const ProgramEnd& end) {
-        status = end.status;
-      }
-    });
+    int status = haltStatus(h, code);
     EXPECT_TRUE(shown) << code;
     EXPECT_EQ(status, kHaltExitStatus) << code;
     EXPECT_FALSE(h.game.shell.functionKeyEnabled);
@@ -104,15 +110,7 @@ TEST(OnRuntimeError, TheFunctionKeyEndsAHaltDuringABattleLikeAnyKey) {
   Harness h;
   h.game.shell.functionKeyEnabled = true;
   h.key(screen::Key::F1);
-  int status = -1;
-  h.run([&](Game& g) {
-    try {
-      onRuntimeError(g, kInternalError);
-    } catch (const ProgramEnd& end) {
-      status = end.status;
-    }
-  });
-  EXPECT_EQ(status, kHaltExitStatus);
+  EXPECT_EQ(haltStatus(h, kInternalError), kHaltExitStatus);
   EXPECT_EQ(h.game.shell.displayTime, 4) << "no display-time dialog";
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "shipdb/tables.hpp"
@@ -16,20 +17,22 @@ using test::Harness;
 
 struct Viewer : Harness {
   Viewer() { fillNationNames(game); }
-  // Runs the viewer; `look` sees page `page` while it waits.
-  void onPage(int page, std::function<void()> look) {
-    for (int p = 1; p < page; ++p) click(320, 200);
-    snapshot([look](const screen::Surface&) { look(); });
-  }
   bool runViewer() {
     return run([](Game& g) { showShipDatabase(g); });
   }
   bool blank(int column, int row, int cells) const { return textAt(column, row, cells) == std::string(cells, ' '); }
 };
 
-TEST(ShipDatabase, FirstPageHeadingLabelsYearsRatingsAndNation) {
+// Runs the viewer up to page `page`; `look` sees it while the viewer waits there.
+void lookAtPage(int page, const std::function<void(const Viewer&)>& look) {
   Viewer v;
-  v.onPage(1, [&] {
+  for (int p = 1; p < page; ++p) v.click(320, 200);
+  v.snapshot([&](const screen::Surface&) { look(v); });
+  EXPECT_TRUE(v.runViewer());
+}
+
+TEST(ShipDatabase, FirstPageHeadingLabelsYearsRatingsAndNation) {
+  lookAtPage(1, [](const Viewer& v) {
     EXPECT_TRUE(v.showsText(25, 0, "竣工年度  砲撃 貫通 耐久 舷側 甲板 速力   国籍", 6));
     EXPECT_TRUE(v.showsText(0, 1, "改大和(2)", 7));
     EXPECT_TRUE(v.showsText(26, 1, "(1943)", 7)) << "bracketed year";
@@ -43,12 +46,10 @@ TEST(ShipDatabase, FirstPageHeadingLabelsYearsRatingsAndNation) {
     EXPECT_TRUE(v.showsText(67, 23, "日本", 7));
     EXPECT_TRUE(v.showsText(0, 23, "出雲(6)", 7));
   });
-  EXPECT_TRUE(v.runViewer());
 }
 
 TEST(ShipDatabase, FirstPageRefitsTsukubaAndClassesWithoutYear) {
-  Viewer v;
-  v.onPage(1, [&] {
+  lookAtPage(1, [](const Viewer& v) {
     EXPECT_TRUE(v.showsText(46, 7, "6>7", 7)) << "長門 durability";
     EXPECT_TRUE(v.showsText(56, 7, "3>4", 7)) << "長門 deck";
     for (int row : {8, 9, 10}) EXPECT_TRUE(v.showsText(56, row, "2>3", 7)) << row;
@@ -56,18 +57,14 @@ TEST(ShipDatabase, FirstPageRefitsTsukubaAndClassesWithoutYear) {
     for (int row = 17; row <= 21; ++row) EXPECT_TRUE(v.blank(26, row, 6)) << "year 0 shows nothing, row " << row;
     EXPECT_TRUE(v.showsText(0, 21, "丹後･壱岐(2)", 7));
   });
-  EXPECT_TRUE(v.runViewer());
 }
 
 TEST(ShipDatabase, PromptBlinksLeftOfTheHeading) {
-  Viewer v;
-  v.onPage(1, [&] { EXPECT_TRUE(v.showsText(5, 0, "Click Left Button", 4)); });
-  EXPECT_TRUE(v.runViewer());
+  lookAtPage(1, [](const Viewer& v) { EXPECT_TRUE(v.showsText(5, 0, "Click Left Button", 4)); });
 }
 
 TEST(ShipDatabase, LongLabelRunsIntoTheYear) {
-  Viewer v;
-  v.onPage(3, [&] {
+  lookAtPage(3, [](const Viewer& v) {
     EXPECT_EQ(v.game.screen.textRow(21).rfind("INVINCIBLE･INDEFATIGABLE(6)1908", 0), 0u);
     EXPECT_TRUE(v.showsText(0, 21, "INVINCIBLE･INDEFATIGABLE(6)", 7));
     EXPECT_TRUE(v.showsText(27, 21, "1908", 7));
@@ -75,7 +72,6 @@ TEST(ShipDatabase, LongLabelRunsIntoTheYear) {
     EXPECT_TRUE(v.showsText(27, 1, "1946", 7)) << "VANGUARD";
     EXPECT_TRUE(v.showsText(67, 1, "イギリス", 7));
   });
-  EXPECT_TRUE(v.runViewer());
 }
 
 TEST(ShipDatabase, EveryPageShowsItsGroup) {
@@ -92,26 +88,22 @@ TEST(ShipDatabase, EveryPageShowsItsGroup) {
       {5, 23, "ESPANA(3)", "スペイン"},
   };
   for (const PageCase& c : cases) {
-    Viewer v;
-    v.onPage(c.page, [&] {
+    lookAtPage(c.page, [&](const Viewer& v) {
       EXPECT_TRUE(v.showsText(0, c.row, c.label, 7)) << c.page << " " << c.row;
       EXPECT_TRUE(v.showsText(67, c.row, c.nation, 7)) << c.page << " " << c.row;
       EXPECT_TRUE(v.showsText(25, 0, "竣工年度", 6)) << c.page;
     });
-    EXPECT_TRUE(v.runViewer());
   }
 }
 
 TEST(ShipDatabase, Deutschland5ShowsTheDisplayFigures) {
-  Viewer v;
-  v.onPage(4, [&] {
+  lookAtPage(4, [](const Viewer& v) {
     EXPECT_TRUE(v.showsText(0, 16, "DEUTSCHLAND(5)", 7));
     EXPECT_TRUE(v.showsText(36, 16, "2", 7));
     EXPECT_TRUE(v.showsText(41, 16, "2", 7));
     EXPECT_TRUE(v.showsText(56, 16, "1", 7));
     EXPECT_TRUE(v.showsText(27, 16, "1906", 7));
   });
-  EXPECT_TRUE(v.runViewer());
 }
 
 TEST(ShipDatabase, AKeyTurnsThePageLikeAPress) {

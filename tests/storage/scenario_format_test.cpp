@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "storage/cp932.hpp"
 #include "storage/scenario_file.hpp"
 #include "test_scenarios.hpp"
@@ -66,6 +68,13 @@ struct LineCase {
   bool accepted;
 };
 
+// The fixture with each case's line replaced by its text: read or refused as the case says.
+void expectLineCases(std::span<const LineCase> cases) {
+  for (const LineCase& c : cases)
+    EXPECT_EQ(decodeScenario(fixtureWithLine(c.line, c.text)).has_value(), c.accepted)
+        << "line " << c.line << " \"" << c.text << "\"";
+}
+
 TEST(ScenarioFormat, EveryNumberLineMustHoldAWholeNumberOfSixteenBits) {
   const LineCase cases[] = {
       {1, "three", false},
@@ -89,9 +98,7 @@ TEST(ScenarioFormat, EveryNumberLineMustHoldAWholeNumberOfSixteenBits) {
       {shipLine(0, 1, 9), "-0 ", true},
       {shipLine(1, 46, 12), " 1O ", false},
   };
-  for (const LineCase& c : cases)
-    EXPECT_EQ(decodeScenario(fixtureWithLine(c.line, c.text)).has_value(), c.accepted)
-        << "line " << c.line << " \"" << c.text << "\"";
+  expectLineCases(cases);
 }
 
 TEST(ScenarioFormat, ValuesTheGameIndexesByMustBeInRange) {
@@ -126,9 +133,7 @@ TEST(ScenarioFormat, ValuesTheGameIndexesByMustBeInRange) {
       {shipLine(0, 4, 12), " 99 ", true},
       {shipLine(1, 3, 1), "-5 ", true},
   };
-  for (const LineCase& c : cases)
-    EXPECT_EQ(decodeScenario(fixtureWithLine(c.line, c.text)).has_value(), c.accepted)
-        << "line " << c.line << " \"" << c.text << "\"";
+  expectLineCases(cases);
 }
 
 TEST(ScenarioFormat, NamesMustBeCodePage932TextWithoutControlCharacters) {
@@ -144,8 +149,7 @@ TEST(ScenarioFormat, NamesMustBeCodePage932TextWithoutControlCharacters) {
       {shipLine(0, 1, 0), "\xb1\xb2", true},             // half-width katakana
       {shipLine(0, 1, 0), "", true},
   };
-  for (const LineCase& c : cases)
-    EXPECT_EQ(decodeScenario(fixtureWithLine(c.line, c.text)).has_value(), c.accepted) << "line " << c.line;
+  expectLineCases(cases);
   EXPECT_EQ(decodeScenario(fixtureWithLine(shipLine(0, 1, 0), "\x81\x60"))->ships[0][1].name, "～");
   EXPECT_EQ(decodeScenario(fixtureWithLine(shipLine(0, 1, 0), "\xb1\xb2"))->ships[0][1].name, "ｱｲ");
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A Game on the scripted platform: queue clicks and keys, run a routine until
 // the script is used up, then look at what the player sees.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,5 +40,21 @@ bool cellsMatch(const screen::Surface& surface, int column, int row, std::string
 
 // How many pixels of the rectangle (inclusive) have the drawing colour.
 int countPixels(const screen::Surface& surface, int x1, int y1, int x2, int y2, int colour);
+
+// A press at (x, y) and what a screen should make of it.
+template <typename T>
+struct PressCase {
+  int x, y;
+  T expected;
+};
+
+// Checks each press of the table against hitTest(x, y).
+template <typename Cases, typename HitTest>
+void expectPresses(const Cases& cases, HitTest hitTest) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    EXPECT_EQ(hitTest(c.x, c.y), c.expected);
+  }
+}
 
 }  // namespace kestra::test

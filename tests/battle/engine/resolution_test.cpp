@@ -63,6 +63,11 @@ struct SalvoBattle : GunneryBattle {
     game.battle.sides[side].hitValue[firer] = hitValue;
   }
   void putTarget(Cell cell) { place(kRed, 1, cell.x, cell.y, 1); }
+  // BLUE 2 on BLUE 1's cell, aiming at RED 1 with the same hit value.
+  void addSecondFirer() {
+    place(kBlue, 2, kFirer.x, kFirer.y, 1);
+    aim(kBlue, 2, 1, 7);
+  }
 };
 
 struct SalvoCase {
@@ -215,8 +220,7 @@ TEST(Resolution, MutualSinking) {
 TEST(Resolution, BlueFiresFirstInIndexOrder) {
   SalvoBattle b;
   b.putTarget(kMedium);
-  b.place(kBlue, 2, kFirer.x, kFirer.y, 1);
-  b.aim(kBlue, 2, 1, 7);
+  b.addSecondFirer();
   b.aim(kRed, 1, 1, 7);
   b.game.random.script({face(1), face(1), 0.5, face(3), face(4),  // BLUE 1: damage
                         face(4), face(4),                         // BLUE 2: miss
@@ -247,8 +251,7 @@ TEST(Resolution, FireIsSimultaneous) {
 TEST(Resolution, ShipDamagedTwiceSinksAndKeepsItsRatings) {
   SalvoBattle b;
   b.putTarget(kMedium);
-  b.place(kBlue, 2, kFirer.x, kFirer.y, 1);
-  b.aim(kBlue, 2, 1, 7);
+  b.addSecondFirer();
   b.ship(kRed, 1).firepower = 3;  // lowered by a collision earlier
   b.ship(kRed, 1).movement = 2;
   b.game.random.script({face(1), face(1), 0.5, face(3), face(4),

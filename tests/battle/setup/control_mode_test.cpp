@@ -33,13 +33,8 @@ TEST(ControlModeScreen, ShowsTheQuestionBothNaviesAndTheFiveModes) {
   EXPECT_TRUE(scaledTextAt(s, 256, 400, "Click Left Button", 1, 1, 13));
 }
 
-struct ModeCase {
-  int x, y;
-  std::optional<int> mode;
-};
-
 TEST(ControlModeScreen, PressesChooseByTheThresholdsBelowEachBox) {
-  const ModeCase cases[] = {
+  const test::Press<int> cases[] = {
       {160, 192, 0},
       {480, 192, 0},
       {320, 224, 0},
@@ -56,10 +51,7 @@ TEST(ControlModeScreen, PressesChooseByTheThresholdsBelowEachBox) {
       {320, 191, std::nullopt},
       {320, 367, std::nullopt},
   };
-  for (const ModeCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    EXPECT_EQ(controlModeAt(c.x, c.y), c.mode);
-  }
+  test::expectPresses(cases, controlModeAt);
 }
 
 TEST(ControlModeScreen, AClickAtY225SelectsMode1AfterAMissIsIgnored) {

@@ -136,13 +136,8 @@ TEST(OneBaseHitValue, TheQuestionReplacesTheTableHeadLine) {
   }
 }
 
-struct ValueCase {
-  int x, y;
-  std::optional<int> value;
-};
-
 TEST(OneBaseHitValue, PressesOnTheElevenBoxes) {
-  const ValueCase cases[] = {
+  const test::Press<int> cases[] = {
       {1, 80, 2},
       {57, 128, 2},
       {59, 100, 3},
@@ -159,10 +154,7 @@ TEST(OneBaseHitValue, PressesOnTheElevenBoxes) {
       {300, 79, std::nullopt},
       {300, 129, std::nullopt},
   };
-  for (const ValueCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    EXPECT_EQ(baseHitValueAt(c.x, c.y), c.value);
-  }
+  test::expectPresses(cases, baseHitValueAt);
 }
 
 }  // namespace

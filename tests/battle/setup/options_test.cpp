@@ -72,25 +72,20 @@ TEST(DisplayOptions, AskTheDisplayTimeThenTheKillChance) {
   EXPECT_TRUE(scaledTextAt(s, 374, 343, "ＮＯ", 2, 2, 13));
 }
 
-struct KillChanceCase {
-  int x, y;
-  std::optional<int> shown;  // nothing: the press is ignored
-};
-
-// Display time 1, then the press on the kill-chance question. True when the
-// routine still waits afterwards.
-bool pressKillChance(int x, int y, int& shown) {
+// Display time 1, then the press on the kill-chance question: the setting it
+// chose, or nothing when the routine still waits with the setting untouched.
+std::optional<int> killChanceAfterPress(int x, int y) {
   Harness h;
-  h.game.setup.showKillChance = shown;
+  h.game.setup.showKillChance = 7;
   h.click(100, 120);
   h.click(x, y);
-  bool waiting = h.run(chooseDisplayOptions);
-  shown = h.game.setup.showKillChance;
-  return waiting;
+  if (!h.run(chooseDisplayOptions)) return h.game.setup.showKillChance;
+  EXPECT_EQ(h.game.setup.showKillChance, 7) << "an ignored press changes nothing";
+  return std::nullopt;
 }
 
 TEST(DisplayOptions, KillChancePresses) {
-  const KillChanceCase cases[] = {
+  const test::Press<int> cases[] = {
       {190, 334, 1},
       {318, 388, 1},
       {250, 360, 1},
@@ -104,12 +99,7 @@ TEST(DisplayOptions, KillChancePresses) {
       {250, 333, std::nullopt},
       {400, 389, std::nullopt},
   };
-  for (const KillChanceCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    int shown = 7;
-    EXPECT_EQ(pressKillChance(c.x, c.y, shown), !c.shown.has_value());
-    EXPECT_EQ(shown, c.shown.value_or(7));
-  }
+  test::expectPresses(cases, killChanceAfterPress);
 }
 
 }  // namespace

@@ -12,16 +12,10 @@ using kestra::test::Harness;
 using test::buttonAt;
 using test::scaledTextAt;
 
-struct ChoiceCase {
-  int x, y;
-  std::optional<int> value;  // nothing: ignored
-};
+using ChoiceCase = test::Press<int>;
 
 void expectChoices(RuleItem item, std::span<const ChoiceCase> cases) {
-  for (const ChoiceCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    EXPECT_EQ(ruleValueAt(item, c.x, c.y), c.value);
-  }
+  test::expectPresses(cases, [item](int x, int y) { return ruleValueAt(item, x, y); });
 }
 
 constexpr std::optional<int> kIgnored;

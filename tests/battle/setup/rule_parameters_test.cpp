@@ -79,15 +79,10 @@ TEST(ParameterScreen, RedIsNamedInRed) {
   EXPECT_EQ(h.textAt(10, 1, 4), "RED ");
 }
 
-struct PressCase {
-  int x, y;
-  std::optional<ParameterPress> press;
-};
-
 TEST(ParameterScreen, Presses) {
   const ParameterPress end{true};
   auto item = [](RuleItem i) { return ParameterPress{false, i}; };
-  const PressCase cases[] = {
+  const test::Press<ParameterPress> cases[] = {
       {250, 32, end},
       {410, 90, end},
       {249, 60, std::nullopt},
@@ -113,10 +108,7 @@ TEST(ParameterScreen, Presses) {
       {469, 190, std::nullopt},
       {561, 190, std::nullopt},
   };
-  for (const PressCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    EXPECT_EQ(parameterPressAt(c.x, c.y), c.press);
-  }
+  test::expectPresses(cases, parameterPressAt);
 }
 
 TEST(ParameterScreen, AChangeIsStoredAndTheScreenDrawnAgain) {

@@ -1,6 +1,7 @@
 #pragma once
 // A scenario in memory for the setup screens, and checks of what they draw.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,11 @@ inline void fillScenario(Game& game, int era, const std::vector<int>& blue, cons
   fillNavy(game, engine::kBlue, blue);
   fillNavy(game, engine::kRed, red);
 }
+
+// A press on a setup screen and what it chooses; nothing: the press is ignored.
+template <typename T>
+using Press = kestra::test::PressCase<std::optional<T>>;
+using kestra::test::expectPresses;
 
 // A whole text row as the player reads it: the texts at their columns, blanks elsewhere.
 struct Placed {
