@@ -17,7 +17,6 @@
 
 #include "battle/engine/battle.hpp"
 #include "battle/engine/gunnery.hpp"
-#include "battle/engine/turn_sequence.hpp"
 #include "battle/setup/setup_screens.hpp"
 #include "game.hpp"
 #include "screen/scripted_platform.hpp"
@@ -61,8 +60,9 @@ std::unique_ptr<Game> preparedBattle(screen::ScriptedPlatform& platform, const s
   return game;
 }
 
-// The turn loop of a battle, stopped at the cap; the end of a battle is
-// taken from the turn start's end test, before "REPLAY ?".
+// The battle's turns, stopped at the cap; the end of a battle is taken from
+// the turn start's end test, before the status table and "REPLAY ?" (which
+// would put the ships back to their start).
 Outcome playOnce(const storage::Scenario& scenario, unsigned seed, int turnCap) {
   screen::ScriptedPlatform platform;
   std::unique_ptr<Game> game = preparedBattle(platform, scenario, seed);
@@ -72,13 +72,10 @@ Outcome playOnce(const storage::Scenario& scenario, unsigned seed, int turnCap) 
     engine::startBattle(*game);
     bool over = false;
     while (b.turn < turnCap) {
-      if (!engine::turnStart(*game)) {
+      if (!engine::playTurn(*game)) {
         over = true;
         break;
       }
-      engine::runMovementPhase(*game);
-      engine::endOfMovementPhase(*game);
-      engine::runGunneryPhase(*game);
       engine::endOfTurnTest(*game);
     }
     outcome.turn = b.turn;

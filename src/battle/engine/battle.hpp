@@ -15,6 +15,11 @@ void startBattle(Game& game);
 // Puts every ship back to its scenario start for a replay.
 void restoreStartState(Game& game);
 
+// One turn: its start, the movement phase and its end, the gunnery phase.
+// False when the turn start found a side without live ships; the rest of
+// the turn is then not played.
+bool playTurn(Game& game);
+
 // Runs turns until the battle is over and the player leaves for the main
 // menu (a replay goes on inside).
 void runBattle(Game& game);

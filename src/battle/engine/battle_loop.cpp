@@ -4,17 +4,19 @@
 
 namespace kestra::engine {
 
+bool playTurn(Game& game) {
+  if (!turnStart(game)) return false;
+  runMovementPhase(game);
+  endOfMovementPhase(game);
+  runGunneryPhase(game);
+  return true;
+}
+
 void runBattle(Game& game) {
   for (;;) {
     // A side without live ships at the turn start ends the battle; the status
     // table is shown once more before the end.
-    if (turnStart(game)) {
-      runMovementPhase(game);
-      endOfMovementPhase(game);
-      runGunneryPhase(game);
-    } else {
-      showStatusTable(game);
-    }
+    if (!playTurn(game)) showStatusTable(game);
     if (endOfTurnTest(game)) continue;
     if (!endBattle(game)) return;  // NO to "REPLAY ?": back to the main menu
   }
