@@ -84,7 +84,6 @@ void SdlPlatform::present(const Surface& surface) {
   for (size_t i = 0; i < pixels.size(); ++i) window_->argb[i] = palette[pixels[i] & 15];
   SDL_UpdateTexture(window_->texture, nullptr, window_->argb.data(), kSurfaceWidth * 4);
   redraw();
-  presented_ = true;
 }
 
 std::optional<InputEvent> SdlPlatform::nextSdlEvent(int timeoutMs) {

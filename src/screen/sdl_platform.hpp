@@ -23,15 +23,11 @@ class SdlPlatform : public Platform {
   LocalTime localTime() override;
   std::int64_t nowMs() override;
 
-  // True once the first frame has been shown.
-  bool presentedOnce() const { return presented_; }
-
  private:
   struct Window;
   std::unique_ptr<Window> window_;
   std::deque<InputEvent> pending_;  // events that arrived during a pause
   std::int64_t lastDeadlineUs_ = -1;
-  bool presented_ = false;
 
   // Takes one SDL event off the queue, waiting up to timeoutMs (-1: no limit, 0: not at all).
   std::optional<InputEvent> nextSdlEvent(int timeoutMs);

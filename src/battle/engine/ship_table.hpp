@@ -88,7 +88,6 @@ struct BattleState {
   int maxShips = 0;
   int currentSide = 0;
   int currentShip = 0;
-  int currentFleet = 0;
   std::array<std::string, 7> headingLetter{};  // entries 1..6 filled at start-up
   std::array<int, kShipEntries> hitValueFor{};  // work list of the ship now choosing a target
 };
