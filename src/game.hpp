@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/engine/ship_table.hpp"
-#include "battle/setup/setup_state.hpp"
 #include "builder/builder_state.hpp"
 #include "screen/platform.hpp"
 #include "screen/surface.hpp"
@@ -24,7 +23,6 @@ struct Game {
   shell::ShellState shell;
   shipdb::ShipDbState shipdb;
   engine::BattleState battle;
-  setup::SetupState setup;
   builder::BuilderState builder;
 };
 

@@ -105,7 +105,7 @@ int startProgram(Game& game) {
   game.battle.currentShip = 0;
   game.shell.leftPressEnabled = false;
   game.random.seed(static_cast<unsigned>(game.platform->localTime().seconds));
-  for (int v = 2; v <= 12; ++v) game.setup.hitPercent[v] = kHitPercent[v];
+  for (int v = 2; v <= 12; ++v) game.battle.hitPercent[v] = kHitPercent[v];
   for (int h = 1; h <= 6; ++h) game.battle.headingLetter[h] = std::string(1, static_cast<char>('A' + h - 1));
   shipdb::fillNationNames(game);
 

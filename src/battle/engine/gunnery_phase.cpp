@@ -87,7 +87,7 @@ bool listCandidate(Game& game, int side, int firer, int t, bool byHand) {
   int hitValue = hitValueAgainst(game, side, firer, t);
   game.battle.hitValueFor[t] = hitValue;
   printRightAligned(s, slot.column + 3, slot.row, 2, shownHitPercent(game, hitValue), 4);
-  if (game.setup.showKillChance != 0)
+  if (game.battle.showKillChance != 0)
     printRightAligned(s, slot.column + 16, slot.row, 3, effectChance(game, f, target), 3);
   return true;
 }

@@ -16,7 +16,7 @@ void battleSetup(Game& game) {
       chooseBaseHitValues(game, side);
       // Chosen values last for one setup only, unless the player keeps the
       // whole setup for the next battle.
-      game.setup.rules[side] = defaultRules(game, side);
+      game.battle.rules[side] = defaultRules(game, side);
       chooseRuleParameters(game, side);
     }
   }

@@ -42,7 +42,7 @@ void chooseControlMode(Game& game) {
     s.printAt(24, 11 + 2 * k, 6, kModeLabels[k]);
   }
   s.scaledText(256, 400, "Click Left Button", 1, 1, 13);
-  game.setup.controlMode = shell::waitForChoice(game, controlModeAt);
+  game.battle.controlMode = shell::waitForChoice(game, controlModeAt);
 }
 
 }  // namespace kestra::setup

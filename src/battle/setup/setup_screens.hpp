@@ -8,6 +8,8 @@
 
 namespace kestra::setup {
 
+using engine::RuleParameters;
+
 // A setting as the player reads it: its subject ("最高制限速度 は "), the
 // value as a number, " です".
 inline void printValueLine(screen::Surface& s, int column, int row, int textColour, std::string_view subject,
