@@ -6,6 +6,7 @@
 #include "battle/engine/ship_table.hpp"
 #include "builder/builder.hpp"
 #include "builder/completion.hpp"
+#include "shell/program_play_entry.hpp"
 #include "shell/control.hpp"
 #include "shell/input.hpp"
 #include "shell/runtime_error.hpp"
@@ -79,7 +80,7 @@ void mainMenu(Game& game) {
   });
   switch (choice) {
     case 1:
-      builder::playEntry(game);
+      playEntry(game);
       break;
     case 2:
       buildScenario(game);
