@@ -1,6 +1,7 @@
 #include "builder/completion.hpp"
 
 #include "battle/setup/battle_setup.hpp"
+#include "game.hpp"
 #include "shell/control.hpp"
 #include "shell/prompts.hpp"
 #include "storage/scenario_io.hpp"

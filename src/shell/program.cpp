@@ -6,6 +6,7 @@
 #include "battle/engine/ship_table.hpp"
 #include "builder/builder.hpp"
 #include "builder/completion.hpp"
+#include "game.hpp"
 #include "shell/program_play_entry.hpp"
 #include "shell/control.hpp"
 #include "shell/input.hpp"

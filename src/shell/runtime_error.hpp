@@ -1,6 +1,9 @@
 #pragma once
 // The program-wide error handler, keyed by an error code and fileStage.
-#include "game.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::shell {
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "game.hpp"
 #include "shell/runtime_error.hpp"
 
 namespace kestra::storage {

@@ -3,7 +3,9 @@
 // the error codes of the program's error handler.
 #include <string>
 
-#include "game.hpp"
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::storage {
 

@@ -4,7 +4,9 @@
 // fileStage and which slots get a button.
 #include <optional>
 
-#include "game.hpp"
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::storage {
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/engine/auto_movement.hpp"
+#include "game.hpp"
 
 namespace kestra::engine {
 

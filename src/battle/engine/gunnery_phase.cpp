@@ -6,6 +6,7 @@
 #include "battle/engine/gunnery_screen.hpp"
 #include "battle/engine/resolution.hpp"
 #include "battle/engine/targeting.hpp"
+#include "game.hpp"
 #include "shell/prompts.hpp"
 
 namespace kestra::engine {

@@ -1,5 +1,7 @@
 #include "battle/engine/movement.hpp"
 
+#include "game.hpp"
+
 namespace kestra::engine {
 
 namespace {

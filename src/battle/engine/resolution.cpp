@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/engine/hex_map.hpp"
+#include "game.hpp"
 
 namespace kestra::engine {
 

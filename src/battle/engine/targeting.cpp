@@ -5,6 +5,7 @@
 
 #include "battle/engine/gunnery_screen.hpp"
 #include "battle/engine/hex_map.hpp"
+#include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 

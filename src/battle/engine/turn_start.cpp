@@ -2,6 +2,7 @@
 #include "battle/engine/movement.hpp"
 #include "battle/engine/ship_drawing.hpp"
 #include "battle/engine/turn_sequence.hpp"
+#include "game.hpp"
 
 namespace kestra::engine {
 

@@ -2,6 +2,7 @@
 
 #include "battle/engine/battle.hpp"
 #include "battle/setup/setup_screens.hpp"
+#include "game.hpp"
 
 namespace kestra::setup {
 

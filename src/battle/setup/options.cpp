@@ -1,4 +1,5 @@
 #include "battle/setup/setup_screens.hpp"
+#include "game.hpp"
 #include "shell/prompts.hpp"
 
 namespace kestra::setup {

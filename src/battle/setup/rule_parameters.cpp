@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "battle/setup/setup_screens.hpp"
+#include "game.hpp"
 #include "shell/input.hpp"
 
 namespace kestra::setup {

@@ -4,7 +4,12 @@
 #include <optional>
 #include <string_view>
 
-#include "game.hpp"
+#include "battle/engine/ship_table.hpp"
+#include "screen/surface.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::setup {
 
