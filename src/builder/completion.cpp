@@ -22,7 +22,6 @@ void saveQuestion(Game& game) {
       game.screen.clear();
       game.screen.printAt(12, 8, 6, "ＤＡＴＡをＳＡＶＥしますか ?");
       if (shell::askYesNo(game, shell::kQuestionYesNo)) {
-        game.shell.fileStage = 2;
         storage::saveScenario(game);
       }
       return;

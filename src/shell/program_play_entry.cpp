@@ -12,7 +12,6 @@ namespace {
 // A scenario from a file replaces the one in memory, and with it the fire
 // record that tells battle setup earlier settings exist.
 void loadAndSetUp(Game& game) {
-  game.shell.fileStage = 1;
   storage::loadScenario(game);
   game.battle.sides[engine::kBlue].sideFires = 0;
   setup::battleSetup(game);

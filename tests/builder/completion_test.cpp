@@ -37,7 +37,6 @@ TEST(BuilderCompletion, SavingWritesTheSlotThenAsksForTheMenu) {
   h.yes();
   EXPECT_FALSE(h.runIt(builderCompletion).exhausted);
   EXPECT_EQ(h.dir.names(), std::vector<std::string>{"B-KESTRA.DAT"});
-  EXPECT_EQ(h.game.shell.fileStage, 2);
 }
 
 TEST(BuilderCompletion, ThePickersBackButtonAndFailuresComeBackToTheSaveQuestion) {

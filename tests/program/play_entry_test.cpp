@@ -31,7 +31,6 @@ TEST(PlayEntry, ALoadedScenarioClearsTheFireRecordAndGoesToBattleSetup) {
   h.game.battle.sides[0].sideFires = 3;
   h.loadSlot19IntoBattleSetup();
   EXPECT_TRUE(h.runIt(playEntry).exhausted);
-  EXPECT_EQ(h.game.shell.fileStage, 0);
   test::expectFixtureValues(storage::scenarioInMemory(h.game));
 }
 
