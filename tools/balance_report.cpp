@@ -98,7 +98,7 @@ Outcome playOnce(const storage::Scenario& scenario, unsigned seed, int turnCap) 
     const engine::SideState& s = b.sides[side];
     for (int i = 1; i <= s.shipCount; ++i) {
       if (s.ships[i].mapState == 2) ++outcome.leftMap[side];
-      else if (s.ships[i].status < 1) ++outcome.sunk[side];
+      else if (!engine::isAlive(s.ships[i])) ++outcome.sunk[side];
     }
   }
   return outcome;

@@ -57,7 +57,7 @@ void chooseShipCount(Game& game, int side) {
   s.print(" NAVY の戦艦は何隻 ?");
   int count = shell::waitForChoice(game, shipCountAt);
   navy.scenarioShipCount = count;
-  for (int ship = 1; ship <= count; ++ship) navy.ships[ship].status = 1;
+  for (int ship = 1; ship <= count; ++ship) navy.ships[ship].status = engine::kStatusInNavy;
   clearShipsAbove(game, side, count);
   s.clear();
 }

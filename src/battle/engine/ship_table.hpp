@@ -15,6 +15,22 @@ inline constexpr int kShipEntries = 48;  // entry 0 is ship 1's predecessor, 47 
 inline constexpr int kFleetEntries = 47;  // fleets 1..46
 inline constexpr int kShipFieldCount = 26;
 
+// A ship's status (field 11). A ship is alive above kStatusSunk. While one
+// turn's salvos are resolved, a sinking sets kStatusSinking and each damage
+// lowers the status by one, so lower values occur until the update after the
+// salvos settles them to kStatusSunk.
+inline constexpr int kStatusIntact = 2;
+inline constexpr int kStatusDamaged = 1;
+inline constexpr int kStatusSunk = 0;
+inline constexpr int kStatusSinking = -1;
+inline constexpr int kStatusRemoved = -100;  // left the map: out of the battle for good
+// Statuses below this bound are a removed ship's; no run of damage in one
+// resolution reaches it.
+inline constexpr int kStatusRemovedBelow = -49;
+// The builder marks the ships of a navy with this status; a battle start
+// makes them intact.
+inline constexpr int kStatusInNavy = 1;
+
 // One entry of the ship table, fields in the table's own order (0..25).
 struct ShipRecord {
   int fleetCode = 0;       // 0: fleet number x 100 + position; position 1 is the flagship
@@ -28,7 +44,7 @@ struct ShipRecord {
   int x = 0;               // 8: doubled hex column, 0..79 on the map
   int y = 0;               // 9: hex row, 0..31 on the map
   int entryTurn = 0;       // 10
-  int status = 0;          // 11: 2 intact, 1 damaged, 0 sunk, -100 removed
+  int status = 0;          // 11: kStatusIntact, kStatusDamaged, kStatusSunk, kStatusRemoved
   int movesLeft = 0;       // 12
   int turnsMade = 0;       // 13
   int startFirepower = 0;  // 14
@@ -109,7 +125,7 @@ struct BattleState {
 // Read helpers used by every rule.
 inline int fleetNumber(const ShipRecord& s) { return s.fleetCode / 100; }
 inline int fleetPosition(const ShipRecord& s) { return s.fleetCode % 100; }
-inline bool isAlive(const ShipRecord& s) { return s.status > 0; }
+inline bool isAlive(const ShipRecord& s) { return s.status > kStatusSunk; }
 inline bool hasEntered(const ShipRecord& s, int turn) { return turn >= s.entryTurn; }
 inline bool isOnMap(int x, int y) { return x >= 0 && x <= 79 && y >= 0 && y <= 31; }
 inline bool isOnMap(const ShipRecord& s) { return isOnMap(s.x, s.y); }
