@@ -73,10 +73,20 @@ struct GunState {
   int baseHitValue = 0;
 };
 
+// How far a fleet's course changes have gone this turn; set back to None at
+// every turn start. The states are ordered: from Turned on, the leader makes
+// no further turn this turn.
+enum class FleetTurnState {
+  None,          // nothing yet
+  HeldStraight,  // the automatic leader was held on its course once: its column was not yet straight
+  Turned,        // the leader has turned this turn
+  Stopped,       // the fleet stopped: a follower needed a second course change
+};
+
 struct FleetState {
   int fleetLeader = 0;
   int fleetMoves = 0;
-  int fleetTurnState = 0;
+  FleetTurnState fleetTurnState = FleetTurnState::None;
   int fleetActed = 0;
 };
 

@@ -224,7 +224,7 @@ TEST(FollowerAction, ASecondCourseChangeStopsTheFleet) {
       EXPECT_EQ(r.movesLeft, 0);
       EXPECT_EQ(r.movedThisTurn, 0);
       EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 0);
-      EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, 3);
+      EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, FleetTurnState::Stopped);
     }
     EXPECT_EQ(countPixels(s.g.screen, 151, 147, 158, 154, 3), turnsBefore == 0 ? 31 : 30);
   }

@@ -114,7 +114,7 @@ TEST(PlayerOrders, HighlightPromptAndPanelThenForward) {
   EXPECT_EQ(s.leader().movedThisTurn, 1);
   EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 2);
   EXPECT_EQ(s.fleet(kBlue, 1).fleetActed, 1);
-  EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, 0);
+  EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, FleetTurnState::None);
   // Erased at the old cell, redrawn in the status colour at the new one.
   EXPECT_TRUE(allOf(screen, 151, 147, 158, 154, 0));
   EXPECT_EQ(countPixels(screen, 161, 147, 168, 154, 3), 30);
@@ -157,7 +157,8 @@ TEST(PlayerOrders, TheClickPositionAloneGivesTheOrder) {
     Result got = r.x == 32 ? F : r.heading == 3 ? L : r.heading == 5 ? R : E;
     EXPECT_EQ(got, c.order);
     EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, c.order == E ? 0 : 2);
-    EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, c.order == L || c.order == R ? 2 : 0);
+    EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState,
+              c.order == L || c.order == R ? FleetTurnState::Turned : FleetTurnState::None);
   }
 }
 
