@@ -48,7 +48,7 @@ std::unique_ptr<Game> preparedBattle(screen::ScriptedPlatform& platform, const s
   game->random.seed(seed);
   game->shell.displayTime = 0;
   game->battle.controlMode = 0;
-  game->battle.showKillChance = 0;
+  game->battle.showKillChance = false;
   engine::takeStartSnapshot(*game);
   for (int side : {engine::kBlue, engine::kRed}) {
     engine::SideState& s = game->battle.sides[side];

@@ -116,7 +116,7 @@ void carryOutOrder(Game& game, int side, int fleet, MoveOrder order) {
     fl.fleetTurnState = FleetTurnState::Turned;  // one turn a turn for the leader
   }
   fl.fleetMoves -= 1;
-  fl.fleetActed = 1;
+  fl.fleetActed = true;
   closingDisplay(game, side, leader);
 }
 

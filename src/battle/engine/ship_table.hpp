@@ -87,7 +87,7 @@ struct FleetState {
   int fleetLeader = 0;
   int fleetMoves = 0;
   FleetTurnState fleetTurnState = FleetTurnState::None;
-  int fleetActed = 0;
+  bool fleetActed = false;  // the fleet has acted in this movement cycle
 };
 
 struct SideState {
@@ -99,7 +99,7 @@ struct SideState {
   int shipCount = 0;
   int fleetCount = 0;
   int liveCount = 0;
-  int sideFires = 0;
+  bool sideFires = false;  // some ship of the side had an enemy in reach in the last gunnery phase
   int sideNation = 0;
   int scenarioShipCount = 0;
 };
@@ -119,7 +119,7 @@ struct BattleState {
   int turn = 0;
   int firstSide = 0;
   int step = 0;
-  int movedInCycle = 0;
+  bool movedInCycle = false;  // some ship moved in this movement cycle
   int maxShips = 0;
   int currentSide = 0;
   int currentShip = 0;
@@ -127,7 +127,7 @@ struct BattleState {
   std::array<int, kShipEntries> hitValueFor{};  // work list of the ship now choosing a target
   // Chosen in battle setup for the whole battle.
   int controlMode = 0;  // 0..4: whose movement and fire the player orders
-  int showKillChance = 0;  // the target lists also show the chance to sink or damage
+  bool showKillChance = false;  // the target lists also show the chance to sink or damage
   std::array<RuleParameters, 2> rules{};  // by side
   std::array<int, 13> hitPercent{};  // chance to hit in percent by hit value 0..12, filled at start-up
 };

@@ -80,7 +80,7 @@ TEST(MovementPhase, FleetsActWhenTheStepReachesTheirAllowance) {
   EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 0);
   EXPECT_EQ(s.fleet(kBlue, 2).fleetMoves, 0);
   EXPECT_EQ(cellOf(s.ship(kBlue, 3)), (Cell{20, 17}));
-  EXPECT_EQ(s.g.battle.movedInCycle, 0);
+  EXPECT_FALSE(s.g.battle.movedInCycle);
 }
 
 TEST(MovementPhase, TheFirstSideMovesFirstInEveryStep) {

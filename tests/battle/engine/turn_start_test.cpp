@@ -57,7 +57,7 @@ TEST(TurnStart, LeadersAndAllowances) {
   s.add(kRed, 1, 72, 11, 1, 2);
   s.add(kRed, 2, 70, 13, 1, 3).entryTurn = 3;  // not yet entered: a leader all the same
   for (SideState& side : s.g.battle.sides)
-    for (FleetState& f : side.fleets) f = {9, 9, FleetTurnState::Stopped, 9};
+    for (FleetState& f : side.fleets) f = {9, 9, FleetTurnState::Stopped, true};
   ASSERT_TRUE(s.startTurn());
   struct Expect {
     int side, fleet, leader, moves;
