@@ -18,9 +18,9 @@ using test::shipLine;
 TEST(ScenarioFormat, TheStoredFieldsAreFleetCodeToEntryTurnThenNation) {
   engine::ShipRecord r;
   r.fleetCode = 1, r.entryTurn = 2, r.nation = 3;
-  EXPECT_EQ(engine::shipField(r, kStoredFields[0]), 1);
-  EXPECT_EQ(engine::shipField(r, kStoredFields[10]), 2);
-  EXPECT_EQ(engine::shipField(r, kStoredFields[11]), 3);
+  EXPECT_EQ(r.*kStoredFields[0], 1);
+  EXPECT_EQ(r.*kStoredFields[10], 2);
+  EXPECT_EQ(r.*kStoredFields[11], 3);
 }
 
 TEST(ScenarioFormat, AFileReadsIntoExactlyItsValues) {

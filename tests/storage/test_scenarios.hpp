@@ -92,7 +92,7 @@ inline void expectFixtureValues(const storage::Scenario& s) {
       const storage::ScenarioShip& ship = s.ships[side][i];
       EXPECT_EQ(ship.name, e ? e->name : "") << side << " " << i;
       for (int k = 0; k < 12; ++k)
-        EXPECT_EQ(engine::shipField(ship.record, storage::kStoredFields[k]), e ? e->stored[k] : 0)
+        EXPECT_EQ(ship.record.*storage::kStoredFields[k], e ? e->stored[k] : 0)
             << side << " " << i << " item " << k;
     }
   }
