@@ -42,7 +42,7 @@ std::string encodeScenario(const Scenario& scenario);
 
 // The scenario a file's bytes hold; nothing when they are damaged: too few
 // lines, a number line that is not a whole number of 16 bits, a name that is
-// not code page 932 text, or a value the game indexes by out of its range.
+// not code page 932 text, or a value no battle can use (usable_values.hpp).
 std::optional<Scenario> decodeScenario(std::string_view bytes);
 
 // The scenario in memory, and putting one there (ship counts, era, nations

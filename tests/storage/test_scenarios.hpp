@@ -119,8 +119,9 @@ inline void fillScenario(Game& game) {
       ship.deckArmour = (v + 4) % 5;
       ship.movement = v % 4 + 2;
       ship.heading = v % 6 + 1;
-      ship.x = v % 2 == 0 ? -v : v;
-      ship.y = 31000 + v;
+      // Off the map on every side, as far as a builder's column can reach.
+      ship.x = v % 2 == 0 ? -(v % 90) : v % 170;
+      ship.y = v % 120 - 44;
       ship.entryTurn = v % 20 + 1;
       ship.nation = v % 13 + 1;
       navy.shipName[i] = names[v % 6];
