@@ -1,6 +1,8 @@
 // kestra-headless [--dir DIR] [--seconds S] SCRIPT
 // The whole game on the scripted platform. DIR is the working directory
-// (scenario files), S (0..59) the seconds of the local time at start-up,
+// (scenario files), taken as it is; without it the game uses the player's
+// data directory as the window game does, with every built-in scenario it
+// lacks put there. S (0..59) the seconds of the local time at start-up,
 // which seed the random generator. Exit status: 0 when the script is used up,
 // 2 for a usage or script error, 3 when the game halted after an error.
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "screen/scripted_platform.hpp"
 #include "shell/control.hpp"
 #include "shell/program.hpp"
+#include "storage/data_directory.hpp"
 
 namespace fs = std::filesystem;
 using namespace kestra;
@@ -95,6 +98,12 @@ int main(int argc, char** argv) {
   }
 
   auto game = std::make_unique<Game>(platform);
+  if (dir.empty()) {
+    storage::startIn(*game,
+                     storage::openDataDirectory(std::nullopt, storage::builtinScenarioDirectory(
+                                                                  storage::runningExecutable(argv[0]))),
+                     std::cerr);
+  }
   try {
     return shell::startProgram(*game);
   } catch (const screen::ScriptExhausted&) {
