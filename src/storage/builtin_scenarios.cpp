@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "storage/new_file.hpp"
 
 namespace kestra::storage {
 
@@ -15,7 +16,7 @@ BuiltinScenarioCopy copyMissingBuiltinScenarios(const std::string& sourceDirecto
     if (source.error == ENOENT) continue;  // no built-in scenario in this slot
     int error = source.error;
     if (error == 0 && source.bytes.empty()) error = EINVAL;  // not a plain file, or empty: nothing to give the player
-    if (error == 0) error = storeSlot(dataDirectory, slot, source.bytes, write);
+    if (error == 0) error = writeNewFile(dataDirectory, slotPath("", slot), source.bytes, {write});
     if (error == EEXIST) continue;  // the player saved there meanwhile
     if (error != 0) {
       if (copy.firstError == 0) copy.firstError = error;

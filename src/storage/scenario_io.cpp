@@ -50,16 +50,14 @@ void loadScenario(Game& game) {
   }
 }
 
-void saveScenario(Game& game) { saveScenario(game, writeAllBytes); }
-
-void saveScenario(Game& game, FileWriter write) {
+void saveScenario(Game& game, const NewFileOptions& options) {
   for (;;) {
     try {
       drawSlotPicker(game, kSavePicker);
       int slot = chooseSlot(game);
       if (slot == kBackButton) throw ContinueAt{Place::SaveQuestion};
       game.shell.fileStage = 2;
-      int error = storeSlot(game.workingDirectory, slot, encodeScenario(scenarioInMemory(game)), write);
+      int error = storeSlot(game.workingDirectory, slot, encodeScenario(scenarioInMemory(game)), options);
       if (error == 0) {
         game.screen.blanks(10, 3, 50);
         game.screen.blanks(10, 6, 50);

@@ -10,9 +10,7 @@ void loadScenario(Game& game);
 
 // The save picker and the file written. Returns after a save; the back
 // button continues at the save question.
-void saveScenario(Game& game);
-// The same with the routine that puts the bytes into the new file, so that
-// a test can make the writing fail.
-void saveScenario(Game& game, FileWriter write);
+// The options of the new file let a test make the writing fail.
+void saveScenario(Game& game, const NewFileOptions& options = {});
 
 }  // namespace kestra::storage

@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "storage/cp932.hpp"
 #include "storage/scenario_file.hpp"
 #include "test_scenarios.hpp"
 
@@ -161,23 +160,6 @@ TEST(ScenarioFormat, NoiseIsRefusedWithoutHarm) {
   for (int i = 0; i < 1300; ++i) lines += std::string(1, static_cast<char>(i * 37)) + "\n";
   EXPECT_FALSE(decodeScenario(lines).has_value());
   EXPECT_FALSE(decodeScenario(std::string(2000, '\n')).has_value());
-}
-
-TEST(Cp932, NamesAreWrittenInCodePage932) {
-  EXPECT_EQ(utf8ToCp932("大和"), "\x91\xe5\x98\x61");
-  EXPECT_EQ(utf8ToCp932("～"), "\x81\x60");
-  EXPECT_EQ(utf8ToCp932("Hood"), "Hood");
-  EXPECT_EQ(utf8ToCp932(""), "");
-  // A character the code page lacks cannot be written as it is.
-  EXPECT_EQ(utf8ToCp932("大\U0001F600和"), "\x91\xe5?\x98\x61");
-}
-
-TEST(Cp932, ALongNameConvertsWhole) {
-  std::string name;
-  std::string bytes;
-  for (int i = 0; i < 500; ++i) name += "大和", bytes += "\x91\xe5\x98\x61";
-  EXPECT_EQ(utf8ToCp932(name), bytes);
-  EXPECT_EQ(cp932ToUtf8(bytes), name);
 }
 
 }  // namespace

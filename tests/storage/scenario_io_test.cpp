@@ -339,7 +339,7 @@ TEST(ScenarioStorage, EachFailureShowsItsMessageAndContinuesAtItsPlaceLosingNoth
     FileWriter writer = c.writer;
     Outcome out = runRoutine(h, [&](Game& g) {
       if (c.saving)
-        saveScenario(g, writer);
+        saveScenario(g, {.write = writer});
       else
         loadScenario(g);
     });
