@@ -77,6 +77,7 @@ void mainMenu(Game& game) {
       if (y >= kMenuButtons[i].top && y <= kMenuButtons[i].top + 45) return i + 1;
     return std::nullopt;
   });
+  game.shell.leftMainMenu = true;
   switch (choice) {
     case 1:
       builder::playEntry(game);
@@ -104,7 +105,7 @@ int startProgram(Game& game) {
   game.battle.currentSide = 0;
   game.battle.currentShip = 0;
   game.shell.leftPressEnabled = false;
-  game.random.seed(static_cast<unsigned>(game.platform->localTime().seconds));
+  game.random.seed(game.seed ? *game.seed : static_cast<std::uint32_t>(game.platform->localTime().seconds));
   for (int v = 2; v <= 12; ++v) game.setup.hitPercent[v] = kHitPercent[v];
   for (int h = 1; h <= 6; ++h) game.battle.headingLetter[h] = std::string(1, static_cast<char>('A' + h - 1));
   shipdb::fillNationNames(game);
