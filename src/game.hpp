@@ -6,7 +6,6 @@
 #include <string>
 
 #include "battle/engine/ship_table.hpp"
-#include "battle/setup/setup_state.hpp"
 #include "builder/builder_state.hpp"
 #include "screen/platform.hpp"
 #include "screen/surface.hpp"
@@ -28,7 +27,6 @@ struct Game {
   shell::ShellState shell;
   shipdb::ShipDbState shipdb;
   engine::BattleState battle;
-  setup::SetupState setup;
   builder::BuilderState builder;
 };
 

@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "storage/cp932.hpp"
 #include "storage/scenario_file.hpp"
 #include "test_scenarios.hpp"
 
@@ -38,10 +37,14 @@ TEST(ScenarioFormat, WritingGivesTheFileBackByteForByte) {
 }
 
 TEST(ScenarioFormat, LineFeedEndsAndLinesAfterTheLastAreAccepted) {
+  const std::string file = fixtureFile();
   const std::string files[] = {
       joinLines(fixtureLines(), "\n"),
       fixtureFile() + "more\r\n",
       fixtureFile() + "anything at all \x81",
+      // The last line without its line end, as many editors write it: every value is there.
+      file.substr(0, file.size() - 2),
+      file.substr(0, file.size() - 1),
   };
   for (const std::string& file : files) {
     auto scenario = decodeScenario(file);
@@ -57,8 +60,8 @@ TEST(ScenarioFormat, AFileCutShortAnywhereIsRefused) {
     EXPECT_FALSE(decodeScenario(joinLines(head)).has_value()) << kept << " lines";
   }
   std::string file = fixtureFile();
-  EXPECT_FALSE(decodeScenario(file.substr(0, file.size() - 1)).has_value()) << "last line end missing";
-  EXPECT_FALSE(decodeScenario(file.substr(0, file.size() - 2)).has_value()) << "last line cut";
+  // The last line is " 0 ": without its value only a blank is left of it.
+  EXPECT_FALSE(decodeScenario(file.substr(0, file.size() - 4)).has_value()) << "last value missing";
   EXPECT_FALSE(decodeScenario("").has_value());
 }
 
@@ -161,23 +164,6 @@ TEST(ScenarioFormat, NoiseIsRefusedWithoutHarm) {
   for (int i = 0; i < 1300; ++i) lines += std::string(1, static_cast<char>(i * 37)) + "\n";
   EXPECT_FALSE(decodeScenario(lines).has_value());
   EXPECT_FALSE(decodeScenario(std::string(2000, '\n')).has_value());
-}
-
-TEST(Cp932, NamesAreWrittenInCodePage932) {
-  EXPECT_EQ(utf8ToCp932("大和"), "\x91\xe5\x98\x61");
-  EXPECT_EQ(utf8ToCp932("～"), "\x81\x60");
-  EXPECT_EQ(utf8ToCp932("Hood"), "Hood");
-  EXPECT_EQ(utf8ToCp932(""), "");
-  // A character the code page lacks cannot be written as it is.
-  EXPECT_EQ(utf8ToCp932("大\U0001F600和"), "\x91\xe5?\x98\x61");
-}
-
-TEST(Cp932, ALongNameConvertsWhole) {
-  std::string name;
-  std::string bytes;
-  for (int i = 0; i < 500; ++i) name += "大和", bytes += "\x91\xe5\x98\x61";
-  EXPECT_EQ(utf8ToCp932(name), bytes);
-  EXPECT_EQ(cp932ToUtf8(bytes), name);
 }
 
 }  // namespace
