@@ -2,9 +2,10 @@
 
 #include <getopt.h>
 
-#include <charconv>
 #include <iterator>
 #include <vector>
+
+#include "record/number_option.hpp"
 
 namespace kestra::app {
 
@@ -14,15 +15,6 @@ constexpr int kUsageStatus = 2;
 constexpr int kLargestScale = 16;
 // getopt_long's value of a long-only option: past every character.
 constexpr int kLongOnlyBase = 256;
-
-// Whole number in [low, high], the whole argument and nothing else.
-std::optional<int> wholeNumber(const char* text, int low, int high) {
-  int value = 0;
-  const char* end = text + std::char_traits<char>::length(text);
-  auto [stop, error] = std::from_chars(text, end, value);
-  if (error != std::errc() || stop != end || value < low || value > high) return std::nullopt;
-  return value;
-}
 
 enum class Action { Run, Help, Version };
 
@@ -45,7 +37,7 @@ constexpr OptionSpec kOptions[] = {
     {"version", 'V', nullptr, "show the version and exit", [](Parsing& p, const char*) { p.action = Action::Version; }},
     {"scale", 0, "N", "open the window at N times 640x432 (1..16)",
      [](Parsing& p, const char* n) {
-       if (auto scale = wholeNumber(n, 1, kLargestScale)) p.options.scale = *scale;
+       if (auto scale = record::parseWholeNumber(n, 1, kLargestScale)) p.options.scale = static_cast<int>(*scale);
        else p.problem = "--scale takes a whole number from 1 to 16";
      }},
     {"fullscreen", 0, nullptr, "open on the whole screen (F11 or Alt+Enter toggles it)",
@@ -55,6 +47,15 @@ constexpr OptionSpec kOptions[] = {
        if (*dir) p.options.dataDir = dir;
        else p.problem = "--data-dir takes a directory";
      }},
+    {"seed", 0, "N", "seed the battles' dice with N (0..4294967295) instead of a fresh seed",
+     [](Parsing& p, const char* n) {
+       p.options.seed = record::parseSeed(n);
+       if (!p.options.seed) p.problem = "--seed takes 0..4294967295";
+     }},
+    {"no-record", 0, nullptr, "do not record the session into records/ of the data directory",
+     [](Parsing& p, const char*) { p.options.record = false; }},
+    {"replay", 0, "RECORD", "play a session record back, at the pace of its display times",
+     [](Parsing& p, const char* record) { p.options.replay = record; }},
 };
 
 std::string usage() {
@@ -104,6 +105,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
     if (!parsing.problem.empty()) return wrong(parsing.problem);
   }
   if (optind < argc) return wrong(std::string("unexpected argument '") + argv[optind] + "'");
+  if (!parsing.options.replay.empty() && parsing.options.seed) return wrong("a replay takes its seed from the record");
   switch (parsing.action) {
     case Action::Help:
       result.exitStatus = 0;

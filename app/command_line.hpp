@@ -2,6 +2,7 @@
 // The window game's command line: one table of options, read by getopt_long.
 // An option is added by one entry in the table (command_line.cpp) and, when it
 // carries a setting, one member here.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,9 @@ struct GameOptions {
   int scale = 0;         // --scale N: open the window at N times the surface; 0: as large as fits
   bool fullscreen = false;
   std::string dataDir;   // --data-dir DIR; empty: the player's data directory
+  std::optional<std::uint32_t> seed;  // --seed N; nothing: a fresh seed
+  bool record = true;                 // --no-record: no session record
+  std::string replay;                 // --replay RECORD: play a session record back
 };
 
 // Either the options to run with, or what to print and the status to exit with

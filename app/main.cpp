@@ -2,18 +2,20 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
-#include <memory>
+#include <optional>
+#include <string>
 
 #include "command_line.hpp"
-#include "game.hpp"
 #include "screen/sdl_platform.hpp"
-#include "shell/program.hpp"
+#include "shell/fresh_seed.hpp"
 #include "storage/data_directory.hpp"
+#include "window_session.hpp"
 
 namespace {
 
 constexpr int kCannotStart = 1;
 constexpr const char* kWindowSettingsFile = "window";
+constexpr const char* kRecordsDirectory = "records";
 
 }  // namespace
 
@@ -34,9 +36,9 @@ int main(int argc, char** argv) {
     if (auto config = storage::userDirectory("XDG_CONFIG_HOME", ".config"))
       window.settingsFile = (*config / kWindowSettingsFile).string();
     screen::SdlPlatform platform(window);
-    auto game = std::make_unique<Game>(platform);
-    storage::startIn(*game, data, std::cerr);
-    return shell::startProgram(*game);
+    if (!options.replay.empty()) return app::replaySession(platform, options.replay);
+    const std::string records = options.record ? (std::filesystem::path(data.path) / kRecordsDirectory).string() : "";
+    return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), records, data);
   } catch (const std::exception& failure) {
     std::cerr << "kestra: " << failure.what() << "\n";
     return kCannotStart;

@@ -16,12 +16,12 @@ struct ShellState {
   int clickY = 0;
   PromptPos clickPromptPos{};
   int displayTime = 0;  // 0..9; start-up sets 4
-  int fileStage = 0;    // 0 reading the chosen file, 1 probing load slots, 2 saving
   bool leftPressEnabled = false;
   bool functionKeyEnabled = false;  // from the start of a battle to its end
   bool inTimeDialog = false;        // the function-key handler is not re-entered
   bool keyPending = false;          // a key press waiting for the key poll
   bool halted = false;              // the unexpected-error halt has begun
+  bool leftMainMenu = false;        // a menu choice was made this run
   // Shown once before the first menu: what is wrong with the scenario files' directory.
   std::vector<std::string> startupNotice;
 };
