@@ -1,6 +1,8 @@
 #pragma once
 // All program-wide state, created zero-filled at start-up and kept for the
 // whole run. Routines are free functions taking Game&.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "battle/engine/ship_table.hpp"
@@ -19,6 +21,8 @@ struct Game {
   screen::Surface screen;
   screen::Platform* platform;
   shell::RandomSource random;
+  // Seeds the generator at start-up; without one, the seconds of the local time do.
+  std::optional<std::uint32_t> seed;
   std::string workingDirectory;  // where scenario files live; empty: the current directory
   shell::ShellState shell;
   shipdb::ShipDbState shipdb;
