@@ -147,7 +147,8 @@ int startProgram(Game& game) {
     } catch (const ProgramEnd& end) {
       return end.status;
     } catch (const std::exception& failure) {
-      // An internal failure halts with a code of its own, as the game did.
+      // An internal failure halts through the error handler like any other
+      // error, with a code of its own.
       int code = dynamic_cast<const std::out_of_range*>(&failure) ? kIndexOutOfRange : kInternalError;
       try {
         haltProgram(game, code);

@@ -116,7 +116,8 @@ void chooseBaseHitValues(Game& game, int side) {
 }
 
 void giveMissingBaseHitValues(Game& game) {
-  // Without a value such a ship could never hit: the old program left it so.
+  // Without a value such a ship could never hit, since a kept condition
+  // carries only the base hit values of the last battle's ships.
   for (int side : {engine::kBlue, engine::kRed}) {
     engine::SideState& navy = game.battle.sides[side];
     for (int i = 1; i <= navy.shipCount; ++i)
