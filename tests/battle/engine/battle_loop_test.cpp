@@ -28,7 +28,7 @@ struct LeavingRed : Scene {
 TEST(RunBattle, ASideThatLeftTheMapEndsTheBattleAtTheNextTurnStart) {
   LeavingRed s;
   s.h.snapshot([&](const screen::Surface&) {
-    EXPECT_TRUE(s.h.showsText(26, 0, "TURN   3 ", 6));  // one more than the last turn played
+    EXPECT_TRUE(s.h.showsText(26, 0, "TURN   3 ", screen::kTextYellow));  // one more than the last turn played
   });
   s.h.click(540, 8);  // NO to "REPLAY ?"
   EXPECT_TRUE(s.runToEnd(runBattle));
@@ -42,8 +42,8 @@ TEST(RunBattle, AReplayStartsAgainFromTurnOne) {
   EXPECT_EQ(s.g.battle.turn, 1);
   EXPECT_EQ(cellOf(s.ship(kRed, 1)), (Cell{77, 15}));
   EXPECT_EQ(s.ship(kRed, 1).status, 2);
-  EXPECT_TRUE(s.h.showsText(55, 0, "TURN   1    移動フェイズ", 6));
-  EXPECT_TRUE(s.h.showsText(53, 16, "RED  ( 1 )", 2));
+  EXPECT_TRUE(s.h.showsText(55, 0, "TURN   1    移動フェイズ", screen::kTextYellow));
+  EXPECT_TRUE(s.h.showsText(53, 16, "RED  ( 1 )", screen::kTextRed));
 }
 
 }  // namespace
