@@ -2,7 +2,8 @@
 // The whole game on the scripted platform. DIR is the working directory
 // (scenario files), S (0..59) the seconds of the local time at start-up,
 // which seed the random generator. Exit status: 0 when the script is used up,
-// 2 for a usage or script error, 3 when the game halted after an error.
+// 2 for a usage or script error (also a `shot` or `text` file that cannot be
+// written), 3 when the game halted after an error.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,6 +22,13 @@ namespace fs = std::filesystem;
 using namespace kestra;
 
 namespace {
+
+// A `shot` or `text` line whose file could not be written. Not a
+// std::exception, so that the game's own failure handling never takes it.
+struct OutputFailed {
+  int line;
+  fs::path path;
+};
 
 int usage(const std::string& why) {
   std::cerr << "kestra-headless: " << why << "\n"
@@ -81,15 +89,19 @@ int main(int argc, char** argv) {
       platform.pushEvent(*event);
     } else if (auto* shot = std::get_if<screen::ShotCommand>(&command)) {
       fs::path path = startDir / shot->path;
-      platform.pushAction([path](const screen::Surface& s) {
-        if (!screen::writePng(s, path.string())) std::cerr << "kestra-headless: cannot write " << path << "\n";
+      int line = shot->line;
+      platform.pushAction([path, line](const screen::Surface& s) {
+        if (!screen::writePng(s, path.string())) throw OutputFailed{line, path};
       });
     } else {
-      fs::path path = startDir / std::get<screen::TextCommand>(command).path;
-      platform.pushAction([path](const screen::Surface& s) {
+      const auto& text = std::get<screen::TextCommand>(command);
+      fs::path path = startDir / text.path;
+      int line = text.line;
+      platform.pushAction([path, line](const screen::Surface& s) {
         std::ofstream out(path, std::ios::binary);
         out << s.textDump();
-        if (!out) std::cerr << "kestra-headless: cannot write " << path << "\n";
+        out.close();
+        if (!out) throw OutputFailed{line, path};
       });
     }
   }
@@ -99,5 +111,9 @@ int main(int argc, char** argv) {
     return shell::startProgram(*game);
   } catch (const screen::ScriptExhausted&) {
     return game->shell.halted ? shell::kHaltExitStatus : 0;
+  } catch (const OutputFailed& failure) {
+    // A picture or a text the script asked for and did not get is a failed run.
+    std::cerr << scriptPath << ":" << failure.line << ": cannot write " << failure.path << "\n";
+    return 2;
   }
 }

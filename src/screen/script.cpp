@@ -14,7 +14,7 @@ bool parseInt(const std::string& word, int& out) {
   return ec == std::errc() && end == word.data() + word.size();
 }
 
-std::variant<ScriptCommand, std::string> parseLine(const std::string& line) {
+std::variant<ScriptCommand, std::string> parseLine(const std::string& line, int number) {
   std::istringstream words(line);
   std::string command;
   words >> command;
@@ -50,8 +50,8 @@ std::variant<ScriptCommand, std::string> parseLine(const std::string& line) {
   }
   if (command == "shot" || command == "text") {
     if (rest.empty()) return command + " takes a file name";
-    if (command == "shot") return ScriptCommand{ShotCommand{rest}};
-    return ScriptCommand{TextCommand{rest}};
+    if (command == "shot") return ScriptCommand{ShotCommand{rest, number}};
+    return ScriptCommand{TextCommand{rest, number}};
   }
   return "unknown command '" + command + "'";
 }
@@ -68,7 +68,7 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
     if (!line.empty() && line.back() == '\r') line.pop_back();
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
-    auto parsed = parseLine(line.substr(first));
+    auto parsed = parseLine(line.substr(first), number);
     if (auto* error = std::get_if<std::string>(&parsed)) return ScriptError{number, *error};
     commands.push_back(std::get<ScriptCommand>(parsed));
   }

@@ -64,6 +64,24 @@ TEST(Headless, ScriptErrorsExitTwoNamingTheLine) {
   EXPECT_EQ(runHeadless(dir, "", "--dir /nonexistent/kestra"), 2);
 }
 
+TEST(Headless, AShotOrTextThatCannotBeWrittenEndsTheRunWithTwoNamingTheLine) {
+  struct Case {
+    const char* script;
+    const char* line;  // the place the message names
+  };
+  const Case cases[] = {
+      {"text ok.txt\nshot missing/menu.png\nclick 1 1\n", "script.txt:2:"},
+      {"# a comment\n\ntext missing/menu.txt\n", "script.txt:3:"},
+      {"text .\n", "script.txt:1:"},  // a directory, not a file
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    TempDir dir;
+    EXPECT_EQ(runHeadless(dir, c.script), 2);
+    EXPECT_NE(readFile(dir.path / "err.log").find(c.line), std::string::npos) << readFile(dir.path / "err.log");
+  }
+}
+
 TEST(Headless, WorkingDirectoryAndSeconds) {
   TempDir dir;
   fs::create_directories(dir.path / "data");
