@@ -30,7 +30,7 @@ class ScriptedPlatform : public Platform {
 
   void present(const Surface&) override { ++presentCount_; }
   std::optional<InputEvent> waitEvent(const Surface& surface, std::optional<int> timeoutMs) override;
-  std::optional<InputEvent> pollEvent() override { return std::nullopt; }
+  std::optional<InputEvent> pollEvent() override;
   void pause(const Surface& surface, int units) override;
   LocalTime localTime() override { return startTime_; }
   std::int64_t nowMs() override { return clockMs_; }

@@ -26,6 +26,10 @@ void handleEvent(Game& game, const screen::InputEvent& event) {
         if (!game.shell.inTimeDialog) displayTimeDialog(game, true);
         return;
       }
+      // While the computer plays both sides, Escape ends the battle at the
+      // end of the turn; it also ends a prompt like any key.
+      if (event.key == screen::Key::Escape && game.shell.functionKeyEnabled && game.setup.controlMode == 0)
+        game.battle.endRequested = true;
       game.shell.keyPending = true;
       return;
   }

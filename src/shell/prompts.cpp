@@ -47,8 +47,8 @@ bool askYesNo(Game& game, const YesNoPair& pair) {
 }
 
 void waitForClick(Game& game) {
-  armLeftPress(game);
   game.shell.keyPending = false;  // only keys pressed while the prompt runs end it
+  armLeftPress(game);
   int column = game.shell.clickPromptPos.column - 1;
   int row = game.shell.clickPromptPos.row - 1;
   for (;;) {

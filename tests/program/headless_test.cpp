@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include "screen/png.hpp"
 #include "shell/program.hpp"
 #include "support/harness.hpp"
+#include "support/headless_run.hpp"
 
 namespace kestra {
 namespace {
@@ -34,11 +33,7 @@ std::string readFile(const fs::path& p) {
 }
 
 int runHeadless(const TempDir& dir, const std::string& script, const std::string& options = "") {
-  std::ofstream(dir.path / "script.txt") << script;
-  std::string command = "cd '" + dir.path.string() + "' && '" + KESTRA_HEADLESS + "' " + options +
-                        " script.txt > out.log 2> err.log";
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return test::runHeadless(dir.path, script, options);
 }
 
 TEST(Headless, ShotAndTextShowWhatTheGameShows) {

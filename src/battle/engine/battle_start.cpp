@@ -21,6 +21,7 @@ void takeStartSnapshot(Game& game) {
 
 void startBattle(Game& game) {
   game.shell.functionKeyEnabled = true;
+  game.battle.endRequested = false;
   for (SideState& side : game.battle.sides) {
     // Every column starts as the ships in index order; the last ship's
     // successor is the spare entry after it.

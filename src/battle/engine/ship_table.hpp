@@ -88,6 +88,7 @@ struct BattleState {
   int maxShips = 0;
   int currentSide = 0;
   int currentShip = 0;
+  bool endRequested = false;  // Escape while the computer plays both sides: the battle ends with this turn
   std::array<std::string, 7> headingLetter{};  // entries 1..6 filled at start-up
   std::array<int, kShipEntries> hitValueFor{};  // work list of the ship now choosing a target
 };
