@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the suite, the suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the monkey runs,
-# the scenario-reader fuzzer and the real-window smoke test.
+# the scenario-reader fuzzer, the real-window smoke test and the busy-battle
+# window check.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -33,3 +34,6 @@ rm -rf "$monkey_dir"
 
 echo "== real window"
 "$root/scripts/window-smoke-test.sh" "$root/build"
+
+echo "== real window: a busy battle hears the window close and SIGTERM"
+"$root/scripts/window-busy-battle-test.sh" "$root/build"

@@ -5,17 +5,7 @@
 # Usage: scripts/window-smoke-test.sh BUILD_DIR
 set -euo pipefail
 build="$(cd "$1" && pwd)"
-root="$(cd "$(dirname "$0")/.." && pwd)"
-work="$(mktemp -d)"
-trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-cc -O2 -o "$work/x11-close-window" "$root/scripts/x11-close-window.c" -lX11
-
-# Xvfb picks a free display number and writes it to the file once it is ready.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "$0")/xvfb-session.sh"
 
 mkdir "$work/data"
 (cd "$work/data" && exec "$build/kestra") &
@@ -43,7 +33,7 @@ done
 echo "window against headless surface: $differing differing pixels"
 [ "$differing" = "0" ] || { echo "the window does not show what the headless surface shows"; exit 1; }
 
-"$work/x11-close-window" "$window"
+"$closer" "$window"
 status=0
 wait "$game" || status=$?
 game=""
