@@ -18,6 +18,7 @@ struct ShellState {
   bool functionKeyEnabled = false;  // from the start of a battle to its end
   bool inTimeDialog = false;        // the function-key handler is not re-entered
   bool keyPending = false;          // a key press waiting for the key poll
+  bool waitTakesAnyPress = false;   // a "Click Left Button" prompt is waiting
   bool halted = false;              // the unexpected-error halt has begun
 };
 

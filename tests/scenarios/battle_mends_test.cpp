@@ -1,5 +1,6 @@
 // Battles of the built-in scenarios through the headless driver, as a player
-// meets them: one that would never end, and Escape while the computer plays.
+// meets them: one that would never end, Escape while the computer plays, and
+// the display-time dialog opened by F1 in the middle of the player's orders.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,6 +65,46 @@ TEST(BuiltInBattles, EscapeEndsABattleTheComputerPlaysAtTheEndOfTheTurn) {
   std::string script = slotBSetup(kDisplayTime0) + kSlotBRules + "key Escape\ntext end.txt\n";
   ASSERT_EQ(runHeadless(data.path, script, "--dir ."), 0) << data.read("err.log");
   expectBattleEnd(data.topRow("end.txt"), " 1 ");
+}
+
+// Slot N with BLUE's movement and fire by hand (control mode 3), display time
+// 4, no kill chances, every default; then turn 1's six BLUE orders "前進"
+// and "砲撃せず" for BLUE 3, which leaves the game at BLUE 4's target question.
+const std::string kSlotNFirstOrder =
+    "click 300 190\nclick 334 276\nclick 320 200\nclick 320 200\n"
+    "click 320 315\nclick 274 128\nclick 406 361\n"
+    "click 354 106\nclick 330 61\nclick 354 106\nclick 330 61\n";
+const std::string kSixForwards = "click 540 330\nclick 540 330\nclick 540 330\nclick 540 330\nclick 540 330\nclick 540 330\n";
+// F1, then a press on display time 6 that also lies on RED 6 of the target list.
+const std::string kF1ToSix = "key F1\nclick 400 113\n";
+
+TEST(BuiltInBattles, ThePressThatClosesTheTimeDialogIsNotATarget) {
+  BuiltInData data;
+  std::string script = kSlotNFirstOrder + kSixForwards + "click 420 8\ntext question.txt\n" + kF1ToSix +
+                       "text after.txt\nkey F1\ntext dialog.txt\n";
+  ASSERT_EQ(runHeadless(data.path, script, "--dir . --seconds 2"), 0) << data.read("err.log");
+  ASSERT_NE(data.topRow("question.txt").find(" 4 番艦の目標は ?"), std::string::npos);
+  EXPECT_EQ(data.read("after.txt"), data.read("question.txt")) << "BLUE 4 still waits for its target";
+  EXPECT_NE(data.read("dialog.txt").find("現在  6 "), std::string::npos) << "the press chose display time 6";
+}
+
+TEST(BuiltInBattles, TheTimeDialogGivesBackWhatItCovered) {
+  struct Case {
+    const char* where;
+    std::string script;
+  };
+  const Case cases[] = {
+      {"BLUE 1's first order", kSlotNFirstOrder},
+      {"BLUE 4's target question", kSlotNFirstOrder + kSixForwards + "click 420 8\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    BuiltInData data;
+    std::string script = c.script + "shot before.png\ntext before.txt\n" + kF1ToSix + "shot after.png\ntext after.txt\n";
+    ASSERT_EQ(runHeadless(data.path, script, "--dir . --seconds 2"), 0) << data.read("err.log");
+    EXPECT_EQ(data.read("after.txt"), data.read("before.txt"));
+    EXPECT_TRUE(data.read("after.png") == data.read("before.png")) << "the pixels differ";
+  }
 }
 
 }  // namespace
