@@ -8,6 +8,7 @@
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 source "$(dirname "$0")/xvfb-session.sh"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
 
 readonly watchdog_ms=1000
 # Surface pixels of the setup, in order: シナリオをプレイする, slot J, both fleet
@@ -20,11 +21,9 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 # Starts the game, plays the setup and checks that the battle keeps it busy.
 start_busy_battle() {
-  local data="$work/data-$1"
-  "$root/scripts/seed-scenarios.sh" "$data"
-  mkdir -p "$work/xdg-$1"
-  ln -s "$data" "$work/xdg-$1/kestra"
-  (cd "$data" && XDG_DATA_HOME="$work/xdg-$1" exec "$build/kestra") &
+  # The game keeps its files, the built-in scenarios among them, under an
+  # empty home of its own.
+  HOME="$work/home-$1" "$build/kestra" &
   game=$!
   window="$(xdotool search --sync --pid "$game" | head -n1)"
   sleep 1

@@ -2,8 +2,6 @@
 // glyph for every character that code page 932 can encode. The width in text
 // cells is the character's byte length in code page 932, which is how the
 // game counts columns. Usage: kestra-fontgen PRIMARY.hex FALLBACK.hex OUT.cpp
-#include <iconv.h>
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +9,8 @@
 #include <iostream>
 #include <map>
 #include <string>
+
+#include "storage/cp932_tables.hpp"
 
 namespace {
 
@@ -48,20 +48,10 @@ void readHex(const char* path, std::map<char32_t, HexGlyph>& into) {
   }
 }
 
-// Decodes one code page 932 byte sequence; 0 when it is not a character.
-char32_t decodeCp932(iconv_t cd, const std::string& bytes) {
-  char in[4];
-  std::copy(bytes.begin(), bytes.end(), in);
-  char32_t out[4] = {};
-  char* inp = in;
-  char* outp = reinterpret_cast<char*>(out);
-  size_t inLeft = bytes.size();
-  size_t outLeft = sizeof(out);
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == static_cast<size_t>(-1)) return 0;
-  if (inLeft != 0 || outLeft != sizeof(out) - sizeof(char32_t)) return 0;
-  return out[0];
-}
+constexpr std::uint16_t kLastSingleByte = 0xff;
+
+// Control characters are never printed, so they get no glyph.
+bool isControl(char32_t cp) { return cp < 0x20 || cp == 0x7f; }
 
 // A half-width glyph in a two-cell character sits centred in its 16 pixels.
 Glyph cellGlyph(const HexGlyph& g, int cells) {
@@ -86,31 +76,17 @@ int main(int argc, char** argv) {
   readHex(argv[1], hex);
   readHex(argv[2], hex);
 
-  iconv_t cd = iconv_open("UTF-32LE", "CP932");
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    std::cerr << "kestra-fontgen: iconv has no CP932\n";
-    return 1;
-  }
   std::map<char32_t, std::pair<int, Glyph>> table;  // code point -> cells, glyph
-  auto add = [&](const std::string& bytes) {
-    char32_t cp = decodeCp932(cd, bytes);
-    if (cp == 0 || table.count(cp)) return;
-    int cells = static_cast<int>(bytes.size());
+  // In byte order, so that where several sequences read as one character the first gives its width.
+  for (std::size_t i = 0; i < kestra::storage::kCp932DecodeCount; ++i) {
+    const auto& [bytes, cp] = kestra::storage::kCp932Decode[i];
+    if (isControl(cp) || table.count(cp)) continue;
+    int cells = bytes > kLastSingleByte ? 2 : 1;
     auto it = hex.find(cp);
     Glyph g{};  // private-use characters have no glyph: a blank
     if (it != hex.end() && !(cp >= 0xE000 && cp <= 0xF8FF)) g = cellGlyph(it->second, cells);
     table.emplace(cp, std::make_pair(cells, g));
-  };
-  for (int b = 0x20; b < 0x7f; ++b) add(std::string(1, static_cast<char>(b)));
-  for (int b = 0xa1; b <= 0xdf; ++b) add(std::string(1, static_cast<char>(b)));
-  for (int lead = 0x81; lead <= 0xfc; ++lead) {
-    if (lead > 0x9f && lead < 0xe0) continue;
-    for (int trail = 0x40; trail <= 0xfc; ++trail) {
-      if (trail == 0x7f) continue;
-      add(std::string{static_cast<char>(lead), static_cast<char>(trail)});
-    }
   }
-  iconv_close(cd);
 
   std::FILE* out = std::fopen(argv[3], "w");
   if (!out) {

@@ -28,7 +28,7 @@ TEST(WaitForClick, AKeyEndsItAndTheNextPressIsStillRecorded) {
   h.game.shell.clickPromptPos = {6, 1};
   h.key(Key::Space);
   ASSERT_FALSE(h.run([](Game& g) { waitForClick(g); }));
-  EXPECT_EQ(h.game.shell.clickFlag, 0);
+  EXPECT_FALSE(h.game.shell.clickFlag);
   EXPECT_TRUE(h.game.shell.leftPressEnabled);
   h.click(100, 200);
   ASSERT_FALSE(h.run([](Game& g) { waitForLeftPress(g); }));

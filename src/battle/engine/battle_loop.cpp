@@ -1,6 +1,7 @@
 #include "battle/engine/battle.hpp"
 #include "battle/engine/gunnery.hpp"
 #include "battle/engine/turn_sequence.hpp"
+#include "game.hpp"
 #include "shell/input.hpp"
 
 namespace kestra::engine {
