@@ -133,6 +133,7 @@ struct BattleState {
   int controlMode = 0;  // 0..4: whose movement and fire the player orders
   bool showKillChance = false;  // the target lists also show the chance to sink or damage
   std::array<RuleParameters, 2> rules{};  // by side
+  std::array<int, 2> sideBaseHitValue{};  // by side: the one base hit value chosen; 0: each ship its nation's
   std::array<int, 13> hitPercent{};  // chance to hit in percent by hit value 0..12, filled at start-up
 };
 
