@@ -1,5 +1,6 @@
 #include "shell/prompts.hpp"
 
+#include <memory>
 #include <string>
 
 #include "game.hpp"
@@ -81,7 +82,8 @@ void displayTimeDialog(Game& game, bool openedByKey) {
   game.shell.inTimeDialog = true;
   // Opened over a battle screen, the dialog gives back what it covered, and
   // the routine it interrupted goes on printing where it was.
-  const screen::Surface covered = s;
+  // The copy is large, so it lives on the heap rather than the stack.
+  const auto covered = std::make_unique<const screen::Surface>(s);
   if (openedByKey) s.fillBox(34, 62, 622, 220, 0);
   s.scaledText(184, 62, "戦闘状況の表示時間は ?", 1, 1, 15);
   for (int i = 0; i <= 9; ++i) {
@@ -100,7 +102,7 @@ void displayTimeDialog(Game& game, bool openedByKey) {
   });
   s.blanks(27, 11, 22);
   if (openedByKey) {
-    s = covered;
+    s = *covered;
   } else {
     for (int i = 0; i <= 9; ++i)
       if (i != game.shell.displayTime) s.fillBox(60 * i + 34, 104, 60 * i + 82, 152, 0);
