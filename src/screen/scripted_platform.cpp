@@ -14,6 +14,7 @@ std::optional<InputEvent> ScriptedPlatform::waitEvent(const Surface& surface, st
 }
 
 std::optional<InputEvent> ScriptedPlatform::pollEvent() {
+  if (onPoll) onPoll();
   // A scripted Escape is taken at the game's next look for events, so that it
   // also reaches a battle the computer plays without waiting; every other
   // step waits until the game waits.

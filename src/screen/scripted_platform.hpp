@@ -41,6 +41,8 @@ class ScriptedPlatform : public Platform {
   int presentCount() const { return presentCount_; }
   // Runs after every pause; tests use it to watch what the screen shows then.
   std::function<void(const Surface&, int units)> onPause;
+  // Runs at every look for events without a wait; the tools' watchdog uses it.
+  std::function<void()> onPoll;
 
  private:
   LocalTime startTime_;

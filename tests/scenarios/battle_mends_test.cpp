@@ -55,9 +55,18 @@ void expectBattleEnd(const std::string& row, const std::string& turnShown) {
 TEST(BuiltInBattles, AReplayWhoseFleetsKeepApartEndsDrawnAtTheLastTurn) {
   BuiltInData data;
   std::string script = slotBSetup(kDisplayTime4) + kSlotBRules + "text first.txt\n" + kReplayYes + "text replay.txt\n";
-  ASSERT_EQ(runHeadless(data.path, script, "--dir ."), 0) << data.read("err.log");
+  // The watchdog turns a battle that never ends into a failure.
+  ASSERT_EQ(runHeadless(data.path, script, "--dir . --max-turns 5000"), 0) << data.read("err.log");
   expectBattleEnd(data.topRow("first.txt"), " 91 ");
   expectBattleEnd(data.topRow("replay.txt"), " 999 ");
+}
+
+TEST(BuiltInBattles, TheWatchdogStopsARunWhoseBattlesPlayMoreTurnsThanItsLimit) {
+  BuiltInData data;
+  std::string script = slotBSetup(kDisplayTime4) + kSlotBRules + "text first.txt\n";
+  EXPECT_EQ(runHeadless(data.path, script, "--dir . --max-turns 90"), 4) << "the battle ends at turn 91";
+  EXPECT_NE(data.read("err.log").find("watchdog"), std::string::npos) << data.read("err.log");
+  EXPECT_EQ(runHeadless(data.path, script, "--dir . --max-turns 91"), 0) << data.read("err.log");
 }
 
 TEST(BuiltInBattles, EscapeEndsABattleTheComputerPlaysAtTheEndOfTheTurn) {
