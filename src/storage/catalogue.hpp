@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "game.hpp"
 
 namespace kestra::storage {
@@ -6,5 +9,9 @@ namespace kestra::storage {
 // The descriptions of the eight built-in scenarios, until a press or a key;
 // ends with the screen cleared, back to the menu.
 void showScenarioCatalogue(Game& game);
+
+// The year and the battle's name the catalogue gives a built-in scenario
+// ("１９０５年　日本海海戦"), by its slot letter; nothing for other slots.
+std::optional<std::string> builtInScenarioTitle(char slotLetter);
 
 }  // namespace kestra::storage
