@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the suite, the suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the monkey runs,
-# the scenario-reader fuzzer and the real-window smoke test.
+# the scenario-reader fuzzer, the install and Debian package checks and the
+# real-window tests.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -30,6 +31,9 @@ done
 rm -rf "$monkey_dir"
 
 "$root/scripts/fuzz-scenario-reader.sh" 60
+
+echo "== install and Debian package"
+"$root/scripts/package-test.sh" "$root/build"
 
 echo "== real window"
 "$root/scripts/window-smoke-test.sh" "$root/build"
