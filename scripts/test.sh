@@ -37,3 +37,4 @@ echo "== install and Debian package"
 
 echo "== real window"
 "$root/scripts/window-smoke-test.sh" "$root/build"
+"$root/scripts/window-test.sh" "$root/build"
