@@ -106,7 +106,7 @@ int main() {
       totalTurns += ended;
     }
     std::printf("whole battles, 46 against 46: %d battles, %.1f turns each, %.0f turns/s, %.3f s a battle\n",
-                kBattles, static_cast<double>(totalTurns) / kBattles, totalTurns / totalSeconds,
+                kBattles, static_cast<double>(totalTurns) / kBattles, static_cast<double>(totalTurns) / totalSeconds,
                 totalSeconds / kBattles);
   }
   return 0;

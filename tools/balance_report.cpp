@@ -48,7 +48,7 @@ std::unique_ptr<Game> preparedBattle(screen::ScriptedPlatform& platform, const s
   game->random.seed(seed);
   game->shell.displayTime = 0;
   game->battle.controlMode = 0;
-  game->battle.showKillChance = 0;
+  game->battle.showKillChance = false;
   engine::takeStartSnapshot(*game);
   for (int side : {engine::kBlue, engine::kRed}) {
     engine::SideState& s = game->battle.sides[side];
@@ -98,7 +98,7 @@ Outcome playOnce(const storage::Scenario& scenario, unsigned seed, int turnCap) 
     const engine::SideState& s = b.sides[side];
     for (int i = 1; i <= s.shipCount; ++i) {
       if (s.ships[i].mapState == 2) ++outcome.leftMap[side];
-      else if (s.ships[i].status < 1) ++outcome.sunk[side];
+      else if (!engine::isAlive(s.ships[i])) ++outcome.sunk[side];
     }
   }
   return outcome;

@@ -38,7 +38,7 @@ bool criticalHitSinks(Game& game, const ShipRecord& target) {
 enum class Effect { None, Damage, Sink };
 
 void apply(ShipRecord& target, Effect effect) {
-  if (effect == Effect::Sink) target.status = -1;
+  if (effect == Effect::Sink) target.status = kStatusSinking;
   if (effect == Effect::Damage) target.status -= 1;
 }
 
@@ -73,14 +73,14 @@ void updateAfterSalvos(Game& game) {
   for (SideState& side : game.battle.sides) {
     for (int i = 1; i <= side.shipCount; ++i) {
       ShipRecord& s = side.ships[i];
-      if (s.status < -49) continue;  // removed from play
+      if (s.status < kStatusRemovedBelow) continue;
       // Measured from the start values, so damage never adds up from turn to
       // turn and replaces a collision's loss.
-      if (s.status == 1) {
+      if (s.status == kStatusDamaged) {
         s.firepower = s.startFirepower - 1;
         s.movement = s.startMovement - 1;
-      } else if (s.status < 0) {
-        s.status = 0;
+      } else if (s.status < kStatusSunk) {
+        s.status = kStatusSunk;
         s.firepower = s.startFirepower;
         s.movement = s.startMovement;
       }
