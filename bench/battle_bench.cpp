@@ -54,9 +54,9 @@ void setUp(Game& game, unsigned seed) {
     }
   }
   engine::takeStartSnapshot(game);
-  game.setup.controlMode = 0;
+  game.battle.controlMode = 0;
   for (int side = 0; side < 2; ++side) {
-    game.setup.rules[side] = setup::defaultRules(game, side);
+    game.battle.rules[side] = setup::defaultRules(game, side);
     for (int i = 1; i <= 46; ++i) game.battle.sides[side].gunState[i].baseHitValue = 7;
   }
 }
@@ -79,7 +79,8 @@ void wholeBattles(const char* what, bool shown) {
     totalTurns += game->battle.turn;  // the turn at which the battle ended
   }
   std::printf("%s: %d battles, %.1f turns each, %.0f turns/s, %.3f ms a battle\n", what, kBattles,
-              static_cast<double>(totalTurns) / kBattles, totalTurns / totalSeconds, 1000 * totalSeconds / kBattles);
+              static_cast<double>(totalTurns) / kBattles, static_cast<double>(totalTurns) / totalSeconds,
+              1000 * totalSeconds / kBattles);
 }
 
 }  // namespace

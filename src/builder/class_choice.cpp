@@ -5,6 +5,7 @@
 
 #include "builder/builder_widgets.hpp"
 #include "builder/nation_grid.hpp"
+#include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 #include "shipdb/tables.hpp"
@@ -75,7 +76,7 @@ int chooseSisterCount(Game& game, const SisterGroup& group) {
 void chooseGroupNation(Game& game, SisterGroup& group) {
   screen::Surface& s = game.screen;
   engine::SideState& navy = game.battle.sides[group.side];
-  if (game.builder.mixedNations[group.side] == 0) {
+  if (!game.builder.mixedNations[group.side]) {
     group.nation = navy.sideNation;
   } else {
     s.clear();

@@ -1,5 +1,6 @@
 #include "shell/input.hpp"
 
+#include "game.hpp"
 #include "shell/control.hpp"
 #include "shell/prompts.hpp"
 
@@ -9,7 +10,7 @@ void onLeftPress(Game& game, int x, int y) {
   game.shell.leftPressEnabled = false;
   game.shell.clickX = x;
   game.shell.clickY = y;
-  game.shell.clickFlag = 1;
+  game.shell.clickFlag = true;
 }
 
 void handleEvent(Game& game, const screen::InputEvent& event) {
@@ -37,15 +38,17 @@ void pumpEvents(Game& game) {
 
 void armLeftPress(Game& game) {
   pumpEvents(game);
-  game.shell.clickFlag = 0;
+  game.shell.clickFlag = false;
   game.shell.leftPressEnabled = true;
 }
 
 void waitForLeftPress(Game& game) {
-  while (game.shell.clickFlag == 0) {
+  while (!game.shell.clickFlag) {
     if (auto event = game.platform->waitEvent(game.screen, std::nullopt)) handleEvent(game, *event);
   }
 }
+
+PressPoint recordedPress(const Game& game) { return {game.shell.clickX, game.shell.clickY}; }
 
 void gamePause(Game& game, int units) {
   game.platform->pause(game.screen, units);

@@ -6,8 +6,11 @@
 #include "battle/engine/ship_table.hpp"
 #include "builder/builder.hpp"
 #include "builder/completion.hpp"
+#include "game.hpp"
+#include "shell/program_play_entry.hpp"
 #include "shell/control.hpp"
 #include "shell/input.hpp"
+#include "shell/prompts.hpp"
 #include "shell/runtime_error.hpp"
 #include "shipdb/tables.hpp"
 #include "shipdb/viewer.hpp"
@@ -41,6 +44,21 @@ void buildScenario(Game& game) {
   game.platform->present(s);
   if (!shipdb::classTablesReady(game)) shipdb::prepareClassTables(game);
   builder::runBuilder(game);
+}
+
+// What keeps scenario files from being saved, on the title screen until a click.
+void showStartupNotice(Game& game) {
+  constexpr int kFirstRow = 8, kRowPitch = 2, kColumn = 4;
+  constexpr PromptPos kPromptPos{32, 22};
+  screen::Surface& s = game.screen;
+  int row = kFirstRow;
+  for (const std::string& line : game.shell.startupNotice) {
+    s.printAt(kColumn, row, 6, line);
+    row += kRowPitch;
+  }
+  game.shell.clickPromptPos = kPromptPos;
+  waitForClick(game);
+  s.clear();
 }
 
 // Runs one round of the hub: the menu, or the place an error handler sent
@@ -77,9 +95,10 @@ void mainMenu(Game& game) {
       if (y >= kMenuButtons[i].top && y <= kMenuButtons[i].top + 45) return i + 1;
     return std::nullopt;
   });
+  game.shell.leftMainMenu = true;
   switch (choice) {
     case 1:
-      builder::playEntry(game);
+      playEntry(game);
       break;
     case 2:
       buildScenario(game);
@@ -104,10 +123,17 @@ int startProgram(Game& game) {
   game.battle.currentSide = 0;
   game.battle.currentShip = 0;
   game.shell.leftPressEnabled = false;
-  game.random.seed(static_cast<unsigned>(game.platform->localTime().seconds));
-  for (int v = 2; v <= 12; ++v) game.setup.hitPercent[v] = kHitPercent[v];
+  game.random.seed(game.seed ? *game.seed : static_cast<std::uint32_t>(game.platform->localTime().seconds));
+  for (int v = 2; v <= 12; ++v) game.battle.hitPercent[v] = kHitPercent[v];
   for (int h = 1; h <= 6; ++h) game.battle.headingLetter[h] = std::string(1, static_cast<char>('A' + h - 1));
   shipdb::fillNationNames(game);
+  if (!game.shell.startupNotice.empty()) {
+    try {
+      showStartupNotice(game);
+    } catch (const ProgramEnd& end) {
+      return end.status;
+    }
+  }
 
   Place place = Place::MainMenu;
   // The hub: every activity returns here; nothing calls the menu from inside one.
@@ -124,7 +150,7 @@ int startProgram(Game& game) {
       // An internal failure halts with a code of its own, as the game did.
       int code = dynamic_cast<const std::out_of_range*>(&failure) ? kIndexOutOfRange : kInternalError;
       try {
-        onRuntimeError(game, code);
+        haltProgram(game, code);
       } catch (const ProgramEnd& end) {
         return end.status;
       }

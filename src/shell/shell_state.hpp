@@ -1,5 +1,8 @@
 #pragma once
 // The input flags and settings of the prompts and the error handler.
+#include <string>
+#include <vector>
+
 namespace kestra::shell {
 
 struct PromptPos {
@@ -8,17 +11,19 @@ struct PromptPos {
 };
 
 struct ShellState {
-  int clickFlag = 0;
+  bool clickFlag = false;  // a left press has been recorded since the event was armed
   int clickX = 0;
   int clickY = 0;
   PromptPos clickPromptPos{};
   int displayTime = 0;  // 0..9; start-up sets 4
-  int fileStage = 0;    // 0 reading the chosen file, 1 probing load slots, 2 saving
   bool leftPressEnabled = false;
   bool functionKeyEnabled = false;  // from the start of a battle to its end
   bool inTimeDialog = false;        // the function-key handler is not re-entered
   bool keyPending = false;          // a key press waiting for the key poll
   bool halted = false;              // the unexpected-error halt has begun
+  bool leftMainMenu = false;        // a menu choice was made this run
+  // Shown once before the first menu: what is wrong with the scenario files' directory.
+  std::vector<std::string> startupNotice;
 };
 
 }  // namespace kestra::shell

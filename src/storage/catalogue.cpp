@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "game.hpp"
 #include "screen/utf8.hpp"
 #include "shell/prompts.hpp"
 

@@ -2,7 +2,9 @@
 #include <optional>
 #include <string>
 
-#include "game.hpp"
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::storage {
 

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include <zlib.h>
+
 #include "lab/battle_run.hpp"
 #include "screen/palette.hpp"
 #include "storage/scratch_dir.hpp"
@@ -27,8 +29,8 @@ std::string readFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The drawing colours of a PNG the game wrote: RGB rows without filtering in
-// stored deflate blocks.
+// The drawing colours of a PNG the game wrote: RGB rows without filtering,
+// compressed with zlib.
 struct Picture {
   std::vector<int> colours;  // kSurfaceWidth x kSurfaceHeight drawing colours, -1 for none
   int at(int x, int y) const { return colours[y * screen::kSurfaceWidth + x]; }
@@ -47,16 +49,14 @@ Picture readPicture(const std::string& png) {
     if (png.compare(at + 4, 4, "IDAT") == 0) zlib += png.substr(at + 8, length);
     at += 12 + length;
   }
-  std::string raw;
-  for (std::size_t at = 2; at + 5 <= zlib.size();) {  // after the zlib header
-    bool last = zlib[at] & 1;
-    std::size_t length = static_cast<unsigned char>(zlib[at + 1]) | static_cast<unsigned char>(zlib[at + 2]) << 8;
-    raw += zlib.substr(at + 5, length);
-    at += 5 + length;
-    if (last) break;
-  }
-  Picture picture;
   const std::size_t rowBytes = 1 + 3 * screen::kSurfaceWidth;
+  std::string raw(rowBytes * screen::kSurfaceHeight, '\0');
+  uLongf size = raw.size();
+  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &size, reinterpret_cast<const Bytef*>(zlib.data()),
+                       zlib.size()),
+            Z_OK);
+  EXPECT_EQ(size, raw.size());
+  Picture picture;
   for (int y = 0; y < screen::kSurfaceHeight; ++y) {
     for (int x = 0; x < screen::kSurfaceWidth; ++x) {
       const char* p = &raw[y * rowBytes + 1 + 3 * x];
@@ -174,8 +174,8 @@ TEST_P(SameBattle, AsTheGamePlaysItFromTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Seeds, SameBattle,
                          testing::Values(SameBattleCase{'J', 7}, SameBattleCase{'J', 41}, SameBattleCase{'N', 0},
                                          SameBattleCase{'O', 59}),
-                         [](const testing::TestParamInfo<SameBattleCase>& info) {
-                           return std::string(1, info.param.slot) + "_" + std::to_string(info.param.seconds);
+                         [](const testing::TestParamInfo<SameBattleCase>& tested) {
+                           return std::string(1, tested.param.slot) + "_" + std::to_string(tested.param.seconds);
                          });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/program.hpp"
+#include "storage/builtin_scenarios.hpp"
 #include "storage/scratch_dir.hpp"
 #include "support/harness.hpp"
 
@@ -31,7 +32,7 @@ struct Frame {
 
 // Where the session left the game: every ship's record and the next random number.
 struct SessionEnd {
-  std::vector<int> shipFields;
+  std::vector<engine::ShipRecord> ships;
   double nextRandom = 0;
   int presents = 0;
 };
@@ -76,9 +77,7 @@ Session playSession(const ScratchDir& data, bool shown, int readEvery) {
   };
   EXPECT_THROW(h.run([](Game& g) { shell::startProgram(g); }), SessionOver);
   for (const engine::SideState& side : h.game.battle.sides)
-    for (const engine::ShipRecord& ship : side.ships)
-      for (int field = 0; field < engine::kShipFieldCount; ++field)
-        session.end.shipFields.push_back(engine::shipField(ship, field));
+    session.end.ships.insert(session.end.ships.end(), side.ships.begin(), side.ships.end());
   session.end.nextRandom = h.game.random.uniform();
   session.end.presents = h.platform.presentCount();
   return session;
@@ -87,8 +86,7 @@ Session playSession(const ScratchDir& data, bool shown, int readEvery) {
 class LazyPainting : public testing::Test {
  protected:
   void SetUp() override {
-    std::string seed = "'" KESTRA_SOURCE_DIR "/scripts/seed-scenarios.sh' '" + data.path.string() + "'";
-    ASSERT_EQ(std::system(seed.c_str()), 0);
+    ASSERT_EQ(storage::copyMissingBuiltinScenarios(KESTRA_SOURCE_DIR "/scenarios", data.path.string()).added, 8);
   }
   ScratchDir data;
 };
@@ -102,7 +100,7 @@ TEST_F(LazyPainting, ANeverShownSurfacePlaysTheSameSession) {
     ASSERT_EQ(shown.frames[i].units, unseen.frames[i].units) << "pause " << i;
     ASSERT_EQ(shown.frames[i].turn, unseen.frames[i].turn) << "pause " << i;
   }
-  EXPECT_EQ(shown.end.shipFields, unseen.end.shipFields);
+  EXPECT_TRUE(shown.end.ships == unseen.end.ships) << "every ship ends the same";
   EXPECT_EQ(shown.end.nextRandom, unseen.end.nextRandom);
   EXPECT_EQ(shown.end.presents, unseen.end.presents);
   EXPECT_NE(shown.frames.back().text, unseen.frames.back().text) << "only the shown one prints";

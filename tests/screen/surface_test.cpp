@@ -5,6 +5,7 @@
 #include "screen/palette.hpp"
 #include "screen/surface.hpp"
 #include "support/harness.hpp"
+#include "support/screen_printers.hpp"
 
 namespace kestra::screen {
 namespace {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "shell/control.hpp"
 #include "storage/scenario_file.hpp"
 #include "storage/scenario_io.hpp"
@@ -76,7 +78,6 @@ TEST(ScenarioStorage, SavingThenLoadingRestoresAllEntriesOfBothSides) {
   clickSlot(loader, 11);
   loader.click(0, 0);  // BLUE's fleet list
   loader.click(0, 0);  // RED's
-  loader.game.shell.fileStage = 1;
   Outcome out = runRoutine(loader, [](Game& g) { loadScenario(g); });
   EXPECT_FALSE(out.exhausted);
   EXPECT_FALSE(out.place.has_value());
@@ -91,14 +92,13 @@ TEST(ScenarioStorage, SavingThenLoadingRestoresAllEntriesOfBothSides) {
     EXPECT_EQ(got.sideNation, want.sideNation);
     for (int i = 1; i <= 46; ++i) {
       EXPECT_EQ(got.shipName[i], want.shipName[i]) << side << " " << i;
-      for (int field : kStoredFields)
-        EXPECT_EQ(engine::shipField(got.ships[i], field), engine::shipField(want.ships[i], field))
-            << side << " " << i << " field " << field;
+      for (size_t k = 0; k < kStoredFields.size(); ++k)
+        EXPECT_EQ(got.ships[i].*kStoredFields[k], want.ships[i].*kStoredFields[k])
+            << side << " " << i << " stored field " << k;
     }
   }
   EXPECT_EQ(b.battle.sides[1].ships[7].status, 0);
   EXPECT_EQ(b.battle.sides[0].ships[47].heading, 3);
-  EXPECT_EQ(b.shell.fileStage, 0);
 }
 
 TEST(ScenarioStorage, AFileWrittenByHandLoadsAndSavesBackToTheSameBytes) {
@@ -153,7 +153,7 @@ TEST(ScenarioStorage, TheLoadPickersBackButtonLeavesForTheMenuWithNothingChanged
   Harness h;
   h.game.workingDirectory = dir.path;
   fillScenario(h.game);
-  h.game.battle.sides[0].sideFires = 4;
+  h.game.battle.sides[0].sideFires = true;
   std::string before = memoryImage(h.game);
   h.click(548, 320);  // the back button's right outline: ignored
   h.click(530, 320);
@@ -161,7 +161,7 @@ TEST(ScenarioStorage, TheLoadPickersBackButtonLeavesForTheMenuWithNothingChanged
   EXPECT_EQ(out.place, Place::MainMenu);
   EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, 0), 640 * 432) << "screen cleared";
   EXPECT_EQ(memoryImage(h.game), before);
-  EXPECT_EQ(h.game.battle.sides[0].sideFires, 4);
+  EXPECT_TRUE(h.game.battle.sides[0].sideFires);
 }
 
 TEST(ScenarioStorage, TheSavePickersBackButtonLeadsToTheSaveQuestion) {
@@ -210,6 +210,13 @@ TEST(ScenarioStorage, ADamagedFileIsRefusedAndTheScenarioInMemoryKept) {
        [&](const ScratchDir& d) { d.write("5-KESTRA.DAT", test::fixtureWithLine(test::shipLine(0, 1, 8), " 9 ")); }},
       {"10 MB of noise", [](const ScratchDir& d) { d.write("5-KESTRA.DAT", std::string(10 << 20, '7')); }},
       {"a directory", [](const ScratchDir& d) { std::filesystem::create_directory(d.file("5-KESTRA.DAT")); }},
+      // Files that cannot be read are refused the same way; none ends the program.
+      {"a socket", [](const ScratchDir& d) { test::bindSocket(d.file("5-KESTRA.DAT")); }},
+      {"a pipe", [](const ScratchDir& d) { mkfifo(d.file("5-KESTRA.DAT").c_str(), 0600); }},
+      {"a device", [](const ScratchDir& d) { std::filesystem::create_symlink("/dev/zero", d.file("5-KESTRA.DAT")); }},
+      // The reading process's own memory at address 0: every read of it fails with EIO.
+      {"a read fault",
+       [](const ScratchDir& d) { std::filesystem::create_symlink("/proc/self/mem", d.file("5-KESTRA.DAT")); }},
   };
   for (const DamagedFile& c : cases) {
     ScratchDir dir;
@@ -279,6 +286,7 @@ int faultHalfway(int fd, std::string_view bytes) {
 }
 int readOnly(int, std::string_view) { return EROFS; }
 int refused(int, std::string_view) { return EACCES; }
+int outOfMemory(int, std::string_view) { return ENOMEM; }
 
 struct FailureCase {
   const char* what;
@@ -324,7 +332,20 @@ TEST(ScenarioStorage, EachFailureShowsItsMessageAndContinuesAtItsPlaceLosingNoth
        "ＤＩＳＫが書き込み禁止です　", Place::SaveQuestion},
       {"writing refused", true, [](ScratchDir&, Harness& h) { clickSlot(h, 2); }, refused,
        "ＤＩＳＫが書き込み禁止です　", Place::SaveQuestion},
+      // A failure no case names still ends nothing: the closest message, back to the question.
+      {"a failure of no case of its own", true, [](ScratchDir&, Harness& h) { clickSlot(h, 2); }, outOfMemory,
+       "ＤＩＳＫにスペースがないです", Place::SaveQuestion},
+      {"the current directory removed by another program, while saving", true,
+       [](ScratchDir& d, Harness& h) {
+         std::filesystem::create_directory(d.file("removed"));
+         std::filesystem::current_path(d.file("removed"));
+         std::filesystem::remove(d.file("removed"));
+         h.game.workingDirectory = "";
+         clickSlot(h, 2);
+       },
+       writeAllBytes, "ＤＩＳＫがセットされてません", Place::SaveQuestion},
   };
+  const std::filesystem::path startDirectory = std::filesystem::current_path();
   for (const FailureCase& c : cases) {
     ScratchDir dir;
     dir.write("A-KESTRA.DAT", "kept");
@@ -335,7 +356,6 @@ TEST(ScenarioStorage, EachFailureShowsItsMessageAndContinuesAtItsPlaceLosingNoth
     auto filesBefore = dir.names();
     std::string before = memoryImage(h.game);
     PauseWatch message(h, 24, 23, c.message ? c.message : "", 6);
-    h.game.shell.fileStage = c.saving ? 2 : 1;
     FileWriter writer = c.writer;
     Outcome out = runRoutine(h, [&](Game& g) {
       if (c.saving)
@@ -354,6 +374,7 @@ TEST(ScenarioStorage, EachFailureShowsItsMessageAndContinuesAtItsPlaceLosingNoth
     }
     EXPECT_EQ(dir.read("A-KESTRA.DAT"), "kept") << c.what;
     EXPECT_EQ(memoryImage(h.game), before) << c.what;
+    std::filesystem::current_path(startDirectory);
   }
 }
 

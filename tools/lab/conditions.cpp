@@ -40,8 +40,8 @@ std::vector<int> choices(const Parameter& parameter) {
 
 void configureBattle(Game& game, const BattleConditions& conditions) {
   game.shell.displayTime = 0;
-  game.setup.controlMode = 0;
-  game.setup.showKillChance = conditions.showKillChance ? 1 : 0;
+  game.battle.controlMode = 0;
+  game.battle.showKillChance = conditions.showKillChance;
   engine::takeStartSnapshot(game);
   for (int side : {engine::kBlue, engine::kRed}) {
     engine::SideState& navy = game.battle.sides[side];
@@ -53,7 +53,7 @@ void configureBattle(Game& game, const BattleConditions& conditions) {
         navy.gunState[i].baseHitValue = setup::defaultBaseHitValue(navy.ships[i].nation, game.battle.era);
     if (wanted.baseHitValue)
       for (int i = 1; i <= navy.shipCount; ++i) navy.gunState[i].baseHitValue = *wanted.baseHitValue;
-    setup::RuleParameters& rules = game.setup.rules[side];
+    engine::RuleParameters& rules = game.battle.rules[side];
     rules = setup::defaultRules(game, side);
     for (int i = 0; i < setup::kRuleItemCount; ++i)
       if (wanted.rules[i]) setup::ruleValue(rules, static_cast<setup::RuleItem>(i)) = *wanted.rules[i];

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/engine/auto_movement.hpp"
+#include "game.hpp"
 
 namespace kestra::engine {
 
@@ -15,7 +16,8 @@ struct AutoLeader {
 
   ShipRecord& ship() const { return game.battle.sides[side].ships[index]; }
   const ShipRecord& successor() const { return game.battle.sides[side].ships[ship().nextShip]; }
-  int turnState() const { return game.battle.sides[side].fleets[fleet].fleetTurnState; }
+  FleetTurnState turnState() const { return game.battle.sides[side].fleets[fleet].fleetTurnState; }
+  bool mayTurn() const { return turnState() < FleetTurnState::Turned; }
 
   MoveOrder forward() const { return cellAheadCheck(game, side, index); }
 
@@ -37,15 +39,14 @@ struct AutoLeader {
   MoveOrder byCourseError(int e) const {
     if (e == 3) e = 10 * game.random.uniform() < 5 ? 2 : 4;  // opposite course: either way
     MoveOrder turn = e <= 2 ? MoveOrder::TurnLeft : MoveOrder::TurnRight;
-    int t = turnState();
     switch (e) {
       case 1:
       case 5:
-        if (t < 2) return turning(turn);
-        return t == 2 ? forward() : stopRequest();
+        if (mayTurn()) return turning(turn);
+        return turnState() == FleetTurnState::Turned ? forward() : stopRequest();
       case 2:
       case 4:
-        return t < 2 ? turning(turn) : stopRequest();
+        return mayTurn() ? turning(turn) : stopRequest();
       default:
         return forward();
     }
@@ -60,11 +61,11 @@ struct AutoLeader {
         trackDistance(cellOf(lead), cellOf(behind)) > 5 && rowDistance(cellOf(lead), cellOf(behind)) > 2)
       return stopRequest();
     MoveOrder away = edgeAvoidance(cellOf(lead), lead.heading);
-    if (away != MoveOrder::Forward) return turnState() < 2 ? turning(away) : stopRequest();
+    if (away != MoveOrder::Forward) return mayTurn() ? turning(away) : stopRequest();
     // A column still bent from the last turn is held straight once first.
     const ShipRecord& next = successor();
-    if (turnState() == 0 && fleetNumber(next) == fleet && next.heading != lead.heading) {
-      b.sides[side].fleets[fleet].fleetTurnState = 1;
+    if (turnState() == FleetTurnState::None && fleetNumber(next) == fleet && next.heading != lead.heading) {
+      b.sides[side].fleets[fleet].fleetTurnState = FleetTurnState::HeldStraight;
       return forward();
     }
     int e = lead.heading - chooseAutoHeading(game, side, index);
@@ -126,9 +127,9 @@ int chooseAutoHeading(const Game& game, int side, int leader) {
   for (int i = 1; i <= b.maxShips; ++i)
     if (fleetNumber(b.sides[side].ships[i]) == fleetNumber(lead))
       salvos = std::max(salvos, b.sides[side].gunState[i].salvosFired);
-  if (game.setup.rules[side].salvoLimit < salvos) return opposite(d);  // fired enough: turn away for good
+  if (game.battle.rules[side].salvoLimit < salvos) return opposite(d);  // fired enough: turn away for good
 
-  int range = game.setup.rules[side].closestRange;
+  int range = game.battle.rules[side].closestRange;
 
   int dist = trackDistance(cellOf(lead), cellOf(target));
   int dy = rowDistance(cellOf(lead), cellOf(target));

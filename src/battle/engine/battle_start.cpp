@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/engine/battle.hpp"
+#include "game.hpp"
 
 namespace kestra::engine {
 
@@ -37,7 +38,7 @@ void startBattle(Game& game) {
     side.fleetCount = 0;
     for (int i = 1; i <= side.shipCount; ++i) {
       ShipRecord& s = side.ships[i];
-      s.status = 2;
+      s.status = kStatusIntact;
       s.mapState = 0;
       side.hitsScored[i] = 0;
       side.hitsTaken[i] = 0;

@@ -1,5 +1,6 @@
 #include "battle/engine/movement.hpp"
 #include "battle/engine/turn_sequence.hpp"
+#include "game.hpp"
 
 namespace kestra::engine {
 
@@ -36,7 +37,7 @@ void updateMapPresence(Game& game, int side) {
     if (!takesPart(game, ship) || ship.mapState == 2) continue;
     if (!isOnMap(ship) && ship.mapState == 1) {
       ship.mapState = 2;
-      ship.status = -100;
+      ship.status = kStatusRemoved;
     } else if (isOnMap(ship) && ship.mapState == 0) {
       ship.mapState = 1;
     }

@@ -1,5 +1,7 @@
 #include "battle/engine/movement.hpp"
 
+#include "game.hpp"
+
 namespace kestra::engine {
 
 namespace {
@@ -8,13 +10,13 @@ namespace {
 ShipRecord& spendMove(Game& game, int side, int ship) {
   ShipRecord& s = game.battle.sides[side].ships[ship];
   s.movesLeft -= 1;
-  game.battle.movedInCycle = 1;
+  game.battle.movedInCycle = true;
   return s;
 }
 }  // namespace
 
 bool movementByPlayer(const Game& game, int side) {
-  int mode = game.setup.controlMode;
+  int mode = game.battle.controlMode;
   return side == kBlue ? mode > 0 : mode == 2 || mode == 4;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/engine/hex_map.hpp"
+#include "game.hpp"
 
 namespace kestra::engine {
 
@@ -37,7 +38,7 @@ bool criticalHitSinks(Game& game, const ShipRecord& target) {
 enum class Effect { None, Damage, Sink };
 
 void apply(ShipRecord& target, Effect effect) {
-  if (effect == Effect::Sink) target.status = -1;
+  if (effect == Effect::Sink) target.status = kStatusSinking;
   if (effect == Effect::Damage) target.status -= 1;
 }
 
@@ -75,14 +76,14 @@ void updateAfterSalvos(Game& game) {
   for (SideState& side : game.battle.sides) {
     for (int i = 1; i <= side.shipCount; ++i) {
       ShipRecord& s = side.ships[i];
-      if (s.status < -49) continue;  // removed from play
+      if (s.status < kStatusRemovedBelow) continue;
       // Measured from the start values, so damage never adds up from turn to
       // turn and replaces a collision's loss.
-      if (s.status == 1) {
+      if (s.status == kStatusDamaged) {
         s.firepower = s.startFirepower - 1;
         s.movement = s.startMovement - 1;
-      } else if (s.status < 0) {
-        s.status = 0;
+      } else if (s.status < kStatusSunk) {
+        s.status = kStatusSunk;
         s.firepower = s.startFirepower;
         s.movement = s.startMovement;
       }
@@ -104,7 +105,7 @@ int effectChance(const Game& game, const ShipRecord& firer, const ShipRecord& ta
   int effect = 7 + firer.firepower + m + p + pen - target.durability;
   int criticalBelt = 3 + p + pen - target.beltArmour;
   int criticalDeck = 3 + p + pen - target.deckArmour;
-  const auto& percent = game.setup.hitPercent;
+  const auto& percent = game.battle.hitPercent;
   int belt = percent[std::clamp(std::max(criticalBelt, effect), 2, 12)];
   int deck = percent[std::clamp(std::max(criticalDeck, effect), 2, 12)];
   // The belt and the deck weighted by how often each is struck.

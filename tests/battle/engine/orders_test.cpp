@@ -4,6 +4,7 @@
 
 #include "battle/engine/movement.hpp"
 #include "movement_fixture.hpp"
+#include "support/engine_printers.hpp"
 
 namespace kestra::engine {
 namespace {
@@ -51,7 +52,7 @@ std::string textFrom(const screen::Surface& s, int row, int column) { return s.t
 // and a RED ship far away.
 struct OneShipFleet : Scene {
   explicit OneShipFleet(int side = kBlue) {
-    g.setup.controlMode = side == kBlue ? 1 : 2;
+    g.battle.controlMode = side == kBlue ? 1 : 2;
     add(kBlue, 1, 30, 11, 4);
     add(kRed, 1, 70, 11, 1);
     startTurn();
@@ -69,7 +70,7 @@ TEST(MovementPrimitives, StepAndTurnsCostOneMoveEach) {
     stepForward(s.g, kBlue, 1);  // from the map's corner: no edge test
     EXPECT_EQ(cellOf(r), (Cell{steps[heading].x, 1 + steps[heading].y}));
     EXPECT_EQ(r.movesLeft, 2);
-    EXPECT_EQ(s.g.battle.movedInCycle, 1);
+    EXPECT_TRUE(s.g.battle.movedInCycle);
   }
   Scene s;
   ShipRecord& r = s.add(kBlue, 1, 30, 11, 1);
@@ -91,7 +92,7 @@ TEST(MovementByPlayer, FollowsTheControlMode) {
   const bool red[5] = {false, false, true, false, true};
   for (int mode = 0; mode <= 4; ++mode) {
     Scene s;
-    s.g.setup.controlMode = mode;
+    s.g.battle.controlMode = mode;
     EXPECT_EQ(movementByPlayer(s.g, kBlue), blue[mode]) << mode;
     EXPECT_EQ(movementByPlayer(s.g, kRed), red[mode]) << mode;
   }
@@ -113,8 +114,8 @@ TEST(PlayerOrders, HighlightPromptAndPanelThenForward) {
   EXPECT_EQ(s.leader().movesLeft, 2);
   EXPECT_EQ(s.leader().movedThisTurn, 1);
   EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 2);
-  EXPECT_EQ(s.fleet(kBlue, 1).fleetActed, 1);
-  EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, 0);
+  EXPECT_TRUE(s.fleet(kBlue, 1).fleetActed);
+  EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, FleetTurnState::None);
   // Erased at the old cell, redrawn in the status colour at the new one.
   EXPECT_TRUE(allOf(screen, 151, 147, 158, 154, 0));
   EXPECT_EQ(countPixels(screen, 161, 147, 168, 154, 3), 30);
@@ -157,7 +158,8 @@ TEST(PlayerOrders, TheClickPositionAloneGivesTheOrder) {
     Result got = r.x == 32 ? F : r.heading == 3 ? L : r.heading == 5 ? R : E;
     EXPECT_EQ(got, c.order);
     EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, c.order == E ? 0 : 2);
-    EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, c.order == L || c.order == R ? 2 : 0);
+    EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState,
+              c.order == L || c.order == R ? FleetTurnState::Turned : FleetTurnState::None);
   }
 }
 
@@ -194,7 +196,7 @@ TEST(PlayerOrders, NoFurtherTurnOnceTheLeaderHasTurned) {
 
 TEST(PlayerOrders, LeaderOffTheMapGetsThePanelOnly) {
   Scene s;
-  s.g.setup.controlMode = 1;
+  s.g.battle.controlMode = 1;
   s.add(kBlue, 1, -2, 11, 4);
   s.add(kRed, 1, 70, 11, 1);
   s.startTurn();
@@ -219,7 +221,7 @@ TEST(PlayerOrders, LeaderOffTheMapGetsThePanelOnly) {
 // A player's fleet of two: leader heading D at (30,11), the successor behind it.
 struct TwoShipFleet : Scene {
   explicit TwoShipFleet(int successorHeading) {
-    g.setup.controlMode = 1;
+    g.battle.controlMode = 1;
     add(kBlue, 1, 30, 11, 4);
     add(kBlue, 1, 28, 11, successorHeading);
     add(kRed, 1, 70, 11, 1);
@@ -333,7 +335,7 @@ TEST(ConfirmStop, TheQuestionThenNoBringsThePanelBack) {
   s.h.click(430, 370);  // YES
   EXPECT_TRUE(s.runToEnd([](Game& g) { playerLeaderAction(g, kBlue, 1); }));
   EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 0);
-  EXPECT_EQ(s.fleet(kBlue, 1).fleetActed, 0);  // a stop leaves that to the end of the fleet's action
+  EXPECT_FALSE(s.fleet(kBlue, 1).fleetActed);  // a stop leaves that to the end of the fleet's action
   EXPECT_EQ(cellOf(s.ship(kBlue, 1)), (Cell{30, 11}));
   EXPECT_EQ(s.ship(kBlue, 1).movedThisTurn, 0);
   for (int row = 17; row <= 19; ++row) EXPECT_EQ(textFrom(s.g.screen, row, 55), std::string(25, ' ')) << row;

@@ -6,6 +6,7 @@
 
 #include "battle/engine/hex_map.hpp"
 #include "gunnery_fixture.hpp"
+#include "support/engine_printers.hpp"
 
 namespace kestra::engine {
 namespace {
