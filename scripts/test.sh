@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the suite, the suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the monkey runs,
-# the scenario-reader fuzzer, the real-window smoke test and the busy-battle
-# window check.
+# the scenario-reader fuzzer, the install and Debian package checks and the
+# real-window tests.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
+# Every build here treats each warning of the strict set as an error.
+strict=-DKESTRA_WERROR=ON
 "$root/scripts/install-deps.sh" --tests
 
 echo "== normal build"
-cmake -S "$root" -B "$root/build" >/dev/null
+cmake -S "$root" -B "$root/build" "$strict" >/dev/null
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" -j"$jobs" --output-on-failure
 
 echo "== sanitizer build"
-cmake -S "$root" -B "$root/build-asan" -DKESTRA_SANITIZE=ON -DKESTRA_WITH_SDL=OFF >/dev/null
+cmake -S "$root" -B "$root/build-asan" -DKESTRA_SANITIZE=ON -DKESTRA_WITH_SDL=OFF "$strict" >/dev/null
 cmake --build "$root/build-asan" -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -39,10 +41,14 @@ if [ "${#stopped[@]}" -gt 0 ]; then
 fi
 rm -rf "$monkey_dir"
 
-"$root/scripts/fuzz-scenario-reader.sh" 60
+"$root/scripts/fuzz-scenario-reader.sh" 60 "$strict"
+
+echo "== install and Debian package"
+"$root/scripts/package-test.sh" "$root/build"
 
 echo "== real window"
 "$root/scripts/window-smoke-test.sh" "$root/build"
+"$root/scripts/window-test.sh" "$root/build"
 
 echo "== real window: a busy battle hears the window close and SIGTERM"
 "$root/scripts/window-busy-battle-test.sh" "$root/build"

@@ -131,9 +131,9 @@ bool queueScript(const std::string& path, const fs::path& startDir, screen::Scri
         if (!screen::writePng(s, out.string())) throw OutputFailed{at, out};
       });
     } else {
-      const auto& text = std::get<screen::TextCommand>(command);
-      fs::path out = startDir / text.path;
-      platform.pushAction([out, at = where(text.line)](const screen::Surface& s) {
+      const auto& dump = std::get<screen::TextCommand>(command);
+      fs::path out = startDir / dump.path;
+      platform.pushAction([out, at = where(dump.line)](const screen::Surface& s) {
         std::ofstream file(out, std::ios::binary);
         file << s.textDump();
         file.close();

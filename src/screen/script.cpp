@@ -95,7 +95,7 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
     if (auto* error = std::get_if<std::string>(&parsed)) return ScriptError{number, *error};
     ScriptCommand command = std::get<ScriptCommand>(parsed);
     if (auto* shot = std::get_if<ShotCommand>(&command)) shot->line = number;
-    if (auto* text = std::get_if<TextCommand>(&command)) text->line = number;
+    if (auto* dump = std::get_if<TextCommand>(&command)) dump->line = number;
     commands.push_back(std::move(command));
   }
   return commands;

@@ -41,6 +41,8 @@ void startBattle(Game& game) {
       ShipRecord& s = side.ships[i];
       s.status = kStatusIntact;
       s.mapState = 0;
+      side.hitsScored[i] = 0;
+      side.hitsTaken[i] = 0;
       if (fleetPosition(s) == 1) ++side.fleetCount;
     }
   }

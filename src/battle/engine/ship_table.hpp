@@ -99,6 +99,10 @@ struct SideState {
   std::array<GunState, kShipEntries> gunState{};
   std::array<int, kShipEntries> hitValue{};
   std::array<FleetState, kFleetEntries> fleets{};
+  // Hits each ship scored and took in this battle: a tally for those who study
+  // battles; no rule reads it.
+  std::array<int, kShipEntries> hitsScored{};
+  std::array<int, kShipEntries> hitsTaken{};
   int shipCount = 0;
   int fleetCount = 0;
   int liveCount = 0;
