@@ -145,13 +145,18 @@ TEST(Surface, WhatIsShownIsTheSameWhenEverThePixelsAreRead) {
   EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, kDrawingBlack), kSurfaceWidth * kSurfaceHeight) << "a clear drops what was unpainted";
 }
 
-TEST(Surface, ANeverShownSurfaceKeepsItsTextAndPaintsNothing) {
+TEST(Surface, ANeverShownSurfaceKeepsOnlyItsCursorAndColour) {
   Surface s;
+  s.printAt(0, 0, kTextWhite, "before");
   s.setNeverShown();
-  s.printAt(0, 0, kTextWhite, "ABCDEF");
-  s.fillBox(8, 0, 15, 3, kDrawingGreen);
+  s.printAt(78, 3, kTextCyan, "A艦x");  // the full-width character does not fit: the next row
+  EXPECT_EQ(s.cursorColumn(), 3);
+  EXPECT_EQ(s.cursorRow(), 4);
+  EXPECT_EQ(s.textColour(), kTextCyan);
+  s.fillBox(0, 0, 639, 431, kDrawingGreen);
   s.scaledText(0, 100, "K", 2, 2, kDrawingYellow);
-  EXPECT_EQ(s.textRow(0).substr(0, 7), "A CDEF ");
+  s.line(0, 0, 639, 431, kDrawingBlue);
+  EXPECT_EQ(s.textDump(), Surface().textDump());
   EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, kDrawingBlack), kSurfaceWidth * kSurfaceHeight);
 }
 

@@ -158,27 +158,49 @@ TEST(DisplayTimeDialog, ShowsTheCurrentTimeAndItsButtons) {
   EXPECT_TRUE(ok);
 }
 
-TEST(DisplayTimeDialog, TheFunctionKeyOpensItDuringAWaitAndHandsOnThePress) {
+// A battle screen under the dialog: its colour everywhere, a text line across
+// the dialog's panel.
+void drawBattleScreen(Game& game) {
+  game.screen.fillBox(0, 0, 639, 431, screen::kDrawingDarkBlue);
+  game.screen.printAt(5, 6, screen::kTextYellow, "BLUE  (第 1 艦隊)");
+}
+
+TEST(DisplayTimeDialog, TheFunctionKeyDuringAWaitThatReadsWhereThePressFellKeepsThePressForTheDialog) {
   Harness h;
   h.game.shell.functionKeyEnabled = true;
-  h.game.screen.fillBox(0, 0, 639, 431, screen::kDrawingDarkBlue);  // a battle screen
+  drawBattleScreen(h.game);
+  const screen::Surface before = h.game.screen;
   h.key(Key::F1);
-  h.key(Key::F1);   // not re-entered: ignored while the dialog runs
+  h.key(Key::F1);     // not re-entered: ignored while the dialog runs
   h.click(210, 140);  // time 3
-  int x = 0;
+  h.click(500, 300);  // the press the interrupted wait goes on waiting for
+  int x = 0, y = 0;
   ASSERT_FALSE(h.run([&](Game& g) {
     armLeftPress(g);
     waitForLeftPress(g);
     x = g.shell.clickX;
+    y = g.shell.clickY;
   }));
   EXPECT_EQ(h.game.shell.displayTime, 3);
-  EXPECT_EQ(x, 210) << "the waiting loop received the press that chose the time";
-  EXPECT_TRUE(h.game.shell.clickFlag);
+  EXPECT_EQ(x, 500);
+  EXPECT_EQ(y, 300);
   EXPECT_FALSE(h.game.shell.leftPressEnabled);
-  // The panel area (34,62)-(622,182) is cleared; the rest of (34,62)-(622,220) is not restored.
-  EXPECT_EQ(countPixels(h.game.screen, 34, 62, 622, 182, screen::kDrawingBlack), 589 * 121);
-  EXPECT_EQ(countPixels(h.game.screen, 34, 183, 622, 220, screen::kDrawingBlack), 589 * 38);
-  EXPECT_EQ(h.game.screen.at(33, 100), screen::kDrawingDarkBlue);
+  // Everything the dialog covered is back: pixels and text cells.
+  EXPECT_EQ(h.game.screen.pixels(), before.pixels());
+  EXPECT_EQ(h.game.screen.textDump(), before.textDump());
+  EXPECT_TRUE(h.showsText(5, 6, "BLUE  (第 1 艦隊)", screen::kTextYellow));
+}
+
+TEST(DisplayTimeDialog, TheFunctionKeyDuringAClickLeftButtonPromptEndsItWithThePress) {
+  Harness h;
+  h.game.shell.functionKeyEnabled = true;
+  h.game.shell.clickPromptPos = {60, 1};
+  drawBattleScreen(h.game);
+  h.key(Key::F1);
+  h.click(210, 140);  // time 3, and the prompt's press
+  EXPECT_FALSE(h.run([](Game& g) { waitForClick(g); })) << "the prompt still waits";
+  EXPECT_EQ(h.game.shell.displayTime, 3);
+  EXPECT_TRUE(h.showsText(5, 6, "BLUE  (第 1 艦隊)", screen::kTextYellow));
 }
 
 TEST(DisplayTimeDialog, TheFunctionKeyOutsideABattleIsAnOrdinaryKey) {

@@ -2,6 +2,7 @@
 #include "battle/engine/movement.hpp"
 #include "battle/engine/turn_sequence.hpp"
 #include "game.hpp"
+#include "shell/input.hpp"
 
 namespace kestra::engine {
 
@@ -72,6 +73,7 @@ void runMovementPhase(Game& game) {
         for (int f = 1; f <= b.sides[side].fleetCount; ++f)
           if (fleetTakesStep(b.sides[side].fleets[f], b.step)) fleetActs(game, side, f);
       b.step += 1;
+      shell::pumpEvents(game);  // a long movement phase still hears the player
     } while (!everyFleetActed(b) && b.step < kStepsPerCycle);
   } while (b.movedInCycle);
 }
