@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
-#include <chrono>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "screen/real_time.hpp"
 
 namespace kestra::screen {
 
@@ -18,11 +18,6 @@ struct SdlPlatform::Window {
 };
 
 namespace {
-
-std::int64_t steadyUs() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 [[noreturn]] void sdlFailure(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
@@ -88,7 +83,7 @@ void SdlPlatform::present(const Surface& surface) {
 
 std::optional<InputEvent> SdlPlatform::nextSdlEvent(int timeoutMs) {
   SDL_Event e;
-  std::int64_t deadline = timeoutMs > 0 ? steadyUs() + std::int64_t{timeoutMs} * 1000 : 0;
+  std::int64_t deadline = timeoutMs > 0 ? steadyMicroseconds() + std::int64_t{timeoutMs} * 1000 : 0;
   for (;;) {
     int got;
     if (timeoutMs < 0) {
@@ -96,7 +91,7 @@ std::optional<InputEvent> SdlPlatform::nextSdlEvent(int timeoutMs) {
     } else if (timeoutMs == 0) {
       got = SDL_PollEvent(&e);
     } else {
-      std::int64_t leftUs = deadline - steadyUs();
+      std::int64_t leftUs = deadline - steadyMicroseconds();
       if (leftUs <= 0) return std::nullopt;
       got = SDL_WaitEventTimeout(&e, static_cast<int>((leftUs + 999) / 1000));
     }
@@ -134,7 +129,7 @@ std::optional<InputEvent> SdlPlatform::nextSdlEvent(int timeoutMs) {
       default:
         break;
     }
-    if (timeoutMs > 0 && steadyUs() >= deadline) return std::nullopt;
+    if (timeoutMs > 0 && steadyMicroseconds() >= deadline) return std::nullopt;
   }
 }
 
@@ -158,28 +153,17 @@ std::optional<InputEvent> SdlPlatform::pollEvent() {
 }
 
 void SdlPlatform::pause(const Surface& surface, int units) {
-  // Deadline-based: a pause that follows the last one closely starts at that
-  // one's deadline, so a long run of pauses does not drift; presenting the
-  // surface is part of the pause.
-  std::int64_t now = steadyUs();
-  present(surface);
-  std::int64_t start = (lastDeadlineUs_ >= 0 && now - lastDeadlineUs_ < 50'000) ? lastDeadlineUs_ : now;
-  std::int64_t deadline = start + std::int64_t{units} * 10'000;
-  lastDeadlineUs_ = deadline;
+  std::int64_t deadline = deadlines_.next(steadyMicroseconds(), units);
+  present(surface);  // part of the pause
   for (;;) {
-    std::int64_t leftUs = deadline - steadyUs();
+    std::int64_t leftUs = deadline - steadyMicroseconds();
     if (leftUs <= 0) break;
     if (auto e = nextSdlEvent(static_cast<int>((leftUs + 999) / 1000))) pending_.push_back(*e);
   }
 }
 
-LocalTime SdlPlatform::localTime() {
-  std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return {local.tm_hour, local.tm_min, local.tm_sec};
-}
+LocalTime SdlPlatform::localTime() { return machineLocalTime(); }
 
-std::int64_t SdlPlatform::nowMs() { return steadyUs() / 1000; }
+std::int64_t SdlPlatform::nowMs() { return steadyMicroseconds() / 1000; }
 
 }  // namespace kestra::screen

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "screen/platform.hpp"
+#include "screen/real_time.hpp"
 
 namespace kestra::screen {
 
@@ -27,7 +28,7 @@ class SdlPlatform : public Platform {
   struct Window;
   std::unique_ptr<Window> window_;
   std::deque<InputEvent> pending_;  // events that arrived during a pause
-  std::int64_t lastDeadlineUs_ = -1;
+  PauseDeadlines deadlines_;
 
   // Takes one SDL event off the queue, waiting up to timeoutMs (-1: no limit, 0: not at all).
   std::optional<InputEvent> nextSdlEvent(int timeoutMs);

@@ -61,6 +61,7 @@ void saveScenario(Game& game, FileWriter write) {
       game.shell.fileStage = 2;
       int error = storeSlot(game.workingDirectory, slot, encodeScenario(scenarioInMemory(game)), write);
       if (error == 0) {
+        game.platform->filesChanged();
         game.screen.blanks(10, 3, 50);
         game.screen.blanks(10, 6, 50);
         return;
