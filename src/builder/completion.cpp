@@ -21,7 +21,6 @@ void saveQuestion(Game& game) {
       game.screen.clear();
       game.screen.printAt(12, 8, 6, "ＤＡＴＡをＳＡＶＥしますか ?");
       if (shell::askYesNo(game, shell::kQuestionYesNo)) {
-        game.shell.fileStage = 2;
         storage::saveScenario(game);
       }
       return;
@@ -34,7 +33,6 @@ void saveQuestion(Game& game) {
 // A scenario from a file replaces the one in memory, and with it the fire
 // record that tells battle setup earlier settings exist.
 void loadAndSetUp(Game& game) {
-  game.shell.fileStage = 1;
   storage::loadScenario(game);
   game.battle.sides[engine::kBlue].sideFires = 0;
   setup::battleSetup(game);

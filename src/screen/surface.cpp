@@ -12,8 +12,16 @@ namespace kestra::screen {
 
 Surface::Surface() { clear(); }
 
+void Surface::setNeverShown() {
+  shown_ = false;
+  unpainted_.fill(UnpaintedCell{});
+  unpaintedCount_ = 0;
+}
+
 void Surface::clear() {
-  pixels_.fill(0);
+  if (shown_) pixels_.fill(0);
+  unpainted_.fill(UnpaintedCell{});
+  unpaintedCount_ = 0;
   cells_.fill(TextCell{});
   column_ = 0;
   row_ = 0;
@@ -27,7 +35,7 @@ void Surface::locate(int column, int row) {
 void Surface::setTextColour(int textColour) { textColour_ = textColour & 7; }
 
 void Surface::print(std::string_view text) {
-  for (char32_t ch : decodeUtf8(text)) {
+  for (char32_t ch : CodePoints(text)) {
     int width = cellWidth(ch);
     if (column_ + width > kTextColumns) {  // the line is full: go on at the next row
       column_ = 0;
@@ -36,7 +44,10 @@ void Surface::print(std::string_view text) {
     if (row_ >= kTextRows) return;  // nothing is printed below the last row
     for (int half = 0; half < width; ++half) {
       putCell(column_ + half, row_, ch, half == 1);
-      paintGlyphCell(column_ + half, row_, ch, half);
+      if (!shown_) continue;
+      UnpaintedCell& paint = unpainted_[row_ * kTextColumns + column_ + half];
+      if (!paint.waiting) ++unpaintedCount_;
+      paint = UnpaintedCell{ch, static_cast<std::uint8_t>(textColour_), static_cast<std::uint8_t>(half), true};
     }
     column_ += width;
   }
@@ -58,7 +69,7 @@ void Surface::printAt(int column, int row, int textColour, std::string_view text
 
 void Surface::blanks(int column, int row, int count) {
   locate(column, row);
-  print(std::string(static_cast<size_t>(count), ' '));
+  for (int i = 0; i < count; ++i) print(" ");
 }
 
 void Surface::putCell(int column, int row, char32_t ch, bool rightHalf) {
@@ -84,16 +95,32 @@ const std::array<std::uint64_t, 256> kBitsToBytes = [] {
 }();
 }  // namespace
 
-void Surface::paintGlyphCell(int column, int row, char32_t ch, int half) {
-  const FontEntry* glyph = findGlyph(ch);
-  const std::uint64_t ink = kTextToDrawing[textColour_] * 0x0101010101010101ull;
+void Surface::paintCell(int index) const {
+  UnpaintedCell& paint = unpainted_[index];
+  const FontEntry* glyph = findGlyph(paint.ch);
+  const std::uint64_t ink = kTextToDrawing[paint.colour] * 0x0101010101010101ull;
+  int row = index / kTextColumns, column = index % kTextColumns;
   std::uint8_t* cellTop = &pixels_[row * kCellHeight * kSurfaceWidth + column * kCellWidth];
   for (int y = 0; y < kCellHeight; ++y) {
     // The glyph's 16 rows sit between a blank row above and below.
-    std::uint8_t bits = (glyph && y >= 1 && y <= 16) ? glyph->rows[(y - 1) * 2 + half] : 0;
+    std::uint8_t bits = (glyph && y >= 1 && y <= 16) ? glyph->rows[(y - 1) * 2 + paint.half] : 0;
     std::uint64_t line = kBitsToBytes[bits] & ink;
     std::memcpy(cellTop + y * kSurfaceWidth, &line, 8);
   }
+  paint.waiting = false;
+  --unpaintedCount_;
+}
+
+void Surface::paintAllCells() const {
+  for (int i = 0; i < kTextColumns * kTextRows && unpaintedCount_ > 0; ++i)
+    if (unpainted_[i].waiting) paintCell(i);
+}
+
+void Surface::paintCellsIn(int left, int top, int right, int bottom) const {
+  if (unpaintedCount_ == 0) return;
+  for (int r = top / kCellHeight; r <= bottom / kCellHeight; ++r)
+    for (int c = left / kCellWidth; c <= right / kCellWidth; ++c)
+      if (unpainted_[r * kTextColumns + c].waiting) paintCell(r * kTextColumns + c);
 }
 
 void Surface::coverCells(int x1, int y1, int x2, int y2) {
@@ -115,10 +142,12 @@ void Surface::coverCells(int x1, int y1, int x2, int y2) {
 
 void Surface::setPixel(int x, int y, int colour) {
   if (x < 0 || y < 0 || x >= kSurfaceWidth || y >= kSurfaceHeight) return;
-  pixels_[y * kSurfaceWidth + x] = static_cast<std::uint8_t>(colour & 15);
-  if (cells_[(y / kCellHeight) * kTextColumns + x / kCellWidth].ch != 0 ||
-      cells_[(y / kCellHeight) * kTextColumns + x / kCellWidth].rightHalf)
-    coverCells(x, y, x, y);
+  const int cellIndex = (y / kCellHeight) * kTextColumns + x / kCellWidth;
+  if (shown_) {
+    if (unpainted_[cellIndex].waiting) paintCell(cellIndex);  // the glyph first, then the pixel over it
+    pixels_[y * kSurfaceWidth + x] = static_cast<std::uint8_t>(colour & 15);
+  }
+  if (cells_[cellIndex].ch != 0 || cells_[cellIndex].rightHalf) coverCells(x, y, x, y);
 }
 
 void Surface::pixel(int x, int y, int colour) { setPixel(x, y, colour); }
@@ -129,9 +158,12 @@ void Surface::fillBox(int x1, int y1, int x2, int y2, int colour) {
   int top = std::max(0, std::min(y1, y2));
   int bottom = std::min(kSurfaceHeight - 1, std::max(y1, y2));
   if (left > right || top > bottom) return;
-  for (int y = top; y <= bottom; ++y)
-    std::fill(pixels_.begin() + y * kSurfaceWidth + left, pixels_.begin() + y * kSurfaceWidth + right + 1,
-              static_cast<std::uint8_t>(colour & 15));
+  if (shown_) {
+    paintCellsIn(left, top, right, bottom);  // glyphs partly under the box keep their uncovered part
+    for (int y = top; y <= bottom; ++y)
+      std::fill(pixels_.begin() + y * kSurfaceWidth + left, pixels_.begin() + y * kSurfaceWidth + right + 1,
+                static_cast<std::uint8_t>(colour & 15));
+  }
   coverCells(left, top, right, bottom);
 }
 
@@ -169,7 +201,7 @@ void Surface::line(int x1, int y1, int x2, int y2, int colour) {
 
 void Surface::scaledText(int x, int y, std::string_view text, int mx, int my, int colour) {
   int penX = x;
-  for (char32_t ch : decodeUtf8(text)) {
+  for (char32_t ch : CodePoints(text)) {
     int width = cellWidth(ch);
     if (const FontEntry* glyph = findGlyph(ch)) {
       for (int row = 0; row < 16; ++row) {

@@ -1,6 +1,10 @@
 #pragma once
 // The 640x432 drawing surface with its 80x24 text grid. Pure drawing into a
 // buffer of drawing-colour indices; it knows nothing about windows.
+// Drawing costs only what is seen: printing writes the text cell and notes
+// the glyph; the cell's pixels are painted when someone reads the pixels
+// (presenting, saving a picture, a test) or a drawing is about to cover the
+// cell. What the pixels show is the same as if every print painted at once.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -23,6 +27,10 @@ struct TextCell {
 class Surface {
  public:
   Surface();
+
+  // From now on the surface is never shown (a battle nobody watches): it
+  // keeps its text grid, and paints and reads no pixels at all.
+  void setNeverShown();
 
   // The whole surface, text and drawings, to black; cursor home.
   void clear();
@@ -51,8 +59,12 @@ class Surface {
   // A button: outline in colour 15, the inside filled one pixel in with colour 1.
   void button(int x1, int y1, int x2, int y2);
 
-  std::uint8_t at(int x, int y) const { return pixels_[y * kSurfaceWidth + x]; }
-  const std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight>& pixels() const { return pixels_; }
+  // The pixels as shown, every printed cell painted.
+  std::uint8_t at(int x, int y) const { return pixels()[y * kSurfaceWidth + x]; }
+  const std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight>& pixels() const {
+    if (unpaintedCount_ > 0) paintAllCells();
+    return pixels_;
+  }
   const TextCell& cell(int column, int row) const { return cells_[row * kTextColumns + column]; }
 
   // The text grid as 24 lines of UTF-8, a full-width character once for its
@@ -65,11 +77,26 @@ class Surface {
   void coverCells(int x1, int y1, int x2, int y2);
 
  private:
+  // A printed cell whose pixels are still to be painted: its glyph's half in
+  // its text colour, opaquely.
+  struct UnpaintedCell {
+    char32_t ch = 0;
+    std::uint8_t colour = 0;
+    std::uint8_t half = 0;
+    bool waiting = false;
+  };
+
   void putCell(int column, int row, char32_t ch, bool rightHalf);
-  void paintGlyphCell(int column, int row, char32_t ch, int half);
+  void paintCell(int index) const;
+  void paintAllCells() const;
+  void paintCellsIn(int left, int top, int right, int bottom) const;
   void setPixel(int x, int y, int colour);
 
-  std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight> pixels_{};
+  // Painting happens when the pixels are read, so it may happen in a const reader.
+  mutable std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight> pixels_{};
+  mutable std::array<UnpaintedCell, kTextColumns * kTextRows> unpainted_{};
+  mutable int unpaintedCount_ = 0;
+  bool shown_ = true;
   std::array<TextCell, kTextColumns * kTextRows> cells_{};
   int column_ = 0;
   int row_ = 0;

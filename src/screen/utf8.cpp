@@ -4,23 +4,24 @@
 
 namespace kestra::screen {
 
+char32_t nextCodePoint(std::string_view text, size_t& at) {
+  unsigned char c = static_cast<unsigned char>(text[at]);
+  int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+  bool ok = extra >= 0 && at + extra < text.size();
+  char32_t cp = ok ? static_cast<char32_t>(c & (0x7f >> extra)) : 0;
+  for (int k = 1; ok && k <= extra; ++k) {
+    unsigned char cont = static_cast<unsigned char>(text[at + k]);
+    ok = (cont & 0xc0) == 0x80;
+    cp = (cp << 6) | (cont & 0x3f);
+  }
+  at += ok ? extra + 1 : 1;
+  return ok ? cp : U'\uFFFD';
+}
+
 std::u32string decodeUtf8(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    bool ok = extra >= 0 && i + extra < text.size();
-    char32_t cp = ok ? static_cast<char32_t>(c & (0x7f >> extra)) : 0;
-    for (int k = 1; ok && k <= extra; ++k) {
-      unsigned char cont = static_cast<unsigned char>(text[i + k]);
-      ok = (cont & 0xc0) == 0x80;
-      cp = (cp << 6) | (cont & 0x3f);
-    }
-    out.push_back(ok ? cp : U'\uFFFD');
-    i += ok ? extra + 1 : 1;
-  }
+  for (char32_t cp : CodePoints(text)) out.push_back(cp);
   return out;
 }
 
@@ -50,7 +51,7 @@ std::string encodeUtf8(std::u32string_view text) {
 
 int textCells(std::string_view text) {
   int cells = 0;
-  for (char32_t cp : decodeUtf8(text)) cells += cellWidth(cp);
+  for (char32_t cp : CodePoints(text)) cells += cellWidth(cp);
   return cells;
 }
 

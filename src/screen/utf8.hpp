@@ -7,6 +7,37 @@ namespace kestra::screen {
 
 // Decodes UTF-8; a malformed byte becomes U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
+// The character that starts at byte `at`, moving `at` past it: printing walks
+// its text with this, so it decodes without building a string.
+char32_t nextCodePoint(std::string_view text, size_t& at);
+
+// The characters of a text, one after another, decoded as they are read.
+class CodePoints {
+ public:
+  explicit CodePoints(std::string_view text) : text_(text) {}
+  struct Iterator {
+    std::string_view text;
+    size_t at;
+    size_t next;
+    char32_t ch;
+    char32_t operator*() const { return ch; }
+    Iterator& operator++() {
+      at = next;
+      if (at < text.size()) ch = nextCodePoint(text, next);
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return at != other.at; }
+  };
+  Iterator begin() const {
+    Iterator it{text_, 0, 0, 0};
+    if (!text_.empty()) it.ch = nextCodePoint(text_, it.next);
+    return it;
+  }
+  Iterator end() const { return Iterator{text_, text_.size(), text_.size(), 0}; }
+
+ private:
+  std::string_view text_;
+};
 std::string encodeUtf8(std::u32string_view text);
 void appendUtf8(std::string& out, char32_t cp);
 

@@ -124,7 +124,7 @@ int startProgram(Game& game) {
       // An internal failure halts with a code of its own, as the game did.
       int code = dynamic_cast<const std::out_of_range*>(&failure) ? kIndexOutOfRange : kInternalError;
       try {
-        onRuntimeError(game, code);
+        haltProgram(game, code);
       } catch (const ProgramEnd& end) {
         return end.status;
       }

@@ -14,8 +14,10 @@ namespace {
   throw ContinueAt{place};
 }
 
+}  // namespace
+
 // Case 9: the code, the notice, a key, then the end of the program.
-[[noreturn]] void halt(Game& game, int errorCode) {
+void haltProgram(Game& game, int errorCode) {
   screen::Surface& s = game.screen;
   game.shell.halted = true;
   // The function key is off from here, not only at the end, so that it counts
@@ -34,32 +36,35 @@ namespace {
   throw ProgramEnd{kHaltExitStatus};
 }
 
-}  // namespace
+bool marksSlotWithoutFile(int e, FileStage stage) { return e == kFileNotFound && stage != FileStage::ReadingChosenFile; }
 
-void onRuntimeError(Game& game, int e) {
+void onRuntimeError(Game& game, int e, FileStage stage) {
   screen::Surface& s = game.screen;
   // Files are closed by their owners as the failure unwinds to here.
   s.locate(24, 23);
   s.setTextColour(6);
-  const int stage = game.shell.fileStage;
-  if (e == kWrongDevice || (e == kDriveNotReady && stage == 0))
+  if (e == kWrongDevice || (e == kDriveNotReady && stage == FileStage::ReadingChosenFile))
     showAndContinue(game, "ＤＩＳＫがセットされてません", Place::SaveQuestion);
-  if (e == kDriveNotReady && stage == 1) {
+  if (e == kDriveNotReady && stage == FileStage::ProbingLoadSlots) {
     s.clear();
     throw ContinueAt{Place::MainMenu};
   }
   if (e == kDiskFull) showAndContinue(game, "ＤＩＳＫにスペースがないです", Place::SaveQuestion);
-  if (e == kFileNotFound && stage == 0) {
+  if (e == kFileNotFound && stage == FileStage::ReadingChosenFile) {
     s.printAt(24, 6, 3, "");
     showAndContinue(game, "その名のシナリオはありません", Place::LoadPickerQuestion);
   }
-  if (e == kFileNotFound && (stage == 1 || stage == 2)) return;  // the picker marks the slot and goes on
   if (e == kWriteProtected) showAndContinue(game, "ＤＩＳＫが書き込み禁止です　", Place::SaveQuestion);
   if (e == kFileExists) {
     s.printAt(20, 6, 6, "");
     showAndContinue(game, "その名のシナリオはすでに存在しています", Place::SavePickerStart);
   }
-  halt(game, e);
+  // A damaged file is refused whole, and the scenario in memory stays.
+  if (e == kDamagedScenario && stage == FileStage::ReadingChosenFile) {
+    s.printAt(24, 6, 3, "");
+    showAndContinue(game, "シナリオデータが壊れています", Place::LoadPickerQuestion);
+  }
+  haltProgram(game, e);
 }
 
 }  // namespace kestra::shell

@@ -13,7 +13,6 @@ struct ShellState {
   int clickY = 0;
   PromptPos clickPromptPos{};
   int displayTime = 0;  // 0..9; start-up sets 4
-  int fileStage = 0;    // 0 reading the chosen file, 1 probing load slots, 2 saving
   bool leftPressEnabled = false;
   bool functionKeyEnabled = false;  // from the start of a battle to its end
   bool inTimeDialog = false;        // the function-key handler is not re-entered

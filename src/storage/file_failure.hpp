@@ -4,16 +4,19 @@
 #include <string>
 
 #include "game.hpp"
+#include "shell/runtime_error.hpp"
 
 namespace kestra::storage {
 
-// The error code for an error number (errno) met while the file code does
-// what fileStage says (0 reading the chosen file, 1 probing the load slots,
-// 2 saving), with files in the given directory.
-int errorCodeFor(int osError, int fileStage, const std::string& directory);
+// The error code for an error number (errno) met in the stage, with files in
+// the given directory (empty: the current directory).
+int errorCodeFor(int osError, shell::FileStage stage, const std::string& directory);
 
-// Hands the failure to the error handler, which continues elsewhere; it
-// returns only for a missing file while a picker probes its slots.
-void reportFileFailure(Game& game, int osError);
+// Hands the failure to the error handler, which continues elsewhere. Never returns.
+[[noreturn]] void continueAfterFileFailure(Game& game, int osError, shell::FileStage stage);
+
+// True when the failure only marks the slot as holding no file, and the
+// caller goes on; any other failure continues elsewhere, as above.
+bool marksSlotOrContinuesElsewhere(Game& game, int osError, shell::FileStage stage);
 
 }  // namespace kestra::storage

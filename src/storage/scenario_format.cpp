@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 
 #include "screen/number_text.hpp"
@@ -18,17 +19,18 @@ void putLine(std::string& out, std::string_view text) {
 // A damaged file: thrown inside the reader only.
 struct Damaged {};
 
-// The file's lines in order. Every line must end with a line feed, so a file
-// cut short anywhere has too few lines; a carriage return before it is dropped.
+// The file's lines in order, each ended by a line feed; a carriage return
+// before it is dropped. The last line may lack its line end, as many editors
+// write it: a file lacks values only when the bytes run out before them.
 class LineReader {
  public:
   explicit LineReader(std::string_view bytes) : rest_(bytes) {}
 
   std::string_view next() {
-    size_t end = rest_.find('\n');
-    if (end == std::string_view::npos) throw Damaged{};
+    if (rest_.empty()) throw Damaged{};
+    size_t end = std::min(rest_.find('\n'), rest_.size());
     std::string_view line = rest_.substr(0, end);
-    rest_.remove_prefix(end + 1);
+    rest_.remove_prefix(std::min(end + 1, rest_.size()));
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
   }

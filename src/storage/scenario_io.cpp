@@ -12,15 +12,18 @@ namespace kestra::storage {
 namespace {
 
 using shell::ContinueAt;
+using shell::FileStage;
 using shell::Place;
 
-// The chosen slot's scenario, or nothing when its file is damaged. A file
-// that cannot be read at all goes to the error handler, which continues
-// elsewhere.
-std::optional<Scenario> readScenario(Game& game, int slot) {
+// The chosen slot's scenario. A file that cannot be read, or is damaged,
+// goes to the error handler, which continues elsewhere.
+Scenario readScenarioOrContinueElsewhere(Game& game, int slot) {
+  constexpr FileStage stage = FileStage::ReadingChosenFile;
   SlotRead file = readSlot(game.workingDirectory, slot);
-  if (file.error != 0) reportFileFailure(game, file.error);
-  return decodeScenario(file.bytes);
+  if (file.error != 0) continueAfterFileFailure(game, file.error, stage);
+  std::optional<Scenario> scenario = decodeScenario(file.bytes);
+  if (!scenario) shell::onRuntimeError(game, shell::kDamagedScenario, stage);
+  return *scenario;
 }
 
 }  // namespace
@@ -34,15 +37,9 @@ void loadScenario(Game& game) {
         game.screen.clear();
         throw ContinueAt{Place::MainMenu};
       }
-      game.shell.fileStage = 0;
-      if (auto scenario = readScenario(game, slot)) {
-        putInMemory(game, *scenario);
-        showFleetLists(game);
-        return;
-      }
-      // A damaged file is refused whole, and the scenario in memory stays.
-      game.screen.printAt(24, 6, 3, "シナリオデータが壊れています");
-      shell::displayWait(game);
+      putInMemory(game, readScenarioOrContinueElsewhere(game, slot));
+      showFleetLists(game);
+      return;
     } catch (const ContinueAt& c) {
       if (c.place != Place::LoadPickerQuestion) throw;
     }
@@ -50,16 +47,13 @@ void loadScenario(Game& game) {
   }
 }
 
-void saveScenario(Game& game) { saveScenario(game, writeAllBytes); }
-
-void saveScenario(Game& game, FileWriter write) {
+void saveScenario(Game& game, const NewFileOptions& options) {
   for (;;) {
     try {
       drawSlotPicker(game, kSavePicker);
       int slot = chooseSlot(game);
       if (slot == kBackButton) throw ContinueAt{Place::SaveQuestion};
-      game.shell.fileStage = 2;
-      int error = storeSlot(game.workingDirectory, slot, encodeScenario(scenarioInMemory(game)), write);
+      int error = storeSlot(game.workingDirectory, slot, encodeScenario(scenarioInMemory(game)), options);
       if (error == 0) {
         game.platform->filesChanged();
         game.screen.blanks(10, 3, 50);
@@ -67,7 +61,7 @@ void saveScenario(Game& game, FileWriter write) {
         return;
       }
       // Only a file gone missing while being written comes back: the picker again.
-      reportFileFailure(game, error);
+      marksSlotOrContinuesElsewhere(game, error, FileStage::Saving);
     } catch (const ContinueAt& c) {
       if (c.place != Place::SavePickerStart) throw;
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "storage/new_file.hpp"
+
 namespace kestra::storage {
 
 inline constexpr int kFileSlots = 35;  // slots 0..34 hold files
@@ -28,14 +30,8 @@ struct SlotRead {
 };
 SlotRead readSlot(const std::string& directory, int slot);
 
-// Writes all the bytes to the open file: 0 or the error number.
-using FileWriter = int (*)(int fd, std::string_view bytes);
-int writeAllBytes(int fd, std::string_view bytes);
-
-// Writes the bytes under the slot's name, which must be free: first into a
-// new file of its own beside it, then gives that file the slot's name only if
-// the name is still free. Nothing is left behind on a failure, and a file
-// already there is never touched. 0 or the error number.
-int storeSlot(const std::string& directory, int slot, std::string_view bytes, FileWriter write = writeAllBytes);
+// Writes the bytes under the slot's name, which must be free, whole or not at
+// all; a file already there is never touched. 0 or the error number.
+int storeSlot(const std::string& directory, int slot, std::string_view bytes, const NewFileOptions& options = {});
 
 }  // namespace kestra::storage

@@ -13,13 +13,11 @@ namespace {
 int slotLeft(int slot) { return 48 * (slot % 9) + 120; }
 int slotTop(int slot) { return 46 * (slot / 9) + 166; }
 
-// Probes the slot's file; a missing one comes back from the error handler
-// and marks the slot as holding none.
-bool holdsFile(Game& game, int slot) {
+// Probes the slot's file; a missing one marks the slot as holding none, any
+// other failure continues elsewhere through the error handler.
+bool holdsFileOrContinuesElsewhere(Game& game, int slot, shell::FileStage stage) {
   int error = probeSlot(game.workingDirectory, slot);
-  if (error == 0) return true;
-  reportFileFailure(game, error);
-  return false;
+  return error == 0 || !marksSlotOrContinuesElsewhere(game, error, stage);
 }
 
 }  // namespace
@@ -28,9 +26,8 @@ void drawSlotPicker(Game& game, const PickerVariant& variant) {
   screen::Surface& s = game.screen;
   s.clear();
   s.printAt(variant.headingColumn, 3, 6, variant.heading);
-  game.shell.fileStage = variant.fileStage;
   for (int slot = 0; slot < kFileSlots; ++slot) {
-    bool framed = holdsFile(game, slot) == variant.framesOccupied;
+    bool framed = holdsFileOrContinuesElsewhere(game, slot, variant.probeStage) == variant.framesOccupied;
     int x = slotLeft(slot), y = slotTop(slot);
     if (framed) s.button(x, y, x + 44, y + 36);
     s.scaledText(x + 15, y + 10, std::string(1, slotChar(slot)), 2, 1, framed ? 13 : 5);

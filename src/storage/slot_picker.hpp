@@ -1,24 +1,28 @@
 #pragma once
 // The slot picker: 35 slot buttons and the back button, marked by whether
 // each slot holds a file. The load and save variants differ in heading,
-// fileStage and which slots get a button.
+// the stage its probes run in and which slots get a button.
 #include <optional>
 
 #include "game.hpp"
+#include "shell/runtime_error.hpp"
 
 namespace kestra::storage {
 
 struct PickerVariant {
   const char* heading;
   int headingColumn;
-  int fileStage;        // the stage the slots are probed in
+  shell::FileStage probeStage;
   bool framesOccupied;  // load: slots with a file get a button; save: free slots do
 };
 
-inline constexpr PickerVariant kLoadPicker{"シナリオデータを読み込みます", 24, 1, true};
-inline constexpr PickerVariant kSavePicker{"シナリオデータをディスクに書き込みます", 18, 2, false};
+inline constexpr PickerVariant kLoadPicker{"シナリオデータを読み込みます", 24, shell::FileStage::ProbingLoadSlots, true};
+inline constexpr PickerVariant kSavePicker{"シナリオデータをディスクに書き込みます", 18, shell::FileStage::Saving,
+                                       false};
 
 // Clears the screen, probes and draws every slot, then asks for the slot.
+// Can continue elsewhere: a probe that fails other than by a missing file
+// goes to the error handler.
 void drawSlotPicker(Game& game, const PickerVariant& variant);
 
 // "シナリオ名は ?" over a blanked row 6; the grid stays as it is.

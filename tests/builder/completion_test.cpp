@@ -94,7 +94,6 @@ TEST(BuilderCompletion, SavingWritesTheSlotThenAsksForTheMenu) {
   h.yes();
   EXPECT_FALSE(h.runIt(builderCompletion).exhausted);
   EXPECT_EQ(h.dir.names(), std::vector<std::string>{"B-KESTRA.DAT"});
-  EXPECT_EQ(h.game.shell.fileStage, 2);
 }
 
 TEST(BuilderCompletion, ThePickersBackButtonAndFailuresComeBackToTheSaveQuestion) {
@@ -157,7 +156,6 @@ TEST(PlayEntry, ALoadedScenarioClearsTheFireRecordAndGoesToBattleSetup) {
   h.game.battle.sides[0].sideFires = 3;
   h.loadSlot19IntoBattleSetup();
   EXPECT_TRUE(h.runIt(playEntry).exhausted);
-  EXPECT_EQ(h.game.shell.fileStage, 0);
   test::expectFixtureValues(storage::scenarioInMemory(h.game));
 }
 

@@ -112,6 +112,48 @@ TEST(Surface, DrawingOverTextBlanksTheTextRecord) {
   EXPECT_EQ(s.textRow(0).substr(0, 7), "A CDE  ");
 }
 
+// The colour a pixel of cell (column, row) shows when the character is printed
+// there in the text colour on its own, read from the glyph's bits.
+int glyphColour(char32_t ch, int half, int textColour, int x, int y) {
+  const FontEntry* glyph = findGlyph(ch);
+  bool ink = y >= 1 && y <= 16 && glyphPixel(*glyph, half * 8 + x, y - 1);
+  return ink ? kTextToDrawing[textColour] : 0;
+}
+
+TEST(Surface, WhatIsShownIsTheSameWhenEverThePixelsAreRead) {
+  // Printed, then partly covered: the uncovered part keeps the glyph.
+  Surface s;
+  s.printAt(2, 1, 6, "W");
+  s.fillBox(20, 18, 23, 35, 9);  // the right half of cell (2, 1)
+  // Drawn, then printed over: the print paints its cell opaquely.
+  s.fillBox(32, 18, 47, 35, 5);
+  s.printAt(4, 1, 7, "艦");
+  // Printed, overwritten by another print before anyone looked.
+  s.printAt(7, 1, 1, "A");
+  s.printAt(7, 1, 2, "B");
+  for (int y = 0; y < kCellHeight; ++y) {
+    for (int x = 0; x < kCellWidth; ++x) {
+      SCOPED_TRACE(testing::Message() << x << "," << y);
+      EXPECT_EQ(s.at(16 + x, 18 + y), x < 4 ? glyphColour(U'W', 0, 6, x, y) : 9);
+      EXPECT_EQ(s.at(32 + x, 18 + y), glyphColour(U'艦', 0, 7, x, y));
+      EXPECT_EQ(s.at(40 + x, 18 + y), glyphColour(U'艦', 1, 7, x, y));
+      EXPECT_EQ(s.at(56 + x, 18 + y), glyphColour(U'B', 0, 2, x, y));
+    }
+  }
+  s.clear();
+  EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, 0), kSurfaceWidth * kSurfaceHeight) << "a clear drops what was unpainted";
+}
+
+TEST(Surface, ANeverShownSurfaceKeepsItsTextAndPaintsNothing) {
+  Surface s;
+  s.setNeverShown();
+  s.printAt(0, 0, 7, "ABCDEF");
+  s.fillBox(8, 0, 15, 3, 9);
+  s.scaledText(0, 100, "K", 2, 2, 13);
+  EXPECT_EQ(s.textRow(0).substr(0, 7), "A CDEF ");
+  EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, 0), kSurfaceWidth * kSurfaceHeight);
+}
+
 TEST(Surface, RectanglesHaveInclusiveCorners) {
   Surface s;
   s.outlineBox(204, 166, 436, 211, 15);

@@ -12,7 +12,7 @@ using test::Harness;
 
 struct ErrorCase {
   int code;
-  int fileStage;
+  FileStage stage;
   int column, row, colour;
   const char* message;
   Place place;
@@ -20,11 +20,11 @@ struct ErrorCase {
 
 // Runs the handler; what it threw of the kind, or nothing when it threw none.
 template <typename Thrown>
-std::optional<Thrown> thrownBy(Harness& h, int code) {
+std::optional<Thrown> thrownBy(Harness& h, int code, FileStage stage) {
   std::optional<Thrown> thrown;
   h.run([&](Game& g) {
     try {
-      onRuntimeError(g, code);
+      onRuntimeError(g, code, stage);
     } catch (const Thrown& t) {
       thrown = t;
     }
@@ -32,33 +32,33 @@ std::optional<Thrown> thrownBy(Harness& h, int code) {
   return thrown;
 }
 
-// The place the handler continues at, or nothing when it returned.
-std::optional<Place> runHandler(Harness& h, int code) {
-  std::optional<ContinueAt> c = thrownBy<ContinueAt>(h, code);
+// The place the handler continues at, or nothing when it did not.
+std::optional<Place> runHandler(Harness& h, int code, FileStage stage) {
+  std::optional<ContinueAt> c = thrownBy<ContinueAt>(h, code, stage);
   return c ? std::optional<Place>(c->place) : std::nullopt;
 }
 
 // The exit status the handler ends the program with, -1 when it did not end it.
-int haltStatus(Harness& h, int code) {
-  std::optional<ProgramEnd> end = thrownBy<ProgramEnd>(h, code);
+int haltStatus(Harness& h, int code, FileStage stage) {
+  std::optional<ProgramEnd> end = thrownBy<ProgramEnd>(h, code, stage);
   return end ? end->status : -1;
 }
 
 TEST(OnRuntimeError, EachCaseShowsItsMessageAndContinuesAtItsPlace) {
   const ErrorCase cases[] = {
-      {60, 0, 24, 23, 6, "ＤＩＳＫがセットされてません", Place::SaveQuestion},
-      {60, 2, 24, 23, 6, "ＤＩＳＫがセットされてません", Place::SaveQuestion},
-      {72, 0, 24, 23, 6, "ＤＩＳＫがセットされてません", Place::SaveQuestion},
-      {67, 2, 24, 23, 6, "ＤＩＳＫにスペースがないです", Place::SaveQuestion},
-      {63, 0, 24, 6, 3, "その名のシナリオはありません", Place::LoadPickerQuestion},
-      {73, 2, 24, 23, 6, "ＤＩＳＫが書き込み禁止です　", Place::SaveQuestion},
-      {64, 2, 20, 6, 6, "その名のシナリオはすでに存在しています", Place::SavePickerStart},
+      {60, FileStage::ReadingChosenFile, 24, 23, 6, "ＤＩＳＫがセットされてません", Place::SaveQuestion},
+      {60, FileStage::Saving, 24, 23, 6, "ＤＩＳＫがセットされてません", Place::SaveQuestion},
+      {72, FileStage::ReadingChosenFile, 24, 23, 6, "ＤＩＳＫがセットされてません", Place::SaveQuestion},
+      {67, FileStage::Saving, 24, 23, 6, "ＤＩＳＫにスペースがないです", Place::SaveQuestion},
+      {63, FileStage::ReadingChosenFile, 24, 6, 3, "その名のシナリオはありません", Place::LoadPickerQuestion},
+      {73, FileStage::Saving, 24, 23, 6, "ＤＩＳＫが書き込み禁止です　", Place::SaveQuestion},
+      {64, FileStage::Saving, 20, 6, 6, "その名のシナリオはすでに存在しています", Place::SavePickerStart},
+      {kDamagedScenario, FileStage::ReadingChosenFile, 24, 6, 3, "シナリオデータが壊れています", Place::LoadPickerQuestion},
   };
   for (const ErrorCase& c : cases) {
     Harness h;
-    h.game.shell.fileStage = c.fileStage;
     h.game.shell.displayTime = 1;
-    auto place = runHandler(h, c.code);
+    auto place = runHandler(h, c.code, c.stage);
     ASSERT_TRUE(place.has_value()) << c.code;
     EXPECT_EQ(*place, c.place) << c.code;
     EXPECT_TRUE(h.showsText(c.column, c.row, c.message, c.colour)) << c.code;
@@ -68,27 +68,24 @@ TEST(OnRuntimeError, EachCaseShowsItsMessageAndContinuesAtItsPlace) {
 
 TEST(OnRuntimeError, DriveNotReadyWhileProbingGoesToTheMenuWithTheScreenCleared) {
   Harness h;
-  h.game.shell.fileStage = 1;
   h.game.screen.printAt(0, 0, 7, "picker");
-  EXPECT_EQ(runHandler(h, 72), Place::MainMenu);
+  EXPECT_EQ(runHandler(h, 72, FileStage::ProbingLoadSlots), Place::MainMenu);
   EXPECT_EQ(h.textAt(0, 0, 6), "      ");
   EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, 0), 640 * 432);
 }
 
-TEST(OnRuntimeError, AMissingFileWhileProbingReturnsToThePicker) {
-  for (int stage : {1, 2}) {
-    Harness h;
-    h.game.shell.fileStage = stage;
-    EXPECT_EQ(runHandler(h, 63), std::nullopt);
-    EXPECT_EQ(h.platform.clockMs(), 0);
-  }
+TEST(OnRuntimeError, OnlyAMissingFileWhileAPickerProbesOrSavesMarksTheSlotAndGoesOn) {
+  EXPECT_TRUE(marksSlotWithoutFile(kFileNotFound, FileStage::ProbingLoadSlots));
+  EXPECT_TRUE(marksSlotWithoutFile(kFileNotFound, FileStage::Saving));
+  EXPECT_FALSE(marksSlotWithoutFile(kFileNotFound, FileStage::ReadingChosenFile));
+  for (int code : {60, 64, 67, 72, 73, 57})
+    for (FileStage stage : {FileStage::ProbingLoadSlots, FileStage::Saving}) EXPECT_FALSE(marksSlotWithoutFile(code, stage));
 }
 
 TEST(OnRuntimeError, AnyOtherErrorHaltsAfterAKey) {
   const int codes[] = {9, 51, 57, 72};  // 72 while saving has no case of its own
   for (int code : codes) {
     Harness h;
-    h.game.shell.fileStage = 2;
     h.game.shell.functionKeyEnabled = true;
     bool shown = false;
     h.snapshot([&](const screen::Surface&) {
@@ -97,7 +94,7 @@ TEST(OnRuntimeError, AnyOtherErrorHaltsAfterAKey) {
     });
     h.click(10, 10);  // a press is not a key
     h.key(screen::Key::Character);
-    int status = haltStatus(h, code);
+    int status = haltStatus(h, code, FileStage::Saving);
     EXPECT_TRUE(shown) << code;
     EXPECT_EQ(status, kHaltExitStatus) << code;
     EXPECT_FALSE(h.game.shell.functionKeyEnabled);
@@ -110,7 +107,7 @@ TEST(OnRuntimeError, TheFunctionKeyEndsAHaltDuringABattleLikeAnyKey) {
   Harness h;
   h.game.shell.functionKeyEnabled = true;
   h.key(screen::Key::F1);
-  EXPECT_EQ(haltStatus(h, kInternalError), kHaltExitStatus);
+  EXPECT_EQ(haltStatus(h, kInternalError, FileStage::Saving), kHaltExitStatus);
   EXPECT_EQ(h.game.shell.displayTime, 4) << "no display-time dialog";
 }
 

@@ -37,10 +37,14 @@ TEST(ScenarioFormat, WritingGivesTheFileBackByteForByte) {
 }
 
 TEST(ScenarioFormat, LineFeedEndsAndLinesAfterTheLastAreAccepted) {
+  const std::string file = fixtureFile();
   const std::string files[] = {
       joinLines(fixtureLines(), "\n"),
       fixtureFile() + "more\r\n",
       fixtureFile() + "anything at all \x81",
+      // The last line without its line end, as many editors write it: every value is there.
+      file.substr(0, file.size() - 2),
+      file.substr(0, file.size() - 1),
   };
   for (const std::string& file : files) {
     auto scenario = decodeScenario(file);
@@ -56,8 +60,8 @@ TEST(ScenarioFormat, AFileCutShortAnywhereIsRefused) {
     EXPECT_FALSE(decodeScenario(joinLines(head)).has_value()) << kept << " lines";
   }
   std::string file = fixtureFile();
-  EXPECT_FALSE(decodeScenario(file.substr(0, file.size() - 1)).has_value()) << "last line end missing";
-  EXPECT_FALSE(decodeScenario(file.substr(0, file.size() - 2)).has_value()) << "last line cut";
+  // The last line is " 0 ": without its value only a blank is left of it.
+  EXPECT_FALSE(decodeScenario(file.substr(0, file.size() - 4)).has_value()) << "last value missing";
   EXPECT_FALSE(decodeScenario("").has_value());
 }
 

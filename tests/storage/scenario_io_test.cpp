@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "shell/control.hpp"
 #include "storage/scenario_file.hpp"
 #include "storage/scenario_io.hpp"
@@ -76,7 +78,6 @@ TEST(ScenarioStorage, SavingThenLoadingRestoresAllEntriesOfBothSides) {
   clickSlot(loader, 11);
   loader.click(0, 0);  // BLUE's fleet list
   loader.click(0, 0);  // RED's
-  loader.game.shell.fileStage = 1;
   Outcome out = runRoutine(loader, [](Game& g) { loadScenario(g); });
   EXPECT_FALSE(out.exhausted);
   EXPECT_FALSE(out.place.has_value());
@@ -98,7 +99,6 @@ TEST(ScenarioStorage, SavingThenLoadingRestoresAllEntriesOfBothSides) {
   }
   EXPECT_EQ(b.battle.sides[1].ships[7].status, 0);
   EXPECT_EQ(b.battle.sides[0].ships[47].heading, 3);
-  EXPECT_EQ(b.shell.fileStage, 0);
 }
 
 TEST(ScenarioStorage, AFileWrittenByHandLoadsAndSavesBackToTheSameBytes) {
@@ -210,6 +210,13 @@ TEST(ScenarioStorage, ADamagedFileIsRefusedAndTheScenarioInMemoryKept) {
        [&](const ScratchDir& d) { d.write("5-KESTRA.DAT", test::fixtureWithLine(test::shipLine(0, 1, 8), " 9 ")); }},
       {"10 MB of noise", [](const ScratchDir& d) { d.write("5-KESTRA.DAT", std::string(10 << 20, '7')); }},
       {"a directory", [](const ScratchDir& d) { std::filesystem::create_directory(d.file("5-KESTRA.DAT")); }},
+      // Files that cannot be read are refused the same way; none ends the program.
+      {"a socket", [](const ScratchDir& d) { test::bindSocket(d.file("5-KESTRA.DAT")); }},
+      {"a pipe", [](const ScratchDir& d) { mkfifo(d.file("5-KESTRA.DAT").c_str(), 0600); }},
+      {"a device", [](const ScratchDir& d) { std::filesystem::create_symlink("/dev/zero", d.file("5-KESTRA.DAT")); }},
+      // The reading process's own memory at address 0: every read of it fails with EIO.
+      {"a read fault",
+       [](const ScratchDir& d) { std::filesystem::create_symlink("/proc/self/mem", d.file("5-KESTRA.DAT")); }},
   };
   for (const DamagedFile& c : cases) {
     ScratchDir dir;
@@ -294,6 +301,7 @@ int faultHalfway(int fd, std::string_view bytes) {
 }
 int readOnly(int, std::string_view) { return EROFS; }
 int refused(int, std::string_view) { return EACCES; }
+int outOfMemory(int, std::string_view) { return ENOMEM; }
 
 struct FailureCase {
   const char* what;
@@ -339,7 +347,20 @@ TEST(ScenarioStorage, EachFailureShowsItsMessageAndContinuesAtItsPlaceLosingNoth
        "ＤＩＳＫが書き込み禁止です　", Place::SaveQuestion},
       {"writing refused", true, [](ScratchDir&, Harness& h) { clickSlot(h, 2); }, refused,
        "ＤＩＳＫが書き込み禁止です　", Place::SaveQuestion},
+      // A failure no case names still ends nothing: the closest message, back to the question.
+      {"a failure of no case of its own", true, [](ScratchDir&, Harness& h) { clickSlot(h, 2); }, outOfMemory,
+       "ＤＩＳＫにスペースがないです", Place::SaveQuestion},
+      {"the current directory removed by another program, while saving", true,
+       [](ScratchDir& d, Harness& h) {
+         std::filesystem::create_directory(d.file("removed"));
+         std::filesystem::current_path(d.file("removed"));
+         std::filesystem::remove(d.file("removed"));
+         h.game.workingDirectory = "";
+         clickSlot(h, 2);
+       },
+       writeAllBytes, "ＤＩＳＫがセットされてません", Place::SaveQuestion},
   };
+  const std::filesystem::path startDirectory = std::filesystem::current_path();
   for (const FailureCase& c : cases) {
     ScratchDir dir;
     dir.write("A-KESTRA.DAT", "kept");
@@ -350,11 +371,10 @@ TEST(ScenarioStorage, EachFailureShowsItsMessageAndContinuesAtItsPlaceLosingNoth
     auto filesBefore = dir.names();
     std::string before = memoryImage(h.game);
     PauseWatch message(h, 24, 23, c.message ? c.message : "", 6);
-    h.game.shell.fileStage = c.saving ? 2 : 1;
     FileWriter writer = c.writer;
     Outcome out = runRoutine(h, [&](Game& g) {
       if (c.saving)
-        saveScenario(g, writer);
+        saveScenario(g, {.write = writer});
       else
         loadScenario(g);
     });
@@ -369,6 +389,7 @@ TEST(ScenarioStorage, EachFailureShowsItsMessageAndContinuesAtItsPlaceLosingNoth
     }
     EXPECT_EQ(dir.read("A-KESTRA.DAT"), "kept") << c.what;
     EXPECT_EQ(memoryImage(h.game), before) << c.what;
+    std::filesystem::current_path(startDirectory);
   }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // A fresh directory for scenario files, removed with everything in it at the
 // end of the test.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +14,16 @@
 #include <vector>
 
 namespace kestra::test {
+
+// A local socket's name in the file system, as a server leaves it.
+inline void bindSocket(const std::filesystem::path& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  close(fd);
+}
 
 struct ScratchDir {
   std::filesystem::path path;

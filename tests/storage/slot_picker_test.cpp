@@ -82,7 +82,6 @@ void checkPicker(const PickerLook& look) {
     EXPECT_TRUE(h.showsText(24, 3, "シナリオデータを読み込みます", 6));
   else
     EXPECT_TRUE(h.showsText(18, 3, "シナリオデータをディスクに書き込みます", 6));
-  EXPECT_EQ(h.game.shell.fileStage, look.load ? 1 : 2);
   EXPECT_TRUE(h.showsText(32, 6, "シナリオ名は ?", 7));
   for (int slot = 0; slot < kFileSlots; ++slot) {
     bool hasFile = look.filled.count(slot) > 0;

@@ -1,0 +1,93 @@
+// Painting costs only what is seen: a session plays the same whether its
+// surface is shown or never shown, and what a shown surface shows does not
+// depend on when its pixels are read.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/program.hpp"
+#include "storage/scratch_dir.hpp"
+#include "support/harness.hpp"
+
+namespace kestra::test {
+namespace {
+
+// Enough of a battle to pass every battle screen: map, movement, gunnery, status table.
+constexpr int kLastTurn = 3;
+struct SessionOver {};
+
+// What one pause showed: the text grid and, when the pixels were read then, a digest of them.
+struct Frame {
+  std::string text;
+  size_t pixelDigest = 0;
+};
+
+size_t digest(const screen::Surface& s) {
+  const auto& pixels = s.pixels();
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size()));
+}
+
+// Scenario J from the main menu, everything left to the computer, display time 1
+// so that every ship drawn pauses; the pixels are read at every `readEvery`-th pause
+// (0: never).
+std::vector<Frame> playSession(const ScratchDir& data, bool shown, int readEvery) {
+  Harness h;
+  if (!shown) h.game.screen.setNeverShown();
+  h.game.workingDirectory = data.path.string();
+  h.click(300, 190);  // シナリオをプレイする
+  int slot = 'J' - 'A' + 9;
+  h.click(48 * (slot % 9) + 142, 46 * (slot / 9) + 184);
+  h.click(320, 200);
+  h.click(320, 200);
+  h.click(320, 207);  // control mode 0
+  h.click(112, 128);  // display time 1
+  h.click(406, 361);  // no kill chances
+  for (int side = 0; side < 2; ++side) {
+    h.click(354, 106);
+    h.click(330, 61);
+  }
+  std::vector<Frame> frames;
+  h.platform.onPause = [&](const screen::Surface& s, int) {
+    if (h.game.battle.turn > kLastTurn) throw SessionOver{};
+    Frame frame{s.textDump()};
+    if (readEvery > 0 && frames.size() % readEvery == 0) frame.pixelDigest = digest(s);
+    frames.push_back(frame);
+  };
+  EXPECT_THROW(h.run([](Game& g) { shell::startProgram(g); }), SessionOver);
+  frames.push_back(Frame{"next number " + std::to_string(h.game.random.uniform())});
+  return frames;
+}
+
+class LazyPainting : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string seed = "'" KESTRA_SOURCE_DIR "/scripts/seed-scenarios.sh' '" + data.path.string() + "'";
+    ASSERT_EQ(std::system(seed.c_str()), 0);
+  }
+  ScratchDir data;
+};
+
+TEST_F(LazyPainting, ANeverShownSurfaceShowsTheSameTextAndPlaysTheSameBattle) {
+  std::vector<Frame> shown = playSession(data, true, 0);
+  std::vector<Frame> unseen = playSession(data, false, 0);
+  ASSERT_GT(shown.size(), 100u) << "the session reached the battle";
+  ASSERT_EQ(shown.size(), unseen.size());
+  for (size_t i = 0; i < shown.size(); ++i) ASSERT_EQ(shown[i].text, unseen[i].text) << "pause " << i;
+}
+
+TEST_F(LazyPainting, PixelsAreTheSameWhenEverReadAndWhenReadSeldom) {
+  constexpr int kSeldom = 7;
+  std::vector<Frame> always = playSession(data, true, 1);
+  std::vector<Frame> seldom = playSession(data, true, kSeldom);
+  ASSERT_EQ(always.size(), seldom.size());
+  for (size_t i = 0; i + 1 < always.size(); i += kSeldom)
+    ASSERT_EQ(always[i].pixelDigest, seldom[i].pixelDigest) << "pause " << i << "\n" << always[i].text;
+}
+
+}  // namespace
+}  // namespace kestra::test
