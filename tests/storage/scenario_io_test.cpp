@@ -284,7 +284,7 @@ TEST(ScenarioStorage, ThePlatformHearsOfAFileOnceItIsWrittenAndOnlyThen) {
   h.game.workingDirectory = dir.path;
   fillScenario(h.game);
   clickSlot(h, 11);
-  runRoutine(h, [](Game& g) { saveScenario(g, [](int, std::string_view) { return ENOSPC; }); });
+  runRoutine(h, [](Game& g) { saveScenario(g, {.write = [](int, std::string_view) { return ENOSPC; }}); });
   EXPECT_EQ(h.platform.filesChangedCount(), 0) << "a full disk";
   clickSlot(h, 11);
   runRoutine(h, [](Game& g) { saveScenario(g); });
