@@ -52,9 +52,9 @@ void setUp(Game& game, unsigned seed) {
     }
   }
   engine::takeStartSnapshot(game);
-  game.setup.controlMode = 0;
+  game.battle.controlMode = 0;
   for (int side = 0; side < 2; ++side) {
-    game.setup.rules[side] = setup::defaultRules(game, side);
+    game.battle.rules[side] = setup::defaultRules(game, side);
     for (int i = 1; i <= 46; ++i) game.battle.sides[side].gunState[i].baseHitValue = 7;
   }
 }

@@ -1,10 +1,11 @@
 #pragma once
 // All program-wide state, created zero-filled at start-up and kept for the
 // whole run. Routines are free functions taking Game&.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "battle/engine/ship_table.hpp"
-#include "battle/setup/setup_state.hpp"
 #include "builder/builder_state.hpp"
 #include "screen/platform.hpp"
 #include "screen/surface.hpp"
@@ -20,11 +21,12 @@ struct Game {
   screen::Surface screen;
   screen::Platform* platform;
   shell::RandomSource random;
+  // Seeds the generator at start-up; without one, the seconds of the local time do.
+  std::optional<std::uint32_t> seed;
   std::string workingDirectory;  // where scenario files live; empty: the current directory
   shell::ShellState shell;
   shipdb::ShipDbState shipdb;
   engine::BattleState battle;
-  setup::SetupState setup;
   builder::BuilderState builder;
 };
 

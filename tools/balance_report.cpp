@@ -47,15 +47,15 @@ std::unique_ptr<Game> preparedBattle(screen::ScriptedPlatform& platform, const s
   storage::putInMemory(*game, scenario);
   game->random.seed(seed);
   game->shell.displayTime = 0;
-  game->setup.controlMode = 0;
-  game->setup.showKillChance = 0;
+  game->battle.controlMode = 0;
+  game->battle.showKillChance = 0;
   engine::takeStartSnapshot(*game);
   for (int side : {engine::kBlue, engine::kRed}) {
     engine::SideState& s = game->battle.sides[side];
     for (int i = 1; i <= engine::kMaxShips; ++i)
       if (s.ships[i].firepower > 0)
         s.gunState[i].baseHitValue = setup::defaultBaseHitValue(s.ships[i].nation, game->battle.era);
-    game->setup.rules[side] = setup::defaultRules(*game, side);
+    game->battle.rules[side] = setup::defaultRules(*game, side);
   }
   return game;
 }

@@ -1,16 +1,28 @@
-// kestra-headless [--dir DIR] [--seconds S] SCRIPT
+// kestra-headless [--dir DIR] [--seconds S | --seed N] SCRIPT
+// kestra-headless --replay RECORD [--until-end] [--dir DIR] [SCRIPT]
 // The whole game on the scripted platform. DIR is the working directory
 // (scenario files), S (0..59) the seconds of the local time at start-up,
-// which seed the random generator. Exit status: 0 when the script is used up,
-// 2 for a usage or script error, 3 when the game halted after an error.
+// which seed the random generator, N a seed of its own (0..4294967295).
+// A replay plays a session record's events first, from the record's seed, in
+// a directory of its own holding the record's slot files (DIR, when given,
+// must hold no slot file); the script's lines follow the record's end.
+// Exit status: 0 when the script is used up, 1 when a replay went another way
+// than its record, 2 for a usage, script or record error, 3 when the game
+// halted after an error.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "game.hpp"
+#include "record/number_option.hpp"
+#include "record/record_file.hpp"
+#include "record/replay_platform.hpp"
+#include "record/session_files.hpp"
 #include "screen/png.hpp"
 #include "screen/script.hpp"
 #include "screen/scripted_platform.hpp"
@@ -22,82 +34,159 @@ using namespace kestra;
 
 namespace {
 
+constexpr int kDivergedExitStatus = 1;
+constexpr int kUsageExitStatus = 2;
+
+struct Options {
+  std::string dir;
+  int seconds = 0;
+  std::optional<std::uint32_t> seed;
+  std::string scriptPath;
+  std::string replayPath;
+  bool untilEnd = false;
+};
+
 int usage(const std::string& why) {
   std::cerr << "kestra-headless: " << why << "\n"
-            << "usage: kestra-headless [--dir DIR] [--seconds S] SCRIPT\n";
-  return 2;
+            << "usage: kestra-headless [--dir DIR] [--seconds S | --seed N] SCRIPT\n"
+            << "       kestra-headless --replay RECORD [--until-end] [--dir DIR] [SCRIPT]\n";
+  return kUsageExitStatus;
+}
+
+std::optional<std::string> parseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    bool takesValue = arg == "--dir" || arg == "--seconds" || arg == "--seed" || arg == "--replay";
+    if (takesValue && i + 1 < argc) {
+      std::string value = argv[++i];
+      if (arg == "--dir") {
+        options.dir = value;
+      } else if (arg == "--replay") {
+        options.replayPath = value;
+      } else if (arg == "--seconds") {
+        auto seconds = record::parseWholeNumber(value, 0, 59);
+        if (!seconds) return "--seconds takes 0..59";
+        options.seconds = static_cast<int>(*seconds);
+      } else {
+        options.seed = record::parseSeed(value);
+        if (!options.seed) return "--seed takes 0..4294967295";
+      }
+    } else if (arg == "--until-end") {
+      options.untilEnd = true;
+    } else if (!arg.empty() && arg[0] != '-' && options.scriptPath.empty()) {
+      options.scriptPath = arg;
+    } else {
+      return "unexpected argument '" + arg + "'";
+    }
+  }
+  bool replay = !options.replayPath.empty();
+  if (!replay && options.scriptPath.empty()) return "no script given";
+  if (!replay && options.untilEnd) return "--until-end belongs to --replay";
+  if (replay && options.seed) return "a replay takes its seed from the record";
+  return std::nullopt;
+}
+
+// Queues the script's lines on the platform; false after reporting a bad line.
+bool queueScript(const std::string& path, const fs::path& startDir, screen::ScriptedPlatform& platform) {
+  std::ifstream scriptFile(path, std::ios::binary);
+  if (!scriptFile) {
+    usage("cannot read script " + path);
+    return false;
+  }
+  std::stringstream text;
+  text << scriptFile.rdbuf();
+  auto parsed = screen::parseScript(text.str());
+  if (auto* error = std::get_if<screen::ScriptError>(&parsed)) {
+    std::cerr << path << ":" << error->line << ": " << error->message << "\n";
+    return false;
+  }
+  for (const screen::ScriptCommand& command : std::get<std::vector<screen::ScriptCommand>>(parsed)) {
+    if (auto* event = std::get_if<screen::InputEvent>(&command)) {
+      platform.pushEvent(*event);
+    } else if (auto* shot = std::get_if<screen::ShotCommand>(&command)) {
+      fs::path out = startDir / shot->path;
+      platform.pushAction([out](const screen::Surface& s) {
+        if (!screen::writePng(s, out.string())) std::cerr << "kestra-headless: cannot write " << out << "\n";
+      });
+    } else {
+      fs::path out = startDir / std::get<screen::TextCommand>(command).path;
+      platform.pushAction([out](const screen::Surface& s) {
+        std::ofstream file(out, std::ios::binary);
+        file << s.textDump();
+        if (!file) std::cerr << "kestra-headless: cannot write " << out << "\n";
+      });
+    }
+  }
+  return true;
+}
+
+int runGame(Game& game) {
+  try {
+    return shell::startProgram(game);
+  } catch (const screen::ScriptExhausted&) {
+    return game.shell.halted ? shell::kHaltExitStatus : 0;
+  }
+}
+
+bool holdsSlotFiles(const std::string& dir) { return !record::slotFilesIn(dir).empty(); }
+
+int replay(const Options& options, screen::ScriptedPlatform& after) {
+  auto loaded = record::loadRecord(options.replayPath);
+  if (auto* why = std::get_if<std::string>(&loaded)) {
+    std::cerr << "kestra-headless: " << *why << "\n";
+    return kUsageExitStatus;
+  }
+  const record::Record& rec = std::get<record::Record>(loaded);
+  std::optional<record::ScratchDirectory> scratch;
+  std::string dir = options.dir;
+  if (dir.empty()) {
+    scratch.emplace();
+    dir = scratch->path();
+  } else if (!fs::is_directory(dir) || holdsSlotFiles(dir)) {
+    return usage("a replay's --dir must be a directory without slot files: " + dir);
+  }
+  std::string failed;
+  if (!record::writeSlotFiles(dir, rec.files, failed)) return usage("cannot write " + failed + " into " + dir);
+
+  record::ReplayPlatform platform(rec, after, {.paced = false, .untilEnd = options.untilEnd});
+  auto game = std::make_unique<Game>(platform);
+  game->seed = rec.seed;
+  game->workingDirectory = dir;
+  int status = 0;
+  try {
+    status = runGame(*game);
+  } catch (const record::ReplayDiverged& diverged) {
+    std::cerr << "kestra-headless: " << options.replayPath << ":" << diverged.line
+              << ": the replay went another way than the session: " << diverged.message << "\n";
+    return kDivergedExitStatus;
+  }
+  platform.checkEnd(game->screen);
+  if (!platform.endMatched()) {
+    std::cerr << "kestra-headless: " << options.replayPath
+              << ": the replay did not end on the screen the session ended on\n";
+    return kDivergedExitStatus;
+  }
+  return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dir;
-  int seconds = 0;
-  std::string scriptPath;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if ((arg == "--dir" || arg == "--seconds") && i + 1 < argc) {
-      std::string value = argv[++i];
-      if (arg == "--dir") {
-        dir = value;
-      } else {
-        try {
-          size_t used = 0;
-          seconds = std::stoi(value, &used);
-          if (used != value.size() || seconds < 0 || seconds > 59) return usage("--seconds takes 0..59");
-        } catch (const std::exception&) {
-          return usage("--seconds takes 0..59");
-        }
-      }
-    } else if (!arg.empty() && arg[0] != '-' && scriptPath.empty()) {
-      scriptPath = arg;
-    } else {
-      return usage("unexpected argument '" + arg + "'");
-    }
-  }
-  if (scriptPath.empty()) return usage("no script given");
-
-  std::ifstream scriptFile(scriptPath, std::ios::binary);
-  if (!scriptFile) return usage("cannot read script " + scriptPath);
-  std::stringstream text;
-  text << scriptFile.rdbuf();
-  auto parsed = screen::parseScript(text.str());
-  if (auto* error = std::get_if<screen::ScriptError>(&parsed)) {
-    std::cerr << scriptPath << ":" << error->line << ": " << error->message << "\n";
-    return 2;
-  }
+  Options options;
+  if (auto why = parseOptions(argc, argv, options)) return usage(*why);
 
   // Output files are named from where the driver was started.
   const fs::path startDir = fs::current_path();
-  if (!dir.empty()) {
+  screen::ScriptedPlatform platform(screen::LocalTime{0, 0, options.seconds});
+  if (!options.scriptPath.empty() && !queueScript(options.scriptPath, startDir, platform)) return kUsageExitStatus;
+  if (!options.replayPath.empty()) return replay(options, platform);
+
+  if (!options.dir.empty()) {
     std::error_code ec;
-    fs::current_path(dir, ec);
-    if (ec) return usage("cannot use directory " + dir + ": " + ec.message());
+    fs::current_path(options.dir, ec);
+    if (ec) return usage("cannot use directory " + options.dir + ": " + ec.message());
   }
-
-  screen::ScriptedPlatform platform(screen::LocalTime{0, 0, seconds});
-  for (const screen::ScriptCommand& command : std::get<std::vector<screen::ScriptCommand>>(parsed)) {
-    if (auto* event = std::get_if<screen::InputEvent>(&command)) {
-      platform.pushEvent(*event);
-    } else if (auto* shot = std::get_if<screen::ShotCommand>(&command)) {
-      fs::path path = startDir / shot->path;
-      platform.pushAction([path](const screen::Surface& s) {
-        if (!screen::writePng(s, path.string())) std::cerr << "kestra-headless: cannot write " << path << "\n";
-      });
-    } else {
-      fs::path path = startDir / std::get<screen::TextCommand>(command).path;
-      platform.pushAction([path](const screen::Surface& s) {
-        std::ofstream out(path, std::ios::binary);
-        out << s.textDump();
-        if (!out) std::cerr << "kestra-headless: cannot write " << path << "\n";
-      });
-    }
-  }
-
   auto game = std::make_unique<Game>(platform);
-  try {
-    return shell::startProgram(*game);
-  } catch (const screen::ScriptExhausted&) {
-    return game->shell.halted ? shell::kHaltExitStatus : 0;
-  }
+  game->seed = options.seed;
+  return runGame(*game);
 }

@@ -6,6 +6,7 @@
 #include "builder/completion.hpp"
 #include "builder/era_and_fleets.hpp"
 #include "builder/sister_group.hpp"
+#include "game.hpp"
 
 namespace kestra::builder {
 

@@ -1,5 +1,6 @@
 #include "builder/builder_widgets.hpp"
 
+#include "game.hpp"
 #include "screen/number_text.hpp"
 
 namespace kestra::builder {

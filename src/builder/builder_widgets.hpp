@@ -4,7 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "game.hpp"
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::builder {
 

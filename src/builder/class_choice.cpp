@@ -5,6 +5,7 @@
 
 #include "builder/builder_widgets.hpp"
 #include "builder/nation_grid.hpp"
+#include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 #include "shipdb/tables.hpp"

@@ -1,6 +1,7 @@
 #include "builder/completion.hpp"
 
 #include "battle/setup/battle_setup.hpp"
+#include "game.hpp"
 #include "shell/control.hpp"
 #include "shell/prompts.hpp"
 #include "storage/scenario_io.hpp"
@@ -30,14 +31,6 @@ void saveQuestion(Game& game) {
   }
 }
 
-// A scenario from a file replaces the one in memory, and with it the fire
-// record that tells battle setup earlier settings exist.
-void loadAndSetUp(Game& game) {
-  storage::loadScenario(game);
-  game.battle.sides[engine::kBlue].sideFires = 0;
-  setup::battleSetup(game);
-}
-
 }  // namespace
 
 void builderCompletion(Game& game) {
@@ -49,23 +42,6 @@ void builderCompletion(Game& game) {
     return;  // to the menu, the scenario still in memory
   }
   setup::battleSetup(game);
-}
-
-void playEntry(Game& game) {
-  game.screen.clear();
-  // A scenario is in memory once RED's ship 1 has a firepower.
-  if (game.battle.sides[engine::kRed].ships[1].firepower == 0) {
-    loadAndSetUp(game);
-    return;
-  }
-  // The question keeps the text colour the menu left.
-  game.screen.locate(20, 8);
-  game.screen.print("同じシナリオでもう一度しますか ?");
-  if (shell::askYesNo(game, shell::kQuestionYesNo)) {
-    setup::battleSetup(game);
-    return;
-  }
-  loadAndSetUp(game);
 }
 
 }  // namespace kestra::builder

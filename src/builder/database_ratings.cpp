@@ -1,5 +1,6 @@
 #include "builder/database_ratings.hpp"
 
+#include "game.hpp"
 #include "shipdb/tables.hpp"
 
 namespace kestra::builder {

@@ -4,6 +4,7 @@
 
 #include "battle/engine/ship_drawing.hpp"
 #include "builder/builder_widgets.hpp"
+#include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 #include "shell/prompts.hpp"

@@ -2,6 +2,7 @@
 
 #include "builder/builder_widgets.hpp"
 #include "builder/nation_grid.hpp"
+#include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 #include "shell/prompts.hpp"

@@ -3,7 +3,9 @@
 // and whether a navy's ratings are set by hand.
 #include <optional>
 
-#include "game.hpp"
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::builder {
 

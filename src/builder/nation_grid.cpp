@@ -3,6 +3,7 @@
 #include <string>
 
 #include "builder/builder_widgets.hpp"
+#include "game.hpp"
 #include "shell/input.hpp"
 #include "shipdb/tables.hpp"
 

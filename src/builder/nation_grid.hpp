@@ -3,7 +3,9 @@
 // a sister group in a navy of mixed nations.
 #include <optional>
 
-#include "game.hpp"
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::builder {
 

@@ -1,6 +1,7 @@
 #include "builder/ship_naming.hpp"
 
 #include "builder/builder_widgets.hpp"
+#include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 #include "shell/prompts.hpp"

@@ -7,6 +7,7 @@
 #include "builder/deployment.hpp"
 #include "builder/fleet_entry.hpp"
 #include "builder/ship_naming.hpp"
+#include "game.hpp"
 
 namespace kestra::builder {
 

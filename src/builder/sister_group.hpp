@@ -1,6 +1,9 @@
 #pragma once
 // A sister group: a run of consecutive ships of one class, entered together.
-#include "game.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::builder {
 

@@ -14,7 +14,9 @@ bool parseInt(const std::string& word, int& out) {
   return ec == std::errc() && end == word.data() + word.size();
 }
 
-std::variant<ScriptCommand, std::string> parseLine(const std::string& line) {
+}  // namespace
+
+std::variant<ScriptCommand, std::string> parseScriptLine(const std::string& line) {
   std::istringstream words(line);
   std::string command;
   words >> command;
@@ -40,11 +42,12 @@ std::variant<ScriptCommand, std::string> parseLine(const std::string& line) {
     else if (rest == "Return") key.key = Key::Return;
     else if (rest == "Space") key.key = Key::Space;
     else if (rest == "Escape") key.key = Key::Escape;
+    else if (rest == "Other") key.key = Key::Character;
     else if (rest.size() == 1 && rest[0] > ' ' && rest[0] < 0x7f) {
       key.key = Key::Character;
       key.character = static_cast<char32_t>(rest[0]);
     } else {
-      return std::string("key takes F1, Return, Space, Escape or one printable character");
+      return std::string("key takes F1, Return, Space, Escape, Other or one printable character");
     }
     return ScriptCommand{key};
   }
@@ -56,7 +59,27 @@ std::variant<ScriptCommand, std::string> parseLine(const std::string& line) {
   return "unknown command '" + command + "'";
 }
 
-}  // namespace
+std::string eventWords(const InputEvent& event) {
+  switch (event.kind) {
+    case InputEvent::Kind::Quit:
+      return "quit";
+    case InputEvent::Kind::LeftPress:
+      return "click " + std::to_string(event.x) + " " + std::to_string(event.y);
+    case InputEvent::Kind::KeyPress:
+      break;
+  }
+  switch (event.key) {
+    case Key::F1: return "key F1";
+    case Key::Return: return "key Return";
+    case Key::Space: return "key Space";
+    case Key::Escape: return "key Escape";
+    case Key::None:
+    case Key::Character:
+      break;
+  }
+  if (event.character > U' ' && event.character < 0x7f) return "key " + std::string(1, static_cast<char>(event.character));
+  return "key Other";
+}
 
 std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::string& text) {
   std::vector<ScriptCommand> commands;
@@ -68,7 +91,7 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
     if (!line.empty() && line.back() == '\r') line.pop_back();
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
-    auto parsed = parseLine(line.substr(first));
+    auto parsed = parseScriptLine(line.substr(first));
     if (auto* error = std::get_if<std::string>(&parsed)) return ScriptError{number, *error};
     commands.push_back(std::get<ScriptCommand>(parsed));
   }

@@ -1,5 +1,6 @@
 #include "shell/input.hpp"
 
+#include "game.hpp"
 #include "shell/control.hpp"
 #include "shell/prompts.hpp"
 
@@ -46,6 +47,8 @@ void waitForLeftPress(Game& game) {
     if (auto event = game.platform->waitEvent(game.screen, std::nullopt)) handleEvent(game, *event);
   }
 }
+
+PressPoint recordedPress(const Game& game) { return {game.shell.clickX, game.shell.clickY}; }
 
 void gamePause(Game& game, int units) {
   game.platform->pause(game.screen, units);

@@ -2,7 +2,11 @@
 // The left-press event and the click-wait pattern every screen uses.
 #include <optional>
 
-#include "game.hpp"
+#include "screen/platform.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::shell {
 
@@ -14,6 +18,12 @@ void armLeftPress(Game& game);
 
 // Waits until clickFlag is 1, handing every event to its handler meanwhile.
 void waitForLeftPress(Game& game);
+
+// Where the recorded press was.
+struct PressPoint {
+  int x, y;
+};
+PressPoint recordedPress(const Game& game);
 
 // Takes the events the platform already holds (a window close, the function
 // key, presses while the event is disabled) without waiting.
@@ -32,7 +42,8 @@ auto waitForChoice(Game& game, HitTest hitTest) -> typename decltype(hitTest(0, 
   for (;;) {
     armLeftPress(game);
     waitForLeftPress(game);
-    if (auto choice = hitTest(game.shell.clickX, game.shell.clickY)) return *choice;
+    PressPoint press = recordedPress(game);
+    if (auto choice = hitTest(press.x, press.y)) return *choice;
   }
 }
 

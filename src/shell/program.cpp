@@ -6,6 +6,8 @@
 #include "battle/engine/ship_table.hpp"
 #include "builder/builder.hpp"
 #include "builder/completion.hpp"
+#include "game.hpp"
+#include "shell/program_play_entry.hpp"
 #include "shell/control.hpp"
 #include "shell/input.hpp"
 #include "shell/runtime_error.hpp"
@@ -77,9 +79,10 @@ void mainMenu(Game& game) {
       if (y >= kMenuButtons[i].top && y <= kMenuButtons[i].top + 45) return i + 1;
     return std::nullopt;
   });
+  game.shell.leftMainMenu = true;
   switch (choice) {
     case 1:
-      builder::playEntry(game);
+      playEntry(game);
       break;
     case 2:
       buildScenario(game);
@@ -104,8 +107,8 @@ int startProgram(Game& game) {
   game.battle.currentSide = 0;
   game.battle.currentShip = 0;
   game.shell.leftPressEnabled = false;
-  game.random.seed(static_cast<unsigned>(game.platform->localTime().seconds));
-  for (int v = 2; v <= 12; ++v) game.setup.hitPercent[v] = kHitPercent[v];
+  game.random.seed(game.seed ? *game.seed : static_cast<std::uint32_t>(game.platform->localTime().seconds));
+  for (int v = 2; v <= 12; ++v) game.battle.hitPercent[v] = kHitPercent[v];
   for (int h = 1; h <= 6; ++h) game.battle.headingLetter[h] = std::string(1, static_cast<char>('A' + h - 1));
   shipdb::fillNationNames(game);
 

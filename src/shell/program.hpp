@@ -1,6 +1,9 @@
 #pragma once
 // Start-up, the title and the main menu: the hub every activity returns to.
-#include "game.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::shell {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 

@@ -1,7 +1,11 @@
 #pragma once
 // The shared prompt widgets: the blinking "Click Left Button", the YES/NO
 // pair, the pause after a combat result and the display-time dialog.
-#include "game.hpp"
+#include "shell/shell_state.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::shell {
 

@@ -1,5 +1,6 @@
 #include "shell/runtime_error.hpp"
 
+#include "game.hpp"
 #include "shell/control.hpp"
 #include "shell/input.hpp"
 #include "shell/prompts.hpp"

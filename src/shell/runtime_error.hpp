@@ -1,7 +1,10 @@
 #pragma once
 // The program-wide error handler, keyed by an error code and by what the file
 // code was doing when it failed (its stage, passed by the routine that failed).
-#include "game.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::shell {
 

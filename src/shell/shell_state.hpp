@@ -18,6 +18,7 @@ struct ShellState {
   bool inTimeDialog = false;        // the function-key handler is not re-entered
   bool keyPending = false;          // a key press waiting for the key poll
   bool halted = false;              // the unexpected-error halt has begun
+  bool leftMainMenu = false;        // a menu choice was made this run
 };
 
 }  // namespace kestra::shell

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game.hpp"
 #include "shipdb/class_data.hpp"
 
 namespace kestra::shipdb {

@@ -6,7 +6,11 @@
 #include <string_view>
 #include <utility>
 
-#include "game.hpp"
+#include "shipdb/shipdb_state.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::shipdb {
 

@@ -1,5 +1,6 @@
 #include "shipdb/viewer.hpp"
 
+#include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/prompts.hpp"
 #include "shipdb/tables.hpp"

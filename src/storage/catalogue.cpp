@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "game.hpp"
 #include "shell/prompts.hpp"
 
 namespace kestra::storage {

@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <climits>
 
+#include "game.hpp"
+#include "shell/runtime_error.hpp"
+
 namespace kestra::storage {
 
 namespace {

@@ -3,8 +3,11 @@
 // the error codes of the program's error handler.
 #include <string>
 
-#include "game.hpp"
 #include "shell/runtime_error.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::storage {
 

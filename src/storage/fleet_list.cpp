@@ -1,5 +1,6 @@
 #include "storage/fleet_list.hpp"
 
+#include "game.hpp"
 #include "shell/prompts.hpp"
 
 namespace kestra::storage {

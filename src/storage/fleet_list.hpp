@@ -1,5 +1,8 @@
 #pragma once
-#include "game.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::storage {
 

@@ -8,7 +8,10 @@
 #include <string_view>
 
 #include "battle/engine/ship_table.hpp"
-#include "game.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::storage {
 

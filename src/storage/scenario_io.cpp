@@ -1,5 +1,6 @@
 #include "storage/scenario_io.hpp"
 
+#include "game.hpp"
 #include "shell/control.hpp"
 #include "shell/prompts.hpp"
 #include "storage/file_failure.hpp"

@@ -1,6 +1,9 @@
 #pragma once
-#include "game.hpp"
 #include "storage/slot_files.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::storage {
 

@@ -1,5 +1,7 @@
 #include "storage/scenario_file.hpp"
 
+#include "game.hpp"
+
 namespace kestra::storage {
 
 Scenario scenarioInMemory(const Game& game) {

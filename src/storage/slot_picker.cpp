@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game.hpp"
 #include "shell/input.hpp"
 #include "storage/file_failure.hpp"
 #include "storage/slot_files.hpp"

@@ -4,8 +4,11 @@
 // the stage its probes run in and which slots get a button.
 #include <optional>
 
-#include "game.hpp"
 #include "shell/runtime_error.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::storage {
 

@@ -64,7 +64,7 @@ TEST(MainMenu, StartUpSetsItsValues) {
   EXPECT_EQ(h.game.battle.headingLetter[1], "A");
   EXPECT_EQ(h.game.battle.headingLetter[6], "F");
   const int percent[13] = {0, 0, 3, 8, 17, 28, 42, 58, 72, 83, 92, 97, 100};
-  for (int v = 0; v <= 12; ++v) EXPECT_EQ(h.game.setup.hitPercent[v], percent[v]) << v;
+  for (int v = 0; v <= 12; ++v) EXPECT_EQ(h.game.battle.hitPercent[v], percent[v]) << v;
   EXPECT_FALSE(h.game.shell.functionKeyEnabled);
   // Seeded from the seconds of the local time.
   shell::RandomSource expected;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/engine/auto_movement.hpp"
+#include "game.hpp"
 
 namespace kestra::engine {
 
@@ -126,9 +127,9 @@ int chooseAutoHeading(const Game& game, int side, int leader) {
   for (int i = 1; i <= b.maxShips; ++i)
     if (fleetNumber(b.sides[side].ships[i]) == fleetNumber(lead))
       salvos = std::max(salvos, b.sides[side].gunState[i].salvosFired);
-  if (game.setup.rules[side].salvoLimit < salvos) return opposite(d);  // fired enough: turn away for good
+  if (game.battle.rules[side].salvoLimit < salvos) return opposite(d);  // fired enough: turn away for good
 
-  int range = game.setup.rules[side].closestRange;
+  int range = game.battle.rules[side].closestRange;
 
   int dist = trackDistance(cellOf(lead), cellOf(target));
   int dy = rowDistance(cellOf(lead), cellOf(target));

@@ -2,7 +2,10 @@
 // The computer's orders for the leaders of a side whose movement is automatic.
 #include "battle/engine/hex_map.hpp"
 #include "battle/engine/movement.hpp"
-#include "game.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::engine {
 

@@ -1,6 +1,9 @@
 #pragma once
 // Battle start, the turn loop and replay.
-#include "game.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::engine {
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/engine/battle.hpp"
+#include "game.hpp"
 
 namespace kestra::engine {
 

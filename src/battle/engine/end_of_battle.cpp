@@ -3,6 +3,7 @@
 #include "battle/engine/battle.hpp"
 #include "battle/engine/gunnery.hpp"
 #include "battle/engine/gunnery_screen.hpp"
+#include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 

@@ -1,5 +1,6 @@
 #include "battle/engine/movement.hpp"
 #include "battle/engine/ship_drawing.hpp"
+#include "game.hpp"
 
 namespace kestra::engine {
 

@@ -1,7 +1,10 @@
 #pragma once
 // The gunnery phase, hit and damage resolution, the status table and the end
 // of a battle.
-#include "game.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::engine {
 

@@ -6,6 +6,7 @@
 #include "battle/engine/gunnery_screen.hpp"
 #include "battle/engine/resolution.hpp"
 #include "battle/engine/targeting.hpp"
+#include "game.hpp"
 #include "shell/prompts.hpp"
 
 namespace kestra::engine {
@@ -87,7 +88,7 @@ bool listCandidate(Game& game, int side, int firer, int t, bool byHand) {
   int hitValue = hitValueAgainst(game, side, firer, t);
   game.battle.hitValueFor[t] = hitValue;
   printRightAligned(s, slot.column + 3, slot.row, 2, shownHitPercent(game, hitValue), 4);
-  if (game.setup.showKillChance != 0)
+  if (game.battle.showKillChance != 0)
     printRightAligned(s, slot.column + 16, slot.row, 3, effectChance(game, f, target), 3);
   return true;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // One side's pass of the gunnery phase and the selection for one firing ship.
-#include "game.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::engine {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game.hpp"
 #include "screen/number_text.hpp"
 
 namespace kestra::engine {

@@ -2,8 +2,13 @@
 // The ship lists of the gunnery phase: where each ship stands, the box a
 // click on an enemy ship must hit, the colours of the names, and how the
 // right-aligned number fields are printed.
-#include "game.hpp"
+#include "battle/engine/ship_table.hpp"
+#include "screen/surface.hpp"
 #include "shell/prompts.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::engine {
 

@@ -3,7 +3,10 @@
 // leader's order, the player's order panel and its two questions, and the
 // rules by which every other ship follows the ship ahead of it.
 #include "battle/engine/hex_map.hpp"
-#include "game.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::engine {
 

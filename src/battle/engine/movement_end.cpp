@@ -1,5 +1,6 @@
 #include "battle/engine/movement.hpp"
 #include "battle/engine/turn_sequence.hpp"
+#include "game.hpp"
 
 namespace kestra::engine {
 

@@ -1,6 +1,7 @@
 #include "battle/engine/auto_movement.hpp"
 #include "battle/engine/movement.hpp"
 #include "battle/engine/turn_sequence.hpp"
+#include "game.hpp"
 
 namespace kestra::engine {
 

@@ -1,5 +1,7 @@
 #include "battle/engine/movement.hpp"
 
+#include "game.hpp"
+
 namespace kestra::engine {
 
 namespace {
@@ -14,7 +16,7 @@ ShipRecord& spendMove(Game& game, int side, int ship) {
 }  // namespace
 
 bool movementByPlayer(const Game& game, int side) {
-  int mode = game.setup.controlMode;
+  int mode = game.battle.controlMode;
   return side == kBlue ? mode > 0 : mode == 2 || mode == 4;
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/engine/movement.hpp"
 #include "battle/engine/ship_drawing.hpp"
+#include "game.hpp"
 #include "shell/input.hpp"
 #include "shell/prompts.hpp"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/engine/hex_map.hpp"
+#include "game.hpp"
 
 namespace kestra::engine {
 
@@ -101,7 +102,7 @@ int effectChance(const Game& game, const ShipRecord& firer, const ShipRecord& ta
   int effect = 7 + firer.firepower + m + p + pen - target.durability;
   int criticalBelt = 3 + p + pen - target.beltArmour;
   int criticalDeck = 3 + p + pen - target.deckArmour;
-  const auto& percent = game.setup.hitPercent;
+  const auto& percent = game.battle.hitPercent;
   int belt = percent[std::clamp(std::max(criticalBelt, effect), 2, 12)];
   int deck = percent[std::clamp(std::max(criticalDeck, effect), 2, 12)];
   // The belt and the deck weighted by how often each is struck.

@@ -1,7 +1,11 @@
 #pragma once
 // Hit and damage resolution: every chosen target takes one salvo, all at
 // once, then damage settles into the ships' ratings.
-#include "game.hpp"
+#include "battle/engine/ship_table.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::engine {
 

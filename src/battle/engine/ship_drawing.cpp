@@ -1,6 +1,7 @@
 #include "battle/engine/ship_drawing.hpp"
 
 #include "battle/engine/hex_map.hpp"
+#include "game.hpp"
 #include "shell/input.hpp"
 
 namespace kestra::engine {

@@ -1,6 +1,9 @@
 #pragma once
 // Drawing ships on the sea map and on the builder's deployment map.
-#include "game.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::engine {
 

@@ -78,6 +78,15 @@ struct SideState {
   int scenarioShipCount = 0;
 };
 
+// A side's rule parameters, chosen in battle setup and read by the rules.
+struct RuleParameters {
+  int concentrationMod = 0;  // 射撃集中修正: added to the hit penalty against a target already aimed at
+  int maxSpeed = 0;          // 最高制限速度: cap on a fleet's movement allowance per turn
+  int closestRange = 0;      // 最接近距離: automatic movement's stand-off distance
+  int salvoLimit = 0;        // 射撃回数: automatic movement turns away once a ship has fired more
+  int concentration = 0;     // 射撃集中度: how many ships may aim at one target before the choice looks further
+};
+
 struct BattleState {
   std::array<SideState, 2> sides{};
   int era = 0;
@@ -90,6 +99,11 @@ struct BattleState {
   int currentShip = 0;
   std::array<std::string, 7> headingLetter{};  // entries 1..6 filled at start-up
   std::array<int, kShipEntries> hitValueFor{};  // work list of the ship now choosing a target
+  // Chosen in battle setup for the whole battle.
+  int controlMode = 0;  // 0..4: whose movement and fire the player orders
+  int showKillChance = 0;  // the target lists also show the chance to sink or damage
+  std::array<RuleParameters, 2> rules{};  // by side
+  std::array<int, 13> hitPercent{};  // chance to hit in percent by hit value 0..12, filled at start-up
 };
 
 // Read helpers used by every rule.

@@ -1,4 +1,5 @@
 #include "battle/engine/gunnery.hpp"
+#include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/prompts.hpp"
 

@@ -5,13 +5,14 @@
 
 #include "battle/engine/gunnery_screen.hpp"
 #include "battle/engine/hex_map.hpp"
+#include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 
 namespace kestra::engine {
 
 bool playerOrdersFire(const Game& game, int side) {
-  int mode = game.setup.controlMode;
+  int mode = game.battle.controlMode;
   return side == kBlue ? (mode == 3 || mode == 4) : mode == 4;
 }
 
@@ -25,7 +26,7 @@ int hitValueAgainst(const Game& game, int side, int firer, int target) {
   const SideState& enemy = game.battle.sides[1 - side];
   int penalty = 0;
   // However many ships already aim at the target, the penalty is counted once.
-  if (enemy.gunState[target].aimedByCount > 0) penalty += game.setup.rules[side].concentrationMod;
+  if (enemy.gunState[target].aimedByCount > 0) penalty += game.battle.rules[side].concentrationMod;
   RangeBand band = rangeBand(cellOf(own.ships[firer]), cellOf(enemy.ships[target]));
   if (band == RangeBand::Long) penalty += 1;
   if (isShortRange(band)) penalty -= 1;
@@ -33,7 +34,7 @@ int hitValueAgainst(const Game& game, int side, int firer, int target) {
 }
 
 int shownHitPercent(const Game& game, int hitValue) {
-  return hitValue > 12 ? 100 : game.setup.hitPercent[hitValue];
+  return hitValue > 12 ? 100 : game.battle.hitPercent[hitValue];
 }
 
 namespace {
@@ -75,7 +76,7 @@ int chooseTargetByClick(Game& game, int side, int firer) {
 int chooseTargetAutomatically(const Game& game, int side) {
   const SideState& enemy = game.battle.sides[1 - side];
   int n = game.battle.maxShips;
-  int degree = game.setup.rules[side].concentration;
+  int degree = game.battle.rules[side].concentration;
   int u = 1;
   // The cursor runs on across the stages, so a later stage may start in the
   // middle of the enemy list.

@@ -1,7 +1,11 @@
 #pragma once
 // Target selection: the reach of the guns, the hit value against one enemy
 // ship, and the two ways a target is chosen.
-#include "game.hpp"
+#include "battle/engine/ship_table.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::engine {
 

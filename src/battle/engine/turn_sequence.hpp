@@ -1,7 +1,10 @@
 #pragma once
 // One turn up to the gunnery phase: the turn start, the movement phase's
 // scheduler and the work at the end of the movement phase.
-#include "game.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::engine {
 

@@ -2,6 +2,7 @@
 #include "battle/engine/movement.hpp"
 #include "battle/engine/ship_drawing.hpp"
 #include "battle/engine/turn_sequence.hpp"
+#include "game.hpp"
 
 namespace kestra::engine {
 
@@ -12,7 +13,7 @@ namespace {
 // without a live ship gets -2 and takes no part in movement.
 void assignLeadersAndAllowances(Game& game, int side) {
   SideState& s = game.battle.sides[side];
-  int maxSpeed = game.setup.rules[side].maxSpeed;
+  int maxSpeed = game.battle.rules[side].maxSpeed;
   int k = 1;  // the fleet being counted
   int n = 0;  // its live ships seen so far
   int lastFleet = 0;

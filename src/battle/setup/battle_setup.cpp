@@ -2,6 +2,7 @@
 
 #include "battle/engine/battle.hpp"
 #include "battle/setup/setup_screens.hpp"
+#include "game.hpp"
 
 namespace kestra::setup {
 
@@ -16,7 +17,7 @@ void battleSetup(Game& game) {
       chooseBaseHitValues(game, side);
       // Chosen values last for one setup only, unless the player keeps the
       // whole setup for the next battle.
-      game.setup.rules[side] = defaultRules(game, side);
+      game.battle.rules[side] = defaultRules(game, side);
       chooseRuleParameters(game, side);
     }
   }

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "battle/setup/setup_screens.hpp"
+#include "game.hpp"
 #include "shell/input.hpp"
 #include "shipdb/tables.hpp"
 
@@ -42,7 +43,7 @@ void chooseControlMode(Game& game) {
     s.printAt(24, 11 + 2 * k, 6, kModeLabels[k]);
   }
   s.scaledText(256, 400, "Click Left Button", 1, 1, 13);
-  game.setup.controlMode = shell::waitForChoice(game, controlModeAt);
+  game.battle.controlMode = shell::waitForChoice(game, controlModeAt);
 }
 
 }  // namespace kestra::setup

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/setup/setup_screens.hpp"
+#include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "battle/setup/setup_screens.hpp"
+#include "game.hpp"
 #include "shell/input.hpp"
 
 namespace kestra::setup {
@@ -15,7 +16,7 @@ constexpr std::array<std::string_view, kRuleItemCount> kItemSubjects = {
 
 void drawParameterScreen(Game& game, int side) {
   screen::Surface& s = game.screen;
-  const RuleParameters& rules = game.setup.rules[side];
+  const RuleParameters& rules = game.battle.rules[side];
   s.clear();
   if (side == engine::kBlue) {
     s.printAt(10, 1, 1, "BLUE");
@@ -65,7 +66,7 @@ void chooseRuleParameters(Game& game, int side) {
     ParameterPress press = shell::waitForChoice(game, parameterPressAt);
     if (press.endSelection) return;
     int value = chooseRuleValue(game, press.item);
-    ruleValue(game.setup.rules[side], press.item) = value;
+    ruleValue(game.battle.rules[side], press.item) = value;
   }
 }
 

@@ -4,9 +4,16 @@
 #include <optional>
 #include <string_view>
 
-#include "game.hpp"
+#include "battle/engine/ship_table.hpp"
+#include "screen/surface.hpp"
+
+namespace kestra {
+struct Game;
+}
 
 namespace kestra::setup {
+
+using engine::RuleParameters;
 
 // A setting as the player reads it: its subject ("最高制限速度 は "), the
 // value as a number, " です".

@@ -98,7 +98,7 @@ TEST(ChooseAutoHeading, TurnsAwayOnceAShipHasFiredMoreThanTheLimit) {
     s.add(kBlue, 1, 38, 15, 4);
     s.add(kBlue, 2, 36, 15, 4);  // another fleet's salvos do not count
     s.add(kRed, 1, 70, 15, 1);
-    s.g.setup.rules[kRed].salvoLimit = 0;  // RED's limit is not BLUE's
+    s.g.battle.rules[kRed].salvoLimit = 0;  // RED's limit is not BLUE's
     s.g.battle.sides[kBlue].gunState[c.ship].salvosFired = c.salvos;
     EXPECT_EQ(chooseAutoHeading(s.g, kBlue, 1), c.heading);
   }

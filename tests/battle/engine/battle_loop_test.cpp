@@ -12,8 +12,8 @@ using movement_test::Scene;
 // off it in turn 2; BLUE's fleet may not move at all.
 struct LeavingRed : Scene {
   LeavingRed() {
-    g.setup.controlMode = 2;
-    g.setup.rules[kBlue].maxSpeed = 0;
+    g.battle.controlMode = 2;
+    g.battle.rules[kBlue].maxSpeed = 0;
     add(kBlue, 1, 5, 10, 4);
     add(kRed, 1, 77, 15, 4, 1);
     for (SideState& s : g.battle.sides) s.scenarioShipCount = s.shipCount;

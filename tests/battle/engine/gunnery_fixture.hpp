@@ -22,12 +22,12 @@ struct GunneryBattle : test::Harness {
     game.battle.turn = 1;
     game.battle.era = 2;
     game.battle.maxShips = std::max(blueShips, redShips);
-    game.setup.hitPercent = kHitPercentTable;
+    game.battle.hitPercent = kHitPercentTable;
     for (int side : {kBlue, kRed}) {
       SideState& s = game.battle.sides[side];
       s.shipCount = side == kBlue ? blueShips : redShips;
-      game.setup.rules[side].concentrationMod = 2;
-      game.setup.rules[side].concentration = 1;
+      game.battle.rules[side].concentrationMod = 2;
+      game.battle.rules[side].concentration = 1;
       for (int i = 1; i <= s.shipCount; ++i) {
         ShipRecord& r = s.ships[i];
         r.fleetCode = 100 * ((i - 1) / 4 + 1) + (i - 1) % 4 + 1;

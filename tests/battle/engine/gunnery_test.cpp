@@ -37,7 +37,7 @@ TEST(GunneryPhase, ConcentrationOneSpreadsTheFirstChoices) {
 TEST(GunneryPhase, ConcentrationPenaltyFromTheSecondChooserOn) {
   GunneryBattle b(3, 2);
   closeUp(b, 3, 2);
-  b.game.setup.rules[kBlue].concentration = 10;  // everybody takes RED 1
+  b.game.battle.rules[kBlue].concentration = 10;  // everybody takes RED 1
   runSideSelection(b.game, kBlue);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(b.gun(kBlue, i).target, 1);
   EXPECT_TRUE(b.showsText(0, 1, " 101    1  58    0  ", 6));
@@ -77,7 +77,7 @@ TEST(GunneryPhase, KillChanceColumnOnlyWhenAsked) {
   for (int shown : {0, 1}) {
     SCOPED_TRACE(shown);
     GunneryBattle b(1, 1);
-    b.game.setup.showKillChance = shown;
+    b.game.battle.showKillChance = shown;
     b.place(kBlue, 1, 21, 10, 1);
     b.place(kRed, 1, 31, 10, 1);  // medium range, dead ahead: m = -1, thresholds 8: 72 %
     selectTarget(b.game, kBlue, 1);
@@ -125,7 +125,7 @@ TEST(GunneryPhase, OnlyLiveEnteredShipsOnTheMapAreInReach) {
 
 TEST(GunneryPhase, PlayerWithNothingInReachIsNotAsked) {
   GunneryBattle b(1, 1);
-  b.game.setup.controlMode = 3;
+  b.game.battle.controlMode = 3;
   bool waited = b.run([](Game& g) { runSideSelection(g, kBlue); });
   EXPECT_FALSE(waited);
   EXPECT_TRUE(b.showsText(0, 1, " 101射程内に敵艦なし", 6));
@@ -135,7 +135,7 @@ TEST(GunneryPhase, PlayerWithNothingInReachIsNotAsked) {
 TEST(GunneryPhase, NoFireLeavesTheShipWithoutTarget) {
   GunneryBattle b(1, 1);
   closeUp(b, 1, 1);
-  b.game.setup.controlMode = 3;
+  b.game.battle.controlMode = 3;
   b.click(420, 8);
   bool waited = b.run([](Game& g) { runSideSelection(g, kBlue); });
   EXPECT_FALSE(waited);
@@ -149,7 +149,7 @@ TEST(GunneryPhase, NoFireLeavesTheShipWithoutTarget) {
 TEST(GunneryPhase, PlayerSeesTheShipsInReachHighlighted) {
   GunneryBattle b(2, 2);
   closeUp(b, 2, 2);
-  b.game.setup.controlMode = 3;
+  b.game.battle.controlMode = 3;
   b.ship(kRed, 2).status = 1;
   b.place(kRed, 2, 75, 10, 1);  // out of BLUE 1's reach, in BLUE 2's
   b.place(kBlue, 2, 60, 10, 1);  // RED 1 out of its reach
@@ -185,7 +185,7 @@ TEST(GunneryPhase, PlayerSeesTheShipsInReachHighlighted) {
 TEST(GunneryPhase, ListColoursOfBothSides) {
   GunneryBattle b(6, 6);
   closeUp(b, 1, 1);
-  b.game.setup.controlMode = 3;
+  b.game.battle.controlMode = 3;
   for (int side : {kBlue, kRed}) {
     b.ship(side, 2).status = 1;
     b.ship(side, 3).status = 0;

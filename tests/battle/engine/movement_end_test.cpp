@@ -15,7 +15,7 @@ TEST(Collisions, OnlyForSidesThePlayerMoves) {
   for (int mode = 0; mode <= 4; ++mode) {
     SCOPED_TRACE(mode);
     Scene s;
-    s.g.setup.controlMode = mode;
+    s.g.battle.controlMode = mode;
     s.add(kBlue, 1, 30, 11, 4);
     s.add(kBlue, 1, 30, 11, 4);
     s.add(kRed, 1, 60, 11, 1);
@@ -33,7 +33,7 @@ TEST(Collisions, OnlyForSidesThePlayerMoves) {
 
 TEST(Collisions, ThreeOnOneCellMakeTwoPairs) {
   Scene s;
-  s.g.setup.controlMode = 1;
+  s.g.battle.controlMode = 1;
   for (int i = 1; i <= 3; ++i) s.add(kBlue, 1, 30, 11, 4);
   s.add(kBlue, 1, 30, 11, 4).entryTurn = 2;  // 4: not yet entered
   s.add(kBlue, 1, 30, 11, 4).status = 0;     // 5: sunk
@@ -98,7 +98,7 @@ TEST(MapPresence, ShipsEnterAndLeaveTheMap) {
 
 TEST(MapPresence, OffAndBackOnWithinAPhaseIsNotRemoved) {
   Scene s;
-  s.g.setup.controlMode = 1;
+  s.g.battle.controlMode = 1;
   ShipRecord& r = s.add(kBlue, 1, 79, 2, 3);
   r.mapState = 1;
   s.add(kRed, 1, 60, 11, 1).entryTurn = 9;

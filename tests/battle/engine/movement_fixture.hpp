@@ -19,7 +19,7 @@ struct Scene {
   Scene() {
     g.shell.displayTime = 0;
     for (int heading = 1; heading <= 6; ++heading) g.battle.headingLetter[heading] = std::string(1, char('A' + heading - 1));
-    for (auto& rules : g.setup.rules) {
+    for (auto& rules : g.battle.rules) {
       rules.maxSpeed = 5;
       rules.closestRange = 8;
       rules.salvoLimit = 100;

@@ -128,7 +128,7 @@ TEST(MovementPhase, AStoppedFleetClosesUpOnceACycleAtStepZero) {
 
 TEST(MovementPhase, AColumnOfThreeWheelsWhereItsLeaderTurned) {
   Scene s;
-  s.g.setup.controlMode = 1;
+  s.g.battle.controlMode = 1;
   s.add(kBlue, 1, 30, 10, 4, 2);
   s.add(kBlue, 1, 28, 10, 4, 2);
   s.add(kBlue, 1, 26, 10, 4, 2);
@@ -157,7 +157,7 @@ TEST(MovementPhase, AColumnOfThreeWheelsWhereItsLeaderTurned) {
 
 TEST(MovementPhase, FollowersCloseUpBehindAStoppedLeader) {
   Scene s;
-  s.g.setup.controlMode = 1;
+  s.g.battle.controlMode = 1;
   s.add(kBlue, 1, 30, 11, 4, 2);
   s.add(kBlue, 1, 22, 11, 4, 3);
   s.add(kBlue, 1, 18, 11, 4, 2);

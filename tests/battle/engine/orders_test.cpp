@@ -51,7 +51,7 @@ std::string textFrom(const screen::Surface& s, int row, int column) { return s.t
 // and a RED ship far away.
 struct OneShipFleet : Scene {
   explicit OneShipFleet(int side = kBlue) {
-    g.setup.controlMode = side == kBlue ? 1 : 2;
+    g.battle.controlMode = side == kBlue ? 1 : 2;
     add(kBlue, 1, 30, 11, 4);
     add(kRed, 1, 70, 11, 1);
     startTurn();
@@ -91,7 +91,7 @@ TEST(MovementByPlayer, FollowsTheControlMode) {
   const bool red[5] = {false, false, true, false, true};
   for (int mode = 0; mode <= 4; ++mode) {
     Scene s;
-    s.g.setup.controlMode = mode;
+    s.g.battle.controlMode = mode;
     EXPECT_EQ(movementByPlayer(s.g, kBlue), blue[mode]) << mode;
     EXPECT_EQ(movementByPlayer(s.g, kRed), red[mode]) << mode;
   }
@@ -194,7 +194,7 @@ TEST(PlayerOrders, NoFurtherTurnOnceTheLeaderHasTurned) {
 
 TEST(PlayerOrders, LeaderOffTheMapGetsThePanelOnly) {
   Scene s;
-  s.g.setup.controlMode = 1;
+  s.g.battle.controlMode = 1;
   s.add(kBlue, 1, -2, 11, 4);
   s.add(kRed, 1, 70, 11, 1);
   s.startTurn();
@@ -219,7 +219,7 @@ TEST(PlayerOrders, LeaderOffTheMapGetsThePanelOnly) {
 // A player's fleet of two: leader heading D at (30,11), the successor behind it.
 struct TwoShipFleet : Scene {
   explicit TwoShipFleet(int successorHeading) {
-    g.setup.controlMode = 1;
+    g.battle.controlMode = 1;
     add(kBlue, 1, 30, 11, 4);
     add(kBlue, 1, 28, 11, successorHeading);
     add(kRed, 1, 70, 11, 1);

@@ -18,7 +18,7 @@ TEST(FireOrders, PlayerOrdersBlueFireInModesThreeAndFourAndRedFireInFourOnly) {
   const bool red[] = {false, false, false, false, true};
   for (int mode = 0; mode <= 4; ++mode) {
     SCOPED_TRACE(mode);
-    b.game.setup.controlMode = mode;
+    b.game.battle.controlMode = mode;
     EXPECT_EQ(playerOrdersFire(b.game, kBlue), blue[mode]);
     EXPECT_EQ(playerOrdersFire(b.game, kRed), red[mode]);
   }
@@ -85,8 +85,8 @@ TEST(HitValue, ConcentrationPenaltyIsTheFiringSidesOwn) {
   GunneryBattle b(1, 1);
   b.place(kBlue, 1, 20, 10, 1);
   b.place(kRed, 1, 30, 10, 1);
-  b.game.setup.rules[kBlue].concentrationMod = 3;
-  b.game.setup.rules[kRed].concentrationMod = 0;
+  b.game.battle.rules[kBlue].concentrationMod = 3;
+  b.game.battle.rules[kRed].concentrationMod = 0;
   b.gun(kRed, 1).aimedByCount = 1;
   b.gun(kRed, 1).baseHitValue = 7;
   b.gun(kBlue, 1).aimedByCount = 1;
@@ -128,7 +128,7 @@ TEST(AutomaticChoice, StagesOfGrowingAllowance) {
   for (const AutoCase& c : cases) {
     SCOPED_TRACE(c.what);
     GunneryBattle b(c.maxShips, c.redShips);
-    b.game.setup.rules[kBlue].concentration = c.concentration;
+    b.game.battle.rules[kBlue].concentration = c.concentration;
     for (int t = 1; t <= c.redShips; ++t) {
       b.ship(kRed, t).inReach = c.inReach[t - 1];
       b.gun(kRed, t).aimedByCount = c.aimedBy[t - 1];
@@ -142,7 +142,7 @@ TEST(AutomaticChoice, StagesOfGrowingAllowance) {
 struct ClickChoice : testing::Test {
   GunneryBattle b{1, 30};
   ClickChoice() {
-    b.game.setup.controlMode = 4;
+    b.game.battle.controlMode = 4;
     for (int t = 1; t <= 30; ++t) b.ship(kRed, t).inReach = 0;
     b.ship(kRed, 2).inReach = 1;
     b.ship(kRed, 24).inReach = 1;
@@ -219,7 +219,7 @@ TEST_F(ClickChoice, SecondSubColumnStartsWithShip24) {
 
 TEST(ClickChoiceSmallList, ClickWhereNoShipIsListedIsIgnored) {
   GunneryBattle small(1, 23);
-  small.game.setup.controlMode = 4;
+  small.game.battle.controlMode = 4;
   small.ship(kRed, 5).inReach = 1;
   small.click(495, 18);  // where ship 24 would be listed
   small.click(340, 90);  // RED 5

@@ -42,7 +42,7 @@ TEST(TurnStart, HeaderMapAndFirstSide) {
 
 TEST(TurnStart, LeadersAndAllowances) {
   Scene s;
-  s.g.setup.rules[kBlue].maxSpeed = 4;
+  s.g.battle.rules[kBlue].maxSpeed = 4;
   s.add(kBlue, 1, 30, 11, 4, 2).status = 0;  // 1: sunk at the head of fleet 1
   s.add(kBlue, 1, 28, 11, 4, 4);             // 2: the leader
   s.add(kBlue, 1, 26, 11, 4, 3);             // 3: the slowest live ship

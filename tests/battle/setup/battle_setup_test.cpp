@@ -46,9 +46,9 @@ TEST(BattleSetup, TheFirstBattleGoesThroughEverySettingInOrder) {
   // The script ends on RED's parameter screen, before the battle starts.
   EXPECT_TRUE(h.run(battleSetup));
   EXPECT_FALSE(g.shell.functionKeyEnabled);
-  EXPECT_EQ(g.setup.controlMode, 1);
+  EXPECT_EQ(g.battle.controlMode, 1);
   EXPECT_EQ(g.shell.displayTime, 2);
-  EXPECT_EQ(g.setup.showKillChance, 1);
+  EXPECT_EQ(g.battle.showKillChance, 1);
   const engine::SideState& blue = g.battle.sides[engine::kBlue];
   EXPECT_EQ(blue.shipCount, 2);
   EXPECT_EQ(blue.ships[2].startX, 33);
@@ -56,7 +56,7 @@ TEST(BattleSetup, TheFirstBattleGoesThroughEverySettingInOrder) {
   EXPECT_EQ(blue.gunState[2].baseHitValue, 6);
   EXPECT_EQ(g.battle.sides[engine::kRed].gunState[1].baseHitValue, 5);
   for (int side : {engine::kBlue, engine::kRed}) {
-    const RuleParameters& r = g.setup.rules[side];
+    const engine::RuleParameters& r = g.battle.rules[side];
     EXPECT_EQ(r.concentrationMod, 2);
     EXPECT_EQ(r.maxSpeed, 5);
     EXPECT_EQ(r.closestRange, 6);
@@ -69,13 +69,13 @@ TEST(BattleSetup, ParametersStartFromTheDefaultsEveryTime) {
   Harness h;
   Game& g = h.game;
   fillScenario(g, 4, {1}, {2});
-  g.setup.rules[engine::kBlue] = {0, 1, 20, 200, 10};  // an earlier setup; BLUE did not fire since
+  g.battle.rules[engine::kBlue] = {0, 1, 20, 200, 10};  // an earlier setup; BLUE did not fire since
   h.click(300, 200);
   h.click(100, 120);
   h.click(400, 360);
   h.click(kYesX, kYesNoY);
   EXPECT_TRUE(h.run(battleSetup));
-  const RuleParameters& r = g.setup.rules[engine::kBlue];
+  const engine::RuleParameters& r = g.battle.rules[engine::kBlue];
   EXPECT_EQ(r.concentrationMod, 1);
   EXPECT_EQ(r.maxSpeed, 5);
   EXPECT_EQ(r.closestRange, 8);
@@ -87,9 +87,9 @@ TEST(BattleSetup, ParametersStartFromTheDefaultsEveryTime) {
 // What an earlier battle in which BLUE fired has left.
 void earlierBattle(Game& g) {
   g.battle.sides[engine::kBlue].sideFires = 1;
-  g.setup.rules[engine::kBlue] = {3, 3, 4, 30, 2};
-  g.setup.rules[engine::kRed] = {0, 2, 9, 5, 7};
-  g.setup.showKillChance = 1;
+  g.battle.rules[engine::kBlue] = {3, 3, 4, 30, 2};
+  g.battle.rules[engine::kRed] = {0, 2, 9, 5, 7};
+  g.battle.showKillChance = 1;
   g.shell.displayTime = 7;
   for (int side : {engine::kBlue, engine::kRed}) g.battle.sides[side].gunState[1].baseHitValue = 11;
 }
@@ -104,11 +104,11 @@ TEST(BattleSetup, KeepingTheConditionsStartsTheBattleWithEverySetting) {
   h.click(250, 240);  // YES
   h.run(battleSetup);
   EXPECT_TRUE(g.shell.functionKeyEnabled);  // the battle has started
-  EXPECT_EQ(g.setup.controlMode, 1);
+  EXPECT_EQ(g.battle.controlMode, 1);
   EXPECT_EQ(g.shell.displayTime, 7);
-  EXPECT_EQ(g.setup.showKillChance, 1);
-  EXPECT_EQ(g.setup.rules[engine::kBlue].salvoLimit, 30);
-  EXPECT_EQ(g.setup.rules[engine::kRed].concentration, 7);
+  EXPECT_EQ(g.battle.showKillChance, 1);
+  EXPECT_EQ(g.battle.rules[engine::kBlue].salvoLimit, 30);
+  EXPECT_EQ(g.battle.rules[engine::kRed].concentration, 7);
   EXPECT_EQ(g.battle.sides[engine::kBlue].gunState[1].baseHitValue, 11);
   EXPECT_EQ(g.battle.sides[engine::kRed].gunState[1].baseHitValue, 11);
 }
@@ -139,7 +139,7 @@ TEST(BattleSetup, NotKeepingThemGoesThroughEverySetting) {
   h.click(400, 240);  // NO
   EXPECT_TRUE(h.run(battleSetup));
   EXPECT_TRUE(h.showsText(30, 11, "現在  7 ", 6));         // the display time is asked
-  EXPECT_EQ(g.setup.rules[engine::kBlue].salvoLimit, 30);  // not yet replaced
+  EXPECT_EQ(g.battle.rules[engine::kBlue].salvoLimit, 30);  // not yet replaced
 }
 
 }  // namespace

@@ -57,11 +57,11 @@ TEST(ControlModeScreen, PressesChooseByTheThresholdsBelowEachBox) {
 TEST(ControlModeScreen, AClickAtY225SelectsMode1AfterAMissIsIgnored) {
   Harness h;
   fillScenario(h.game, 2, {3}, {4});
-  h.game.setup.controlMode = 4;
+  h.game.battle.controlMode = 4;
   h.click(481, 300);  // right of the boxes
   h.click(300, 225);
   EXPECT_FALSE(h.run(chooseControlMode));
-  EXPECT_EQ(h.game.setup.controlMode, 1);
+  EXPECT_EQ(h.game.battle.controlMode, 1);
 }
 
 }  // namespace

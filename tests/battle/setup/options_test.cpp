@@ -24,9 +24,9 @@ TEST(SameConditions, NotAskedUnlessBlueFiredAndAnEarlierSetupExists) {
     Harness h;
     fillScenario(h.game, 3, {1}, {2});
     h.game.battle.sides[engine::kBlue].sideFires = c.blueFires;
-    h.game.setup.rules[engine::kBlue].maxSpeed = c.blueMaxSpeed;
+    h.game.battle.rules[engine::kBlue].maxSpeed = c.blueMaxSpeed;
     h.game.battle.sides[engine::kRed].sideFires = 1;  // RED's flag plays no part
-    h.game.setup.rules[engine::kRed].maxSpeed = 5;
+    h.game.battle.rules[engine::kRed].maxSpeed = 5;
     h.game.screen.printAt(0, 0, 7, "old");
     bool kept = true;
     EXPECT_FALSE(h.run([&](Game& g) { kept = keepPreviousConditions(g); }));  // no wait for a press
@@ -39,7 +39,7 @@ TEST(SameConditions, AskedAfterABattleInWhichBlueFired) {
   Harness h;
   fillScenario(h.game, 3, {1}, {2});
   h.game.battle.sides[engine::kBlue].sideFires = 1;
-  h.game.setup.rules[engine::kBlue].maxSpeed = 3;
+  h.game.battle.rules[engine::kBlue].maxSpeed = 3;
   ASSERT_TRUE(h.run([](Game& g) { keepPreviousConditions(g); }));
   EXPECT_TRUE(h.showsText(28, 10, "条件は同じですか ?", 7));
   EXPECT_TRUE(buttonAt(h.game.screen, 190, 214, 318, 268));
@@ -48,7 +48,7 @@ TEST(SameConditions, AskedAfterABattleInWhichBlueFired) {
   for (auto [x, answer] : {std::pair{250, true}, std::pair{400, false}}) {
     Harness again;
     again.game.battle.sides[engine::kBlue].sideFires = 1;
-    again.game.setup.rules[engine::kBlue].maxSpeed = 3;
+    again.game.battle.rules[engine::kBlue].maxSpeed = 3;
     again.click(x, 240);
     bool kept = !answer;
     EXPECT_FALSE(again.run([&](Game& g) { kept = keepPreviousConditions(g); }));
@@ -76,11 +76,11 @@ TEST(DisplayOptions, AskTheDisplayTimeThenTheKillChance) {
 // chose, or nothing when the routine still waits with the setting untouched.
 std::optional<int> killChanceAfterPress(int x, int y) {
   Harness h;
-  h.game.setup.showKillChance = 7;
+  h.game.battle.showKillChance = 7;
   h.click(100, 120);
   h.click(x, y);
-  if (!h.run(chooseDisplayOptions)) return h.game.setup.showKillChance;
-  EXPECT_EQ(h.game.setup.showKillChance, 7) << "an ignored press changes nothing";
+  if (!h.run(chooseDisplayOptions)) return h.game.battle.showKillChance;
+  EXPECT_EQ(h.game.battle.showKillChance, 7) << "an ignored press changes nothing";
   return std::nullopt;
 }
 

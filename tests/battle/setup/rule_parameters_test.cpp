@@ -43,7 +43,7 @@ TEST(RuleDefaults, EachSideByItsOwnShip1) {
 }
 
 void setRules(Game& game, int side, RuleParameters r, int baseHitValue) {
-  game.setup.rules[side] = r;
+  game.battle.rules[side] = r;
   game.battle.sides[side].gunState[1].baseHitValue = baseHitValue;
 }
 
@@ -129,10 +129,10 @@ TEST(ParameterScreen, AChangeIsStoredAndTheScreenDrawnAgain) {
   });
   ASSERT_TRUE(h.run([](Game& g) { chooseRuleParameters(g, engine::kBlue); }));
   EXPECT_TRUE(h.showsText(20, 19, "射撃回数 は  10  です", 6));
-  EXPECT_EQ(h.game.setup.rules[engine::kBlue].salvoLimit, 10);
-  EXPECT_EQ(h.game.setup.rules[engine::kBlue].concentrationMod, 1);
-  EXPECT_EQ(h.game.setup.rules[engine::kBlue].closestRange, 8);
-  EXPECT_EQ(h.game.setup.rules[engine::kRed].salvoLimit, 0);
+  EXPECT_EQ(h.game.battle.rules[engine::kBlue].salvoLimit, 10);
+  EXPECT_EQ(h.game.battle.rules[engine::kBlue].concentrationMod, 1);
+  EXPECT_EQ(h.game.battle.rules[engine::kBlue].closestRange, 8);
+  EXPECT_EQ(h.game.battle.rules[engine::kRed].salvoLimit, 0);
 }
 
 TEST(ParameterScreen, EndOfSelectionReturns) {
@@ -143,7 +143,7 @@ TEST(ParameterScreen, EndOfSelectionReturns) {
   h.click(490, 250);  // 3
   h.click(330, 60);   // 選択終了
   EXPECT_FALSE(h.run([](Game& g) { chooseRuleParameters(g, engine::kRed); }));
-  EXPECT_EQ(h.game.setup.rules[engine::kRed].maxSpeed, 3);
+  EXPECT_EQ(h.game.battle.rules[engine::kRed].maxSpeed, 3);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// The window game's two kinds of session: a session played (and recorded),
+// and a record played back.
+#include <cstdint>
+#include <string>
+
+#include "screen/platform.hpp"
+
+namespace kestra::app {
+
+// Plays the game in the window from the seed. recordsDirectory empty: no
+// record; otherwise the session is recorded into a new file there, which is
+// removed again when the session never left the main menu. The exit status.
+int playSession(screen::Platform& window, std::uint32_t seed, const std::string& recordsDirectory);
+
+// Plays the record back in the window at the pace of its display times, in a
+// directory of its own holding the record's slot files. The exit status; 2
+// when the record is refused (the message on standard error).
+int replaySession(screen::Platform& window, const std::string& recordPath);
+
+}  // namespace kestra::app

@@ -1,0 +1,66 @@
+#pragma once
+// The end of a build and the play entry as the player meets them: a harness
+// with a scratch data directory, the YES/NO answers and slot presses, and a
+// run that tells where the routine sent the program.
+#include <optional>
+
+#include "shell/control.hpp"
+#include "shipdb/tables.hpp"
+#include "storage/scratch_dir.hpp"
+#include "support/harness.hpp"
+
+namespace kestra::test {
+
+inline constexpr int kYesX = 250, kNoX = 400, kYesNoY = 240;
+
+struct CompletionHarness : Harness {
+  ScratchDir dir;
+  CompletionHarness() {
+    shipdb::fillNationNames(game);
+    game.workingDirectory = dir.path;
+  }
+  void yes() { click(kYesX, kYesNoY); }
+  void no() { click(kNoX, kYesNoY); }
+  void slot(int s) { click(48 * (s % 9) + 142, 46 * (s / 9) + 184); }
+  void back() { click(530, 320); }
+  // Checks what the screen shows when the routine waits for the next press.
+  void expectShown(int column, int row, const char* text, int colour) {
+    snapshot([this, column, row, text, colour](const screen::Surface&) {
+      EXPECT_TRUE(showsText(column, row, text, colour)) << text;
+    });
+  }
+  void expectSaveQuestion() { expectShown(12, 8, "ＤＡＴＡをＳＡＶＥしますか ?", 6); }
+  void expectMenuQuestion() { expectShown(20, 8, "ＭＥＮＵに戻りますか ?", 6); }
+  void expectSavePicker() { expectShown(18, 3, "シナリオデータをディスクに書き込みます", 6); }
+  void expectLoadPicker() { expectShown(24, 3, "シナリオデータを読み込みます", 6); }
+  // Battle setup opens with the control-mode question.
+  void expectBattleSetup() { expectShown(28, 2, "操作はどれにしますか ?", 7); }
+  // Loads the file of slot 19 past both fleet lists; battle setup then opens
+  // with BLUE's fire record cleared.
+  void loadSlot19IntoBattleSetup() {
+    slot(19);
+    click(0, 0);
+    click(0, 0);
+    expectBattleSetup();
+    snapshot([this](const screen::Surface&) { EXPECT_EQ(game.battle.sides[0].sideFires, 0); });
+  }
+
+  struct Outcome {
+    bool exhausted;
+    std::optional<shell::Place> place;
+  };
+  Outcome runIt(void (*routine)(Game&)) {
+    Outcome out{false, std::nullopt};
+    out.exhausted = run([&](Game& g) {
+      try {
+        routine(g);
+      } catch (const shell::ContinueAt& c) {
+        out.place = c.place;
+      }
+    });
+    EXPECT_EQ(platform.pendingSteps(), 0u) << "every press and look was taken";
+    return out;
+  }
+};
+
+}  // namespace kestra::test

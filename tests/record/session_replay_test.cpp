@@ -1,0 +1,213 @@
+// A session recorded as a player plays it, in time, then played back from its
+// record alone: the same screens, the same files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+
+#include "game.hpp"
+#include "record/recording_platform.hpp"
+#include "record/replay_platform.hpp"
+#include "record/session_files.hpp"
+#include "record/timed_player.hpp"
+#include "screen/png.hpp"
+#include "screen/scripted_platform.hpp"
+#include "shell/program.hpp"
+#include "storage/scratch_dir.hpp"
+
+namespace kestra::test {
+namespace {
+
+using record::Record;
+using record::RecordEntry;
+
+constexpr std::uint32_t kSeed = 2718281828u;
+
+// What a session ends on.
+struct Outcome {
+  std::string text, png;
+  std::vector<record::SlotFile> files;
+};
+
+Outcome outcomeOf(const Game& game, const std::string& dir) {
+  return {game.screen.textDump(), screen::encodePng(game.screen), record::slotFilesIn(dir)};
+}
+
+void runUntilExhausted(Game& game) {
+  try {
+    shell::startProgram(game);
+  } catch (const screen::ScriptExhausted&) {
+  }
+}
+
+// Slot J, everything left to the computer at display time 1; F1 during the
+// battle sets display time 2; NO at "REPLAY ?"; then the scenario
+// descriptions, whose prompt blinks while the player waits.
+void playJutland(TimedPlayer& player) {
+  std::int64_t t = 0;
+  auto click = [&](int x, int y) { player.clickAt(t += 700, x, y); };
+  click(300, 190);            // シナリオをプレイする
+  click(48 * 0 + 142, 276);   // slot J
+  click(320, 200);            // BLUE's fleet list
+  click(320, 200);            // RED's
+  click(320, 207);            // control mode 0
+  click(112, 128);            // display time 1
+  click(406, 361);            // no kill chances
+  for (int side = 0; side < 2; ++side) {
+    click(354, 106);  // the default base hit values
+    click(330, 61);   // 選択終了
+  }
+  player.keyAt(t + 5000, screen::Key::F1);  // during the battle's pauses
+  player.clickAt(t + 6000, 170, 128);       // display time 2
+  t = 100'000'000;                          // long after the battle's end
+  click(540, 8);                            // NO
+  click(300, 350);                          // 既製シナリオの説明を見る
+  player.at(t + 4000, {screen::InputEvent::Kind::Quit});
+}
+
+struct Recorded {
+  std::string text;
+  Outcome outcome;
+};
+
+Recorded recordSession(const ScratchDir& data) {
+  TimedPlayer player;
+  playJutland(player);
+  std::ostringstream out;
+  out << record::recordHeader(kSeed, record::slotFilesIn(data.path.string()));
+  record::RecordingPlatform recorder(player, out);
+  auto game = std::make_unique<Game>(recorder);
+  game->seed = kSeed;
+  game->workingDirectory = data.path.string();
+  EXPECT_EQ(shell::startProgram(*game), 0) << "the window was closed";
+  recorder.finish(game->screen.textDump());
+  return {out.str(), outcomeOf(*game, data.path.string())};
+}
+
+Record parsed(const std::string& text) {
+  auto result = record::parseRecord(text);
+  if (auto* error = std::get_if<record::RecordError>(&result)) ADD_FAILURE() << error->line << ": " << error->message;
+  return std::get<Record>(result);
+}
+
+class SessionReplay : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string seed = "'" KESTRA_SOURCE_DIR "/scripts/seed-scenarios.sh' '" + data.path.string() + "'";
+    ASSERT_EQ(std::system(seed.c_str()), 0);
+    recorded = recordSession(data);
+  }
+  ScratchDir data;
+  Recorded recorded;
+};
+
+TEST_F(SessionReplay, ARecordPlaysBackToTheSameScreenAndFiles) {
+  Record rec = parsed(recorded.text);
+  EXPECT_EQ(rec.seed, kSeed);
+  EXPECT_EQ(rec.files.size(), 8u) << "the eight built-in scenarios";
+  EXPECT_EQ(rec.finalText, recorded.outcome.text);
+  EXPECT_NE(rec.finalText.find("シナリオ名"), std::string::npos) << "the session ended in the scenario descriptions";
+  EXPECT_NE(recorded.text.find("\nclick 540 8\n"), std::string::npos) << "NO at REPLAY ?";
+  EXPECT_NE(recorded.text.find("\nkey F1\n"), std::string::npos);
+  EXPECT_NE(recorded.text.find("\ntimeout "), std::string::npos) << "the blinking prompt's waits ran out";
+  EXPECT_NE(recorded.text.find("\nnone "), std::string::npos) << "polls found nothing";
+
+  ScratchDir replayDir;
+  std::string failed;
+  ASSERT_TRUE(record::writeSlotFiles(replayDir.path.string(), rec.files, failed));
+  screen::ScriptedPlatform after;
+  record::ReplayPlatform replay(rec, after, {.paced = false, .untilEnd = false});
+  auto game = std::make_unique<Game>(replay);
+  game->seed = rec.seed;
+  game->workingDirectory = replayDir.path.string();
+  runUntilExhausted(*game);
+  EXPECT_TRUE(replay.reachedEnd());
+  EXPECT_TRUE(replay.endMatched());
+  Outcome again = outcomeOf(*game, replayDir.path.string());
+  EXPECT_EQ(again.text, recorded.outcome.text);
+  EXPECT_EQ(again.png, recorded.outcome.png);
+  ASSERT_EQ(again.files.size(), recorded.outcome.files.size());
+  for (size_t i = 0; i < again.files.size(); ++i) EXPECT_EQ(again.files[i].bytes, recorded.outcome.files[i].bytes);
+}
+
+TEST_F(SessionReplay, UntilTheEndTheReplayClosesAsTheSessionDid) {
+  Record rec = parsed(recorded.text);
+  ScratchDir replayDir;
+  std::string failed;
+  ASSERT_TRUE(record::writeSlotFiles(replayDir.path.string(), rec.files, failed));
+  screen::ScriptedPlatform after;
+  record::ReplayPlatform replay(rec, after, {.paced = false, .untilEnd = true});
+  Game game(replay);
+  game.seed = rec.seed;
+  game.workingDirectory = replayDir.path.string();
+  EXPECT_EQ(shell::startProgram(game), 0);
+  EXPECT_TRUE(replay.endMatched());
+}
+
+TEST_F(SessionReplay, AnotherSeedGoesAnotherWayAndIsTold) {
+  Record rec = parsed(recorded.text);
+  ScratchDir replayDir;
+  std::string failed;
+  ASSERT_TRUE(record::writeSlotFiles(replayDir.path.string(), rec.files, failed));
+  screen::ScriptedPlatform after;
+  record::ReplayPlatform replay(rec, after, {});
+  Game game(replay);
+  game.seed = rec.seed + 1;
+  game.workingDirectory = replayDir.path.string();
+  try {
+    runUntilExhausted(game);
+    replay.checkEnd(game.screen);
+    EXPECT_FALSE(replay.endMatched()) << "another battle cannot end on the same screen";
+  } catch (const record::ReplayDiverged& diverged) {
+    EXPECT_GT(diverged.line, 0);
+  }
+}
+
+TEST(Recording, RunsOfNothingAreOneLine) {
+  TimedPlayer player;
+  player.clickAt(50, 1, 2);
+  std::ostringstream out;
+  record::RecordingPlatform recorder(player, out);
+  screen::Surface s;
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(recorder.pollEvent());
+  EXPECT_FALSE(recorder.waitEvent(s, 10));
+  EXPECT_FALSE(recorder.waitEvent(s, 10));
+  EXPECT_TRUE(recorder.waitEvent(s, 100));
+  EXPECT_EQ(out.str(), "none 5\ntimeout 2\nclick 1 2\n");
+}
+
+// The viewer of a window replay: a key cuts a pause short, closing ends it.
+TEST(PacedReplay, AKeySkipsThePauseAndClosingEndsTheReplay) {
+  Record rec;
+  rec.entries = {{RecordEntry::Kind::Nothing, {}, 3, 7}};
+  TimedPlayer viewer;
+  viewer.keyAt(200, screen::Key::Space);
+  viewer.at(10'000, {screen::InputEvent::Kind::Quit});
+  record::ReplayPlatform replay(rec, viewer, {.paced = true});
+  screen::Surface s;
+  replay.pause(s, 100);  // a second
+  EXPECT_EQ(viewer.nowMs(), 200) << "the key ended the pause";
+  EXPECT_EQ(replay.nowMs(), 1000) << "the game's own clock took the whole pause";
+  EXPECT_FALSE(replay.pollEvent());
+  replay.pause(s, 2000);  // twenty seconds: the window is closed after ten
+  auto event = replay.pollEvent();
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->kind, screen::InputEvent::Kind::Quit);
+}
+
+TEST(Replay, ACallTheRecordDoesNotHoldThereIsADivergence) {
+  Record rec;
+  rec.entries = {{RecordEntry::Kind::Timeout, {}, 1, 12}};
+  screen::ScriptedPlatform after;
+  record::ReplayPlatform replay(rec, after, {});
+  try {
+    replay.pollEvent();
+    FAIL() << "a poll where the record has a timed wait";
+  } catch (const record::ReplayDiverged& diverged) {
+    EXPECT_EQ(diverged.line, 12);
+  }
+}
+
+}  // namespace
+}  // namespace kestra::test
