@@ -1,13 +1,19 @@
 // kestra in a web page: the game on the browser platform, with the player's
-// scenario files in the browser's lasting store.
+// scenario files in the browser's lasting store. The page's address may ask
+// for a seed ("?seed=N"), which the page hands over as the command line
+// "--seed N", as the window game takes it.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "game.hpp"
 #include "screen/browser_platform.hpp"
+#include "record/number_option.hpp"
+#include "shell/fresh_seed.hpp"
 #include "shell/program.hpp"
 #include "storage/scenario_import.hpp"
 
@@ -26,13 +32,16 @@ extern "C" int kestraImportScenario(int slot, const char* bytes, int size) {
   return static_cast<int>(storage::importScenarioFile(kDataDirectory, slot, std::string_view(bytes, static_cast<std::size_t>(size))));
 }
 
-int main() {
+int main(int argc, char** argv) {
+  std::optional<std::uint32_t> seed;
+  if (argc == 3 && std::string(argv[1]) == "--seed") seed = record::parseSeed(argv[2]);
   int status = EXIT_FAILURE;
   try {
     screen::BrowserPlatform platform;
     screen::openBrowserStore(kDataDirectory);
     auto game = std::make_unique<Game>(platform);
     game->workingDirectory = kDataDirectory;
+    game->seed = seed ? *seed : shell::freshSeed();
     status = shell::startProgram(*game);
   } catch (const std::exception& failure) {
     std::cerr << "kestra: " << failure.what() << "\n";

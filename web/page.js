@@ -204,8 +204,11 @@
     showMessage(kImportMessages[outcome](slot), outcome !== 0);
   });
 
+  // "?seed=N" in the address plays with that seed, as the window game's --seed N.
+  const seed = new URLSearchParams(window.location.search).get('seed');
   window.Module = {
     kestraPage,
+    arguments: seed === null ? [] : ['--seed', seed],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: () => showNotice('The game stopped after an unexpected error. Reload the page to play again.'),

@@ -15,20 +15,13 @@ const kPrompt = 'Click Left Button';
 const kCellWidth = 8;
 const kCellHeight = 18;
 
-// The random generator is seeded from the seconds of the local time: the page
-// then reads a clock whose seconds are always 0, as kestra-headless's default.
-function clockAtWholeMinutes() {
-  const realNow = Date.now;
-  Date.now = () => { const t = realNow(); return t - (t % 60000); };
-}
-
 async function openGame(browser, url) {
   const page = await browser.newPage();
   await page.setViewport(kViewport);
-  await page.evaluateOnNewDocument(clockAtWholeMinutes);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
-  await page.goto(url, { waitUntil: 'load' });
+  // Seed 0, as kestra-headless seeds by default.
+  await page.goto(`${url}?seed=0`, { waitUntil: 'load' });
   const game = {
     page,
     errors,
