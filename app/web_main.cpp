@@ -15,6 +15,7 @@
 #include "record/number_option.hpp"
 #include "shell/fresh_seed.hpp"
 #include "shell/program.hpp"
+#include "storage/builtin_scenarios.hpp"
 #include "storage/scenario_import.hpp"
 
 using namespace kestra;
@@ -23,6 +24,8 @@ namespace {
 
 // The player's files, kept in the browser's store.
 constexpr char kDataDirectory[] = "/kestra";
+// The built-in scenarios, which the build puts inside the program.
+constexpr char kBuiltinDirectory[] = "/builtin";
 
 }  // namespace
 
@@ -39,6 +42,11 @@ int main(int argc, char** argv) {
   try {
     screen::BrowserPlatform platform;
     screen::openBrowserStore(kDataDirectory);
+    // On a first visit every built-in scenario goes into the store; a file of
+    // the player's under a slot's name is never replaced.
+    auto copied = storage::copyMissingBuiltinScenarios(kBuiltinDirectory, kDataDirectory);
+    for (const std::string& failure : copied.failures) std::cerr << "kestra: " << failure << "\n";
+    if (copied.added > 0) platform.filesChanged();
     auto game = std::make_unique<Game>(platform);
     game->workingDirectory = kDataDirectory;
     game->seed = seed ? *seed : shell::freshSeed();

@@ -4,7 +4,7 @@
 # --tests: also what the tests need, the browser edition's among it; --web:
 # also what the browser edition's build needs.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev unifont)
+packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev zlib1g-dev unifont)
 web_packages=(emscripten nodejs)
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev xvfb xdotool imagemagick libx11-dev clang libclang-rt-14-dev "${web_packages[@]}" npm chromium)
