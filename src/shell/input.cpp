@@ -10,7 +10,7 @@ void onLeftPress(Game& game, int x, int y) {
   game.shell.leftPressEnabled = false;
   game.shell.clickX = x;
   game.shell.clickY = y;
-  game.shell.clickFlag = 1;
+  game.shell.clickFlag = true;
 }
 
 void handleEvent(Game& game, const screen::InputEvent& event) {
@@ -38,12 +38,12 @@ void pumpEvents(Game& game) {
 
 void armLeftPress(Game& game) {
   pumpEvents(game);
-  game.shell.clickFlag = 0;
+  game.shell.clickFlag = false;
   game.shell.leftPressEnabled = true;
 }
 
 void waitForLeftPress(Game& game) {
-  while (game.shell.clickFlag == 0) {
+  while (!game.shell.clickFlag) {
     if (auto event = game.platform->waitEvent(game.screen, std::nullopt)) handleEvent(game, *event);
   }
 }

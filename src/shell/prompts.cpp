@@ -18,7 +18,7 @@ constexpr int kPromptHiddenMs = 300;
 bool waitForKeyOrPress(Game& game, int ms) {
   std::int64_t deadline = game.platform->nowMs() + ms;
   for (;;) {
-    if (game.shell.keyPending || game.shell.clickFlag == 1) return true;
+    if (game.shell.keyPending || game.shell.clickFlag) return true;
     std::int64_t left = deadline - game.platform->nowMs();
     if (left <= 0) return false;
     auto event = game.platform->waitEvent(game.screen, static_cast<int>(left));

@@ -11,7 +11,7 @@ struct PromptPos {
 };
 
 struct ShellState {
-  int clickFlag = 0;
+  bool clickFlag = false;  // a left press has been recorded since the event was armed
   int clickX = 0;
   int clickY = 0;
   PromptPos clickPromptPos{};

@@ -66,7 +66,7 @@ TEST(NationGrid, ShowsThirteenNationsAndTheNavysQuestion) {
     BuilderHarness h;
     h.press(kQuestionYes);
     EXPECT_TRUE(h.run([side](Game& g) { composeNavy(g, side); }));
-    EXPECT_EQ(h.game.builder.mixedNations[side], 0);
+    EXPECT_FALSE(h.game.builder.mixedNations[side]);
     EXPECT_TRUE(h.showsText(20, 9, "日本海軍", 6));
     EXPECT_TRUE(h.showsText(46, 9, "アメリカ海軍", 6));
     EXPECT_TRUE(h.showsText(20, 13, "フランス海軍", 6));
@@ -116,7 +116,7 @@ TEST(ShipCountScreen, OneNationShowsItsNameAndMixedShowsNone) {
   mixed.game.battle.sides[0].sideNation = 4;
   mixed.press(kQuestionNo);
   EXPECT_TRUE(mixed.run([](Game& g) { composeNavy(g, engine::kBlue); }));
-  EXPECT_EQ(mixed.game.builder.mixedNations[0], 1);
+  EXPECT_TRUE(mixed.game.builder.mixedNations[0]);
   EXPECT_EQ(mixed.game.battle.sides[0].sideNation, 4) << "a mixed navy leaves the nation as it was";
   EXPECT_EQ(mixed.game.screen.textRow(3), std::string(80, ' '));
   EXPECT_TRUE(mixed.showsText(24, 6, "BLUE ", 5));
@@ -142,8 +142,10 @@ TEST(ShipCountScreen, ClicksChooseTheCountOrAreIgnored) {
 TEST(ShipCountScreen, MarksTheShipsAndClearsTheEntriesAboveTheCount) {
   BuilderHarness h;
   engine::SideState& navy = h.game.battle.sides[engine::kRed];
+  // A former battle's ship in every entry, every field set.
+  const engine::ShipRecord former{7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
   for (int ship = 0; ship < engine::kShipEntries; ++ship) {
-    for (int field = 0; field < engine::kShipFieldCount; ++field) engine::shipField(navy.ships[ship], field) = 7;
+    navy.ships[ship] = former;
     navy.shipName[ship] = "OLD";
   }
   h.press(kQuestionNo);
@@ -155,8 +157,7 @@ TEST(ShipCountScreen, MarksTheShipsAndClearsTheEntriesAboveTheCount) {
     EXPECT_EQ(navy.ships[ship].fleetCode, 7) << "the new scenario's ships are written by their groups";
   }
   for (int ship = 4; ship < engine::kShipEntries; ++ship) {
-    for (int field = 0; field < engine::kShipFieldCount; ++field)
-      EXPECT_EQ(engine::shipField(navy.ships[ship], field), 0) << ship << " field " << field;
+    EXPECT_EQ(navy.ships[ship], engine::ShipRecord{}) << ship;
     EXPECT_EQ(navy.shipName[ship], "") << ship;
   }
   EXPECT_EQ(navy.ships[0].fleetCode, 7) << "entry 0 is not a ship";
@@ -179,7 +180,7 @@ TEST(CustomRatingsQuestion, TotalsLineThenTheAnswerAndTheQuestionErased) {
       h.press(yes ? kQuestionYes : kQuestionNo);
       EXPECT_FALSE(h.run([side](Game& g) { askCustomRatings(g, side); }));
       EXPECT_TRUE(asked);
-      EXPECT_EQ(h.game.builder.customRatings[side], yes ? 1 : 0);
+      EXPECT_EQ(h.game.builder.customRatings[side], yes);
       EXPECT_EQ(h.game.builder.fleetCounter[side], 0);
       EXPECT_EQ(h.game.screen.textRow(6), std::string(80, ' '));
       EXPECT_EQ(countPixels(h.game.screen, 190, 214, 470, 268, 0), 281 * 55);

@@ -28,7 +28,7 @@ TEST(WaitForClick, AKeyEndsItAndTheNextPressIsStillRecorded) {
   h.game.shell.clickPromptPos = {6, 1};
   h.key(Key::Space);
   ASSERT_FALSE(h.run([](Game& g) { waitForClick(g); }));
-  EXPECT_EQ(h.game.shell.clickFlag, 0);
+  EXPECT_FALSE(h.game.shell.clickFlag);
   EXPECT_TRUE(h.game.shell.leftPressEnabled);
   h.click(100, 200);
   ASSERT_FALSE(h.run([](Game& g) { waitForLeftPress(g); }));
@@ -173,7 +173,7 @@ TEST(DisplayTimeDialog, TheFunctionKeyOpensItDuringAWaitAndHandsOnThePress) {
   }));
   EXPECT_EQ(h.game.shell.displayTime, 3);
   EXPECT_EQ(x, 210) << "the waiting loop received the press that chose the time";
-  EXPECT_EQ(h.game.shell.clickFlag, 1);
+  EXPECT_TRUE(h.game.shell.clickFlag);
   EXPECT_FALSE(h.game.shell.leftPressEnabled);
   // The panel area (34,62)-(622,182) is cleared; the rest of (34,62)-(622,220) is not restored.
   EXPECT_EQ(countPixels(h.game.screen, 34, 62, 622, 182, 0), 589 * 121);

@@ -92,9 +92,9 @@ TEST(ScenarioStorage, SavingThenLoadingRestoresAllEntriesOfBothSides) {
     EXPECT_EQ(got.sideNation, want.sideNation);
     for (int i = 1; i <= 46; ++i) {
       EXPECT_EQ(got.shipName[i], want.shipName[i]) << side << " " << i;
-      for (int field : kStoredFields)
-        EXPECT_EQ(engine::shipField(got.ships[i], field), engine::shipField(want.ships[i], field))
-            << side << " " << i << " field " << field;
+      for (size_t k = 0; k < kStoredFields.size(); ++k)
+        EXPECT_EQ(got.ships[i].*kStoredFields[k], want.ships[i].*kStoredFields[k])
+            << side << " " << i << " stored field " << k;
     }
   }
   EXPECT_EQ(b.battle.sides[1].ships[7].status, 0);
@@ -153,7 +153,7 @@ TEST(ScenarioStorage, TheLoadPickersBackButtonLeavesForTheMenuWithNothingChanged
   Harness h;
   h.game.workingDirectory = dir.path;
   fillScenario(h.game);
-  h.game.battle.sides[0].sideFires = 4;
+  h.game.battle.sides[0].sideFires = true;
   std::string before = memoryImage(h.game);
   h.click(548, 320);  // the back button's right outline: ignored
   h.click(530, 320);
@@ -161,7 +161,7 @@ TEST(ScenarioStorage, TheLoadPickersBackButtonLeavesForTheMenuWithNothingChanged
   EXPECT_EQ(out.place, Place::MainMenu);
   EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, 0), 640 * 432) << "screen cleared";
   EXPECT_EQ(memoryImage(h.game), before);
-  EXPECT_EQ(h.game.battle.sides[0].sideFires, 4);
+  EXPECT_TRUE(h.game.battle.sides[0].sideFires);
 }
 
 TEST(ScenarioStorage, TheSavePickersBackButtonLeadsToTheSaveQuestion) {

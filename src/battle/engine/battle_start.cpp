@@ -38,8 +38,10 @@ void startBattle(Game& game) {
     side.fleetCount = 0;
     for (int i = 1; i <= side.shipCount; ++i) {
       ShipRecord& s = side.ships[i];
-      s.status = 2;
+      s.status = kStatusIntact;
       s.mapState = 0;
+      side.hitsScored[i] = 0;
+      side.hitsTaken[i] = 0;
       if (fleetPosition(s) == 1) ++side.fleetCount;
     }
   }

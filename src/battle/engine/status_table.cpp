@@ -10,11 +10,11 @@ namespace {
 // The colour of a ship's line; a sunk or removed ship is settled at status 0.
 int statusTableColour(const Game& game, ShipRecord& ship) {
   if (!hasEntered(ship, game.battle.turn)) return 0;
-  if (ship.status < 1) {
-    ship.status = 0;
+  if (!isAlive(ship)) {
+    ship.status = kStatusSunk;
     return 2;
   }
-  return ship.status == 1 ? 6 : 5;
+  return ship.status == kStatusDamaged ? 6 : 5;
 }
 
 void printShipLine(Game& game, int side, int i, int base) {
@@ -26,7 +26,7 @@ void printShipLine(Game& game, int side, int i, int base) {
   s.printAt(column, row, colour, screen::numberText(i));
   s.printAt(column + 4, row, colour, game.battle.sides[side].shipName[i]);
   // Firepower to deck armour, shown one above the stored ratings.
-  for (int f = 1; f <= 5; ++f) s.printAt(column + 19 + 3 * f, row, colour, screen::numberText(shipField(ship, f) + 1));
+  for (int f = 1; f <= 5; ++f) s.printAt(column + 19 + 3 * f, row, colour, screen::numberText(ship.*kShownRatings[f - 1] + 1));
   s.printAt(column + 38, row, colour, screen::rightAligned(ship.movement, 1));
 }
 

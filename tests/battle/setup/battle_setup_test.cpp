@@ -48,7 +48,7 @@ TEST(BattleSetup, TheFirstBattleGoesThroughEverySettingInOrder) {
   EXPECT_FALSE(g.shell.functionKeyEnabled);
   EXPECT_EQ(g.battle.controlMode, 1);
   EXPECT_EQ(g.shell.displayTime, 2);
-  EXPECT_EQ(g.battle.showKillChance, 1);
+  EXPECT_TRUE(g.battle.showKillChance);
   const engine::SideState& blue = g.battle.sides[engine::kBlue];
   EXPECT_EQ(blue.shipCount, 2);
   EXPECT_EQ(blue.ships[2].startX, 33);
@@ -86,10 +86,10 @@ TEST(BattleSetup, ParametersStartFromTheDefaultsEveryTime) {
 
 // What an earlier battle in which BLUE fired has left.
 void earlierBattle(Game& g) {
-  g.battle.sides[engine::kBlue].sideFires = 1;
+  g.battle.sides[engine::kBlue].sideFires = true;
   g.battle.rules[engine::kBlue] = {3, 3, 4, 30, 2};
   g.battle.rules[engine::kRed] = {0, 2, 9, 5, 7};
-  g.battle.showKillChance = 1;
+  g.battle.showKillChance = true;
   g.shell.displayTime = 7;
   for (int side : {engine::kBlue, engine::kRed}) g.battle.sides[side].gunState[1].baseHitValue = 11;
 }
@@ -106,7 +106,7 @@ TEST(BattleSetup, KeepingTheConditionsStartsTheBattleWithEverySetting) {
   EXPECT_TRUE(g.shell.functionKeyEnabled);  // the battle has started
   EXPECT_EQ(g.battle.controlMode, 1);
   EXPECT_EQ(g.shell.displayTime, 7);
-  EXPECT_EQ(g.battle.showKillChance, 1);
+  EXPECT_TRUE(g.battle.showKillChance);
   EXPECT_EQ(g.battle.rules[engine::kBlue].salvoLimit, 30);
   EXPECT_EQ(g.battle.rules[engine::kRed].concentration, 7);
   EXPECT_EQ(g.battle.sides[engine::kBlue].gunState[1].baseHitValue, 11);
