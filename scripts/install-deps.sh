@@ -7,13 +7,10 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev zlib1g-dev unifont)
 web_packages=(emscripten nodejs)
 if [ "${1:-}" = "--tests" ]; then
-<<<<<<< HEAD
-  packages+=(libgtest-dev xvfb xdotool imagemagick libx11-dev clang libclang-rt-14-dev "${web_packages[@]}" npm chromium)
+  packages+=(libgtest-dev xvfb xdotool imagemagick libx11-dev clang libclang-rt-14-dev appstream lintian dpkg-dev file
+             "${web_packages[@]}" npm chromium)
 elif [ "${1:-}" = "--web" ]; then
   packages+=("${web_packages[@]}")
-=======
-  packages+=(libgtest-dev xvfb xdotool imagemagick libx11-dev clang libclang-rt-14-dev appstream lintian dpkg-dev file)
->>>>>>> main
 fi
 missing=()
 for p in "${packages[@]}"; do
