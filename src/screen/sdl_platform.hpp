@@ -43,6 +43,8 @@ class SdlPlatform : public Platform {
   std::unique_ptr<Window> window_;
   std::deque<InputEvent> pending_;  // events that arrived during a pause
   PauseDeadlines deadlines_;
+  static constexpr std::int64_t kPumpIntervalUs = 4'000;  // the longest a poll leaves the OS unasked
+  std::int64_t lastPumpUs_ = 0;
 
   // Takes one SDL event off the queue, waiting up to timeoutMs (-1: no limit, 0: not at all).
   std::optional<InputEvent> nextSdlEvent(int timeoutMs);

@@ -159,7 +159,7 @@ TEST(ScenarioStorage, TheLoadPickersBackButtonLeavesForTheMenuWithNothingChanged
   h.click(530, 320);
   Outcome out = runRoutine(h, [](Game& g) { loadScenario(g); });
   EXPECT_EQ(out.place, Place::MainMenu);
-  EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, 0), 640 * 432) << "screen cleared";
+  EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, screen::kDrawingBlack), 640 * 432) << "screen cleared";
   EXPECT_EQ(memoryImage(h.game), before);
   EXPECT_TRUE(h.game.battle.sides[0].sideFires);
 }
@@ -229,7 +229,7 @@ TEST(ScenarioStorage, ADamagedFileIsRefusedAndTheScenarioInMemoryKept) {
     clickSlot(h, 4);
     bool askedAgain = false;
     h.snapshot([&](const screen::Surface&) {
-      askedAgain = h.showsText(32, 6, "シナリオ名は ?", 7) && h.textAt(10, 6, 22) == std::string(22, ' ');
+      askedAgain = h.showsText(32, 6, "シナリオ名は ?", screen::kTextWhite) && h.textAt(10, 6, 22) == std::string(22, ' ');
     });
     Outcome out = runRoutine(h, [](Game& g) { loadScenario(g); });
     EXPECT_TRUE(out.exhausted) << c.what;
@@ -265,7 +265,7 @@ TEST(ScenarioStorage, AnOccupiedSlotIsReportedAndThePickerRedrawnWithTheFileUnto
   clickSlot(h, 11);
   bool redrawn = false;
   h.snapshot([&](const screen::Surface&) {
-    redrawn = h.showsText(18, 3, "シナリオデータをディスクに書き込みます", 6) && h.showsText(32, 6, "シナリオ名は ?", 7) &&
+    redrawn = h.showsText(18, 3, "シナリオデータをディスクに書き込みます", screen::kTextYellow) && h.showsText(32, 6, "シナリオ名は ?", screen::kTextWhite) &&
               h.textAt(10, 6, 22) == std::string(22, ' ');
   });
   clickSlot(h, 12);
@@ -383,7 +383,7 @@ TEST(ScenarioStorage, EachFailureShowsItsMessageAndContinuesAtItsPlaceLosingNoth
     if (c.message)
       EXPECT_TRUE(message.seen) << c.what;
     else
-      EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, 0), 640 * 432) << c.what;
+      EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, screen::kDrawingBlack), 640 * 432) << c.what;
     if (c.saving) {
       EXPECT_EQ(dir.names(), filesBefore) << c.what << ": no file left behind";
     }
