@@ -59,3 +59,12 @@ test('the first movement phase after setup, BLUE moved by hand', async () => {
     'shot movement']);
   await game.page.close();
 });
+
+test('keys from the page: any key ends a blinking prompt, F1 in a battle opens the display-time dialog', async () => {
+  const game = await expectSameScreens([kPlay, `click ${kSlotN.x} ${kSlotN.y}`, 'key Space', 'shot afterSpace', 'key x',
+    'shot afterCharacter', 'click 320 243', 'click 112 128', 'click 406 361',
+    'click 354 106', 'click 330 61', 'click 354 106', 'click 330 61',
+    'key Escape', 'key Return', 'shot keysIgnored',  // no function in the movement phase
+    'key F1', 'shot displayTimeDialog']);
+  await game.page.close();
+});
