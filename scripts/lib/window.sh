@@ -1,7 +1,14 @@
 # Shared by the real-window tests and benchmarks (sourced, not run): a private
 # Xvfb display, the game started in it from an empty home, clicks in surface
 # pixels, and closing the window as a window manager's close button does.
-# The caller sets `work` (a scratch directory it removes) and `build`.
+
+# Sets `build` (the build directory BUILD_DIR) and `work` (a scratch directory),
+# and makes sure that the game, Xvfb and the scratch directory are gone at the end.
+begin_window_work() {
+  build="$(cd "$1" && pwd)"
+  work="$(mktemp -d)"
+  trap 'kill "${game:-}" 2>/dev/null || true; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+}
 
 # Starts Xvfb with one screen of the size (WIDTHxHEIGHT) on a free display.
 start_xvfb() {
@@ -18,12 +25,12 @@ stop_xvfb() {
   xvfb=""
 }
 
-# Starts the game (extra arguments passed on) from an empty home of its own;
-# sets `game` (its process) and `window` (its X11 window).
+# Starts the game (extra arguments passed on) from an empty home of its own,
+# or from the last one when `same_home` is set; sets `game` (its process),
+# `window` (its X11 window) and `game_home`.
 start_game() {
-  local home
-  home="$(mktemp -d "$work/home.XXXXXX")"
-  HOME="$home" XDG_DATA_HOME="" XDG_CONFIG_HOME="" "$build/kestra" "$@" &
+  [ -n "${same_home:-}" ] || game_home="$(mktemp -d "$work/home.XXXXXX")"
+  HOME="$game_home" XDG_DATA_HOME="" XDG_CONFIG_HOME="" "$build/kestra" "$@" &
   game=$!
   window="$(xdotool search --sync --pid "$game" | head -n1)"
 }
