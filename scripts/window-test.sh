@@ -3,7 +3,8 @@
 # 1920x1080 and 3840x2160 and the surface drawn crisply at that scale (a
 # screenshot against the headless surface scaled the same way); a resized
 # window letterboxed at a whole scale, with presses mapped back, and its size
-# remembered for the next start; closing the
+# remembered for the next start; F11 and Alt+Enter toggling the whole screen
+# without reaching the game, and the window's titles; closing the
 # window during a battle's pause at display time 8; and no display at all.
 # Closing times are printed; the only limits are generous watchdogs.
 # Usage: scripts/window-test.sh BUILD_DIR
@@ -90,6 +91,39 @@ for desktop in 1366x768:1088:1152 1920x1080:1280:1280 3840x2160:3200:3200; do
   [ "$closed_status" -eq 0 ] || fail "the game ended with status $closed_status"
   stop_xvfb
 done
+
+echo "== the window's own keys, with a window manager"
+start_xvfb 1920x1080
+HOME="$work" openbox >/dev/null 2>&1 &
+manager=$!
+sleep 1
+start_game
+[ "$(xprop -id "$window" WM_NAME)" = 'WM_NAME(STRING) = "KESTRA"' ] || fail "WM_NAME is not the plain title"
+[ "$(xprop -id "$window" _NET_WM_NAME)" = '_NET_WM_NAME(UTF8_STRING) = "ＫＥＳＴＲＡ"' ] || fail "_NET_WM_NAME is not the title"
+echo "titles: $(xprop -id "$window" WM_NAME _NET_WM_NAME | tr '\n' ' ')"
+click_surface 300 350 1280  # the scenario catalogue, whose blinking prompt any key ends
+# Shows the catalogue at 2x from window pixel (X, Y): shows_catalogue X Y.
+shows_catalogue() {
+  for _ in $(seq 10); do
+    sleep 0.5
+    import -window "$window" "$work/window.png"
+    convert "$work/window.png" -crop "1280x864+$1+$2" +repage -sample 50% "${mask[@]}" "$work/window-1x.png"
+    [ "$(differing "$work/window-1x.png" "$work/catalogue-masked.png")" = "0" ] && return 0
+  done
+  return 1
+}
+shows_catalogue 0 0 || fail "the catalogue did not open"
+for keys in F11 alt+Return; do
+  xdotool key --window "$window" "$keys"
+  shows_catalogue 320 108 && [ "$(window_size)" = "1920 1080" ] || fail "$keys did not show the game on the whole screen"
+  xdotool key --window "$window" "$keys"
+  shows_catalogue 0 0 && [ "$(window_size)" = "1280 864" ] || fail "$keys did not bring the window back"
+  echo "$keys: the whole screen and back, and the catalogue still waits for a key"
+done
+close_and_time
+[ "$closed_status" -eq 0 ] || fail "the game ended with status $closed_status"
+kill "$manager"; wait "$manager" 2>/dev/null || true; manager=""
+stop_xvfb
 
 echo "== closing during a battle at display time 8"
 start_xvfb 1920x1080

@@ -3,11 +3,13 @@
 # pixels, and closing the window as a window manager's close button does.
 
 # Sets `build` (the build directory BUILD_DIR) and `work` (a scratch directory),
-# and makes sure that the game, Xvfb and the scratch directory are gone at the end.
+# and makes sure that the game, the window manager, Xvfb and the scratch
+# directory are gone at the end.
 begin_window_work() {
   build="$(cd "$1" && pwd)"
   work="$(mktemp -d)"
-  trap 'kill "${game:-}" 2>/dev/null || true; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+  trap 'for p in "${game:-}" "${manager:-}" "${xvfb:-}"; do [ -z "$p" ] || kill "$p" 2>/dev/null || true; done
+        rm -rf "$work"' EXIT
 }
 
 # Starts Xvfb with one screen of the size (WIDTHxHEIGHT) on a free display.
