@@ -152,3 +152,9 @@ ms=$(( ($(date +%s%N) - start) / 1000000 ))
 echo "without a display: status $status after $ms ms: $(grep kestra: "$work/stderr")"
 [ "$status" -eq 1 ] || fail "expected status 1"
 grep -q "no display" "$work/stderr" || fail "the game did not say that there is no display"
+# A video driver asked for is used even when it shows nothing: the game runs on.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen HOME="$work" timeout 2 "$build/kestra" --no-record \
+  2>/dev/null || status=$?
+echo "without a display, SDL_VIDEODRIVER=offscreen: still running after 2 s (status $status from timeout)"
+[ "$status" -eq 124 ] || fail "the game did not run on the video driver it was asked to use"
