@@ -42,9 +42,9 @@ void chooseDisplayOptions(Game& game);
 void chooseBaseHitValues(Game& game, int side);
 // The base hit value a ship starts with, by its nation and the era.
 int defaultBaseHitValue(int nation, int era);
-// Kept conditions carry the base hit values of the last battle; ships that
-// never had one (a new scenario with more ships) get their default.
-void giveMissingBaseHitValues(Game& game);
+// Kept conditions keep each side's choice of base hit values, applied to the
+// ships of the scenario now in memory.
+void keepBaseHitValueChoices(Game& game);
 // Which value a press on the eleven base-hit-value boxes chooses, if any.
 std::optional<int> baseHitValueAt(int x, int y);
 
