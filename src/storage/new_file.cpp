@@ -144,7 +144,11 @@ struct Placing {
   int error = 0;
 };
 
-bool refusedByFileSystem(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM; }
+// The answers of a file system or C library that cannot do a way at all (the
+// browser's file system answers a hard link with EMLINK).
+bool refusedByFileSystem(int error) {
+  return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM || error == EMLINK;
+}
 
 Placing placeTemporary(PlacingWay way, const std::string& temporary, const std::string& path,
                        const NewFileOptions& options) {
