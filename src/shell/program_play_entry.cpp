@@ -14,7 +14,7 @@ namespace {
 // continue elsewhere.
 void loadAndSetUpOrContinueElsewhere(Game& game) {
   storage::loadScenario(game);
-  game.battle.sides[engine::kBlue].sideFires = 0;
+  game.battle.sides[engine::kBlue].sideFires = false;
   setup::battleSetup(game);
 }
 

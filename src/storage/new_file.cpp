@@ -144,8 +144,7 @@ struct Placing {
   int error = 0;
 };
 
-// The answers of a file system or C library that cannot do a way at all (the
-// browser's file system answers a hard link with EMLINK).
+// EMLINK: a file that can have no second link at all, as in the browser's file system.
 bool refusedByFileSystem(int error) {
   return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM || error == EMLINK;
 }

@@ -50,7 +50,7 @@ void followerAction(Game& game, int side, int ship) {
   if (me.dropped == 1) return;
   if (!isAlive(me) && !hasLiveShipBehind(game, side, ship)) return;
   if (me.movesLeft < 1) return;
-  drawShip(game, side, ship, 0);
+  drawShip(game, side, ship, screen::kDrawingBlack);
   FollowAction action = followPredecessor(game, side, ship);
   auto redraw = [&] {
     game.screen.blanks(51, 17, 28);
@@ -62,7 +62,7 @@ void followerAction(Game& game, int side, int ship) {
     // fleet stops for the rest of the turn instead.
     if (me.turnsMade > 1) {
       FleetState& fleet = s.fleets[fleetNumber(me)];
-      fleet.fleetTurnState = 3;
+      fleet.fleetTurnState = FleetTurnState::Stopped;
       fleet.fleetMoves = 0;
       me.movesLeft = 0;
       redraw();

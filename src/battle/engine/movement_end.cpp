@@ -37,7 +37,7 @@ void updateMapPresence(Game& game, int side) {
     if (!takesPart(game, ship) || ship.mapState == 2) continue;
     if (!isOnMap(ship) && ship.mapState == 1) {
       ship.mapState = 2;
-      ship.status = -100;
+      ship.status = kStatusRemoved;
     } else if (isOnMap(ship) && ship.mapState == 0) {
       ship.mapState = 1;
     }

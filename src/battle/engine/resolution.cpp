@@ -38,7 +38,7 @@ bool criticalHitSinks(Game& game, const ShipRecord& target) {
 enum class Effect { None, Damage, Sink };
 
 void apply(ShipRecord& target, Effect effect) {
-  if (effect == Effect::Sink) target.status = -1;
+  if (effect == Effect::Sink) target.status = kStatusSinking;
   if (effect == Effect::Damage) target.status -= 1;
 }
 
@@ -50,8 +50,11 @@ void fireSalvo(Game& game, int side, int firer) {
   if (t == 0) return;
   own.gunState[firer].salvosFired += 1;
   if (own.hitValue[firer] < shell::roll2d6(game.random)) return;
+  SideState& enemy = game.battle.sides[1 - side];
+  own.hitsScored[firer] += 1;
+  enemy.hitsTaken[t] += 1;
   const ShipRecord& f = own.ships[firer];
-  ShipRecord& target = game.battle.sides[1 - side].ships[t];
+  ShipRecord& target = enemy.ships[t];
   int m = gunneryModifier(f, target);
   RangeBand band = rangeBand(cellOf(f), cellOf(target));
   int armour = armourStruck(game, band, target);
@@ -73,14 +76,14 @@ void updateAfterSalvos(Game& game) {
   for (SideState& side : game.battle.sides) {
     for (int i = 1; i <= side.shipCount; ++i) {
       ShipRecord& s = side.ships[i];
-      if (s.status < -49) continue;  // removed from play
+      if (s.status < kStatusRemovedBelow) continue;
       // Measured from the start values, so damage never adds up from turn to
       // turn and replaces a collision's loss.
-      if (s.status == 1) {
+      if (s.status == kStatusDamaged) {
         s.firepower = s.startFirepower - 1;
         s.movement = s.startMovement - 1;
-      } else if (s.status < 0) {
-        s.status = 0;
+      } else if (s.status < kStatusSunk) {
+        s.status = kStatusSunk;
         s.firepower = s.startFirepower;
         s.movement = s.startMovement;
       }

@@ -12,22 +12,23 @@ using test::fillScenario;
 using test::scaledTextAt;
 
 struct Earlier {
-  int blueFires, blueMaxSpeed;
+  bool blueFires;
+  int blueMaxSpeed;
 };
 
 TEST(SameConditions, NotAskedUnlessBlueFiredAndAnEarlierSetupExists) {
   // The first battle (nothing set yet), a freshly loaded scenario (sideFires
   // cleared) and a battle in which BLUE had no enemy in reach.
-  const Earlier cases[] = {{0, 0}, {1, 0}, {0, 5}};
+  const Earlier cases[] = {{false, 0}, {true, 0}, {false, 5}};
   for (const Earlier& c : cases) {
     SCOPED_TRACE(testing::Message() << c.blueFires << "," << c.blueMaxSpeed);
     Harness h;
     fillScenario(h.game, 3, {1}, {2});
     h.game.battle.sides[engine::kBlue].sideFires = c.blueFires;
     h.game.battle.rules[engine::kBlue].maxSpeed = c.blueMaxSpeed;
-    h.game.battle.sides[engine::kRed].sideFires = 1;  // RED's flag plays no part
+    h.game.battle.sides[engine::kRed].sideFires = true;  // RED's flag plays no part
     h.game.battle.rules[engine::kRed].maxSpeed = 5;
-    h.game.screen.printAt(0, 0, 7, "old");
+    h.game.screen.printAt(0, 0, screen::kTextWhite, "old");
     bool kept = true;
     EXPECT_FALSE(h.run([&](Game& g) { kept = keepPreviousConditions(g); }));  // no wait for a press
     EXPECT_FALSE(kept);
@@ -38,16 +39,16 @@ TEST(SameConditions, NotAskedUnlessBlueFiredAndAnEarlierSetupExists) {
 TEST(SameConditions, AskedAfterABattleInWhichBlueFired) {
   Harness h;
   fillScenario(h.game, 3, {1}, {2});
-  h.game.battle.sides[engine::kBlue].sideFires = 1;
+  h.game.battle.sides[engine::kBlue].sideFires = true;
   h.game.battle.rules[engine::kBlue].maxSpeed = 3;
   ASSERT_TRUE(h.run([](Game& g) { keepPreviousConditions(g); }));
-  EXPECT_TRUE(h.showsText(28, 10, "条件は同じですか ?", 7));
+  EXPECT_TRUE(h.showsText(28, 10, "条件は同じですか ?", screen::kTextWhite));
   EXPECT_TRUE(buttonAt(h.game.screen, 190, 214, 318, 268));
   EXPECT_TRUE(buttonAt(h.game.screen, 342, 214, 470, 268));
 
   for (auto [x, answer] : {std::pair{250, true}, std::pair{400, false}}) {
     Harness again;
-    again.game.battle.sides[engine::kBlue].sideFires = 1;
+    again.game.battle.sides[engine::kBlue].sideFires = true;
     again.game.battle.rules[engine::kBlue].maxSpeed = 3;
     again.click(x, 240);
     bool kept = !answer;
@@ -64,8 +65,8 @@ TEST(DisplayOptions, AskTheDisplayTimeThenTheKillChance) {
   const screen::Surface& s = h.game.screen;
   // The chosen time stays on the screen above the question.
   EXPECT_TRUE(buttonAt(s, 60 * 3 + 34, 104, 60 * 3 + 82, 152));
-  EXPECT_TRUE(h.showsText(19, 14, "攻撃目標選択画面に撃破可能性も表示しますか ?", 7));
-  EXPECT_TRUE(h.showsText(35, 15, "（撃沈または損傷となる確率）", 6));
+  EXPECT_TRUE(h.showsText(19, 14, "攻撃目標選択画面に撃破可能性も表示しますか ?", screen::kTextWhite));
+  EXPECT_TRUE(h.showsText(35, 15, "（撃沈または損傷となる確率）", screen::kTextYellow));
   EXPECT_TRUE(buttonAt(s, 190, 334, 318, 388));
   EXPECT_TRUE(buttonAt(s, 342, 334, 470, 388));
   EXPECT_TRUE(scaledTextAt(s, 206, 343, "ＹＥＳ", 2, 2, 13));
@@ -73,15 +74,22 @@ TEST(DisplayOptions, AskTheDisplayTimeThenTheKillChance) {
 }
 
 // Display time 1, then the press on the kill-chance question: the setting it
-// chose, or nothing when the routine still waits with the setting untouched.
+// chose, or nothing when the routine still waits with the setting untouched,
+// whichever setting it had before.
 std::optional<int> killChanceAfterPress(int x, int y) {
-  Harness h;
-  h.game.battle.showKillChance = 7;
-  h.click(100, 120);
-  h.click(x, y);
-  if (!h.run(chooseDisplayOptions)) return h.game.battle.showKillChance;
-  EXPECT_EQ(h.game.battle.showKillChance, 7) << "an ignored press changes nothing";
-  return std::nullopt;
+  std::optional<int> chosen;
+  for (bool before : {false, true}) {
+    Harness h;
+    h.game.battle.showKillChance = before;
+    h.click(100, 120);
+    h.click(x, y);
+    if (!h.run(chooseDisplayOptions)) {
+      chosen = h.game.battle.showKillChance;
+      continue;
+    }
+    EXPECT_EQ(h.game.battle.showKillChance, before) << "an ignored press changes nothing";
+  }
+  return chosen;
 }
 
 TEST(DisplayOptions, KillChancePresses) {
