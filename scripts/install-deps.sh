@@ -8,7 +8,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev zlib1g-dev uni
 web_packages=(emscripten nodejs)
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev xvfb xdotool imagemagick libx11-dev clang libclang-rt-14-dev appstream lintian dpkg-dev file
-             "${web_packages[@]}" npm chromium)
+             openbox x11-utils "${web_packages[@]}" npm chromium)
 elif [ "${1:-}" = "--web" ]; then
   packages+=("${web_packages[@]}")
 fi
