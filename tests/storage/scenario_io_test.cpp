@@ -278,6 +278,21 @@ TEST(ScenarioStorage, AnOccupiedSlotIsReportedAndThePickerRedrawnWithTheFileUnto
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"C-KESTRA.DAT", "D-KESTRA.DAT"}));
 }
 
+// The browser page keeps its files elsewhere once the game says it wrote one.
+TEST(ScenarioStorage, ThePlatformHearsOfAFileOnceItIsWrittenAndOnlyThen) {
+  ScratchDir dir;
+  Harness h;
+  h.game.workingDirectory = dir.path;
+  fillScenario(h.game);
+  clickSlot(h, 11);
+  runRoutine(h, [](Game& g) { saveScenario(g, {.write = [](int, std::string_view) { return ENOSPC; }}); });
+  EXPECT_EQ(h.platform.filesChangedCount(), 0) << "a full disk";
+  clickSlot(h, 11);
+  runRoutine(h, [](Game& g) { saveScenario(g); });
+  EXPECT_EQ(h.platform.filesChangedCount(), 1);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"C-KESTRA.DAT"});
+}
+
 // Writers that fail as a full, faulty or write-protected disk would.
 int noSpace(int, std::string_view) { return ENOSPC; }
 int overQuota(int, std::string_view) { return EDQUOT; }
