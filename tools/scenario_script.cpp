@@ -23,6 +23,7 @@
 #include "builder/ship_naming.hpp"
 #include "game.hpp"
 #include "screen/scripted_platform.hpp"
+#include "shell/program.hpp"
 #include "shell/prompts.hpp"
 #include "shipdb/tables.hpp"
 #include "storage/slot_files.hpp"
@@ -242,7 +243,7 @@ void enterGroup(Script& s, const Group& g, int s0, const Game& game) {
 
 std::string clickScript(const OrderOfBattle& order, const Game& game, const std::string& source) {
   Script s;
-  s.click(300, 240, "built from " + source + ": シナリオを作る");
+  s.click(shell::menuButton(2), "built from " + source + ": シナリオを作る");
   s.click(builder::eraBox(order.era), "era " + std::string(shipdb::eraLabel(order.era)));
   const std::array<std::string, 2> sideName = {"BLUE", "RED"};
   for (int side : {0, 1}) composeNavy(s, order.navies[side], sideName[side], game);

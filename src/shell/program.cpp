@@ -20,18 +20,17 @@ namespace kestra::shell {
 
 namespace {
 
-struct MenuButton {
-  int top;
-  int labelColumn;
-  int labelRow;
-  const char* label;
+struct MenuLabel {
+  int column;
+  int row;
+  const char* text;
 };
 
-constexpr MenuButton kMenuButtons[] = {
-    {166, 30, 10, "シナリオをプレイする"},
-    {220, 33, 13, "シナリオを作る"},
-    {274, 30, 16, "登場艦のデータを見る"},
-    {328, 28, 19, "既製シナリオの説明を見る"},
+constexpr MenuLabel kMenuLabels[kMenuItems] = {
+    {30, 10, "シナリオをプレイする"},
+    {33, 13, "シナリオを作る"},
+    {30, 16, "登場艦のデータを見る"},
+    {28, 19, "既製シナリオの説明を見る"},
 };
 
 constexpr int kHitPercent[13] = {0, 0, 3, 8, 17, 28, 42, 58, 72, 83, 92, 97, 100};
@@ -84,15 +83,16 @@ void drawTitle(Game& game) {
 void mainMenu(Game& game) {
   screen::Surface& s = game.screen;
   drawTitle(game);
-  for (const MenuButton& b : kMenuButtons) {
-    s.button(204, b.top, 436, b.top + 45);
-    s.printAt(b.labelColumn, b.labelRow, screen::kTextYellow, b.label);
+  for (int item = 1; item <= kMenuItems; ++item) {
+    const Rect box = menuButton(item);
+    const MenuLabel& label = kMenuLabels[item - 1];
+    s.button(box.left, box.top, box.right, box.bottom);
+    s.printAt(label.column, label.row, screen::kTextYellow, label.text);
   }
   s.scaledText(260, 405, "Click Left Button", 1, 1, screen::kDrawingYellow);
   int choice = waitForChoice(game, [](int x, int y) -> std::optional<int> {
-    if (x < 204 || x > 436) return std::nullopt;
-    for (int i = 0; i < 4; ++i)
-      if (y >= kMenuButtons[i].top && y <= kMenuButtons[i].top + 45) return i + 1;
+    for (int item = 1; item <= kMenuItems; ++item)
+      if (menuButton(item).contains(x, y)) return item;
     return std::nullopt;
   });
   game.shell.leftMainMenu = true;

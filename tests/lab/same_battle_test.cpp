@@ -17,6 +17,7 @@
 
 #include "lab/battle_run.hpp"
 #include "screen/palette.hpp"
+#include "shell/program.hpp"
 #include "storage/scratch_dir.hpp"
 #include "storage/slot_files.hpp"
 #include "storage/slot_picker.hpp"
@@ -93,8 +94,9 @@ HeadlessEnd playInGame(char slot, int seconds) {
   std::string name = std::string(1, slot) + "-KESTRA.DAT";
   dir.write(name, readFile(std::filesystem::path(KESTRA_BUILT_SCENARIOS) / name));
   const shell::Point slotPoint = storage::slotButton(storage::slotOfChar(slot)).centre();
+  const shell::Point play = shell::menuButton(1).centre();
   std::ostringstream script;
-  script << "click 300 190\n"                                           // シナリオをプレイする
+  script << "click " << play.x << " " << play.y << "\n"                  // シナリオをプレイする
          << "click " << slotPoint.x << " " << slotPoint.y << "\n"  // the slot
          << "click 320 200\nclick 320 200\n"                                        // the two fleet lists
          << "click 320 207\n"                                                       // control mode 0

@@ -35,10 +35,10 @@ using Click = std::pair<int, int>;
 // Where to press for each choice: inside the box the screen draws for it.
 namespace at {
 
-constexpr Click kMenuBuild{320, 242};
 // The centre of a box the screen draws, where a press surely lands.
 constexpr Click centreOf(const shell::Rect& box) { return {box.centre().x, box.centre().y}; }
 
+constexpr Click kMenuBuild = centreOf(shell::menuButton(2));
 constexpr Click kYes = centreOf(shell::kQuestionYesNo.yes);  // the builder's YES/NO pair
 constexpr Click kNo = centreOf(shell::kQuestionYesNo.no);
 constexpr Click kFlagYes = centreOf(shell::kNamingYesNo.yes);  // the flagship and naming pair

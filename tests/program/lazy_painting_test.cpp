@@ -57,7 +57,7 @@ Session playSession(const ScratchDir& data, bool shown, int readEvery) {
   Harness h;
   if (!shown) h.game.screen.setNeverShown();
   h.game.workingDirectory = data.path.string();
-  h.click(300, 190);  // シナリオをプレイする
+  h.click(shell::menuButton(1).centre());  // シナリオをプレイする
   h.click(storage::slotButton(storage::slotOfChar('J')).centre());
   h.click(320, 200);
   h.click(320, 200);

@@ -112,7 +112,10 @@ class Driver : public screen::ScriptedPlatform {
       }
       return {544, 9};  // NO
     }
-    if (cellsMatch(s, 30, 10, "シナリオをプレイする", screen::kTextYellow) && cellsMatch(s, 33, 13, "シナリオを作る", screen::kTextYellow)) return {320, 188};
+    if (cellsMatch(s, 30, 10, "シナリオをプレイする", screen::kTextYellow) && cellsMatch(s, 33, 13, "シナリオを作る", screen::kTextYellow)) {
+      const shell::Point play = shell::menuButton(1).centre();
+      return {play.x, play.y};
+    }
     if (cellsMatch(s, 32, 6, "シナリオ名は ?", screen::kTextWhite)) {
       const shell::Point at = storage::slotButton(kSlot).centre();
       return {at.x, at.y};

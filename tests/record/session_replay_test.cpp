@@ -50,7 +50,8 @@ void runUntilExhausted(Game& game) {
 void playJutland(TimedPlayer& player) {
   std::int64_t t = 0;
   auto click = [&](int x, int y) { player.clickAt(t += 700, x, y); };
-  click(300, 190);            // シナリオをプレイする
+  const shell::Point play = shell::menuButton(1).centre();
+  click(play.x, play.y);  // シナリオをプレイする
   const shell::Point slotJ = storage::slotButton(storage::slotOfChar('J')).centre();
   click(slotJ.x, slotJ.y);
   click(320, 200);            // BLUE's fleet list

@@ -59,7 +59,8 @@ class WatchedPlatform : public screen::ScriptedPlatform {
 // The presses of a player who plays the scenario in the slot and leaves every
 // setting of the battle setup at its default, with display time 0.
 void pushDefaultBattle(screen::ScriptedPlatform& p, char slot) {
-  p.pushClick(300, 190);  // シナリオをプレイする
+  const shell::Point play = shell::menuButton(1).centre();
+  p.pushClick(play.x, play.y);  // シナリオをプレイする
   const shell::Point at = storage::slotButton(storage::slotOfChar(slot)).centre();
   p.pushClick(at.x, at.y);
   p.pushClick(320, 200);  // past BLUE's fleet list

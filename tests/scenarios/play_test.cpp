@@ -50,7 +50,7 @@ TEST_P(BuiltInScenarioPlay, LoadsShowsItsFleetsAndPlaysToTheEnd) {
 
   Harness h;
   h.game.workingDirectory = data.path.string();
-  h.click(300, 190);  // シナリオをプレイする
+  h.click(shell::menuButton(1).centre());  // シナリオをプレイする
   h.click(storage::slotButton(storage::slotOfChar(scenario.slot)).centre());
   h.snapshot([&](const screen::Surface& s) { expectFleetList(s, scenario, 0); });
   h.click(320, 200);
