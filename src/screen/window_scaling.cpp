@@ -62,7 +62,8 @@ AxisMap mapAxis(int sourceLength, int windowLength) {
     std::int64_t second = std::min(first + 1, repeated - 1);
     map.near[d] = static_cast<std::int16_t>(first / repeat);
     map.far[d] = static_cast<std::int16_t>(second / repeat);
-    map.farWeight[d] = map.near[d] == map.far[d] ? 0 : static_cast<std::uint8_t>((at % twice) * kWeightOne / twice);
+    // Below kWeightOne, since at % twice < twice: the weight fits its byte.
+    map.farWeight[d] = static_cast<std::uint8_t>(map.near[d] == map.far[d] ? 0 : (at % twice) * kWeightOne / twice);
   }
   return map;
 }
