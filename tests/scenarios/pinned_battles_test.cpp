@@ -16,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +80,18 @@ std::string winner(const engine::BattleState& b) {
   return blue ? "BLUE wins" : red ? "RED wins" : "both sides lost";
 }
 
+// The turn shown after "全戦闘終了" and "TURN" on the top row, as it stands there.
+std::optional<std::string> endTurnShown(const std::string& top) {
+  const size_t ended = top.find("全戦闘終了");
+  const size_t turn = ended == std::string::npos ? ended : top.find(" TURN ", ended);
+  if (turn == std::string::npos) return std::nullopt;
+  const size_t from = top.find_first_not_of(' ', turn + 6);
+  if (from == std::string::npos) return std::nullopt;
+  const std::string number = top.substr(from, top.find_first_not_of("-0123456789", from) - from);
+  if (number.empty() || number == "-") return std::nullopt;
+  return number;
+}
+
 // The text colour of the ship's name on the final screen: the status table on
 // a shared screen, otherwise the list of both fleets.
 int shownColour(const screen::Surface& s, const engine::BattleState& b, int side, int i) {
@@ -113,11 +124,9 @@ std::string battleRecord(char slot, int seed) {
   }
   const screen::Surface& s = game->screen;
   const engine::BattleState& b = game->battle;
-  std::smatch turn;
-  std::string top = s.textRow(0);
-  if (game->shell.halted || !std::regex_search(top, turn, std::regex("全戦闘終了 +TURN +(-?[0-9]+)")))
-    return out.str() + "no end of battle; the screen shows:\n" + s.textDump();
-  out << "end turn " << turn[1] << ", " << winner(b) << "\n";
+  const std::optional<std::string> turn = endTurnShown(s.textRow(0));
+  if (game->shell.halted || !turn) return out.str() + "no end of battle; the screen shows:\n" + s.textDump();
+  out << "end turn " << *turn << ", " << winner(b) << "\n";
   for (int side : {engine::kBlue, engine::kRed}) {
     const engine::SideState& own = b.sides[side];
     for (int i = 1; i <= own.shipCount; ++i) {
