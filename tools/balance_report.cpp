@@ -97,7 +97,7 @@ Outcome playOnce(const storage::Scenario& scenario, unsigned seed, int turnCap) 
   for (int side : {engine::kBlue, engine::kRed}) {
     const engine::SideState& s = b.sides[side];
     for (int i = 1; i <= s.shipCount; ++i) {
-      if (s.ships[i].mapState == 2) ++outcome.leftMap[side];
+      if (s.ships[i].mapState == engine::MapState::Left) ++outcome.leftMap[side];
       else if (!engine::isAlive(s.ships[i])) ++outcome.sunk[side];
     }
   }

@@ -129,8 +129,8 @@ TEST(ScenarioStorage, ALoadLeavesNothingOfAFormerBattleInTheFieldsTheFileDoesNot
   for (auto& side : h.game.battle.sides)
     for (auto& ship : side.ships) {  // a former battle of 46 ships
       ship.status = 1;
-      ship.mapState = 2;
-      ship.dropped = 1;
+      ship.mapState = engine::MapState::Left;
+      ship.dropped = true;
       ship.nextShip = 9;
     }
   clickSlot(h, 19);
@@ -140,8 +140,8 @@ TEST(ScenarioStorage, ALoadLeavesNothingOfAFormerBattleInTheFieldsTheFileDoesNot
   for (const auto& side : h.game.battle.sides)
     for (int i = 1; i <= 46; ++i) {
       EXPECT_EQ(side.ships[i].status, 0) << i;
-      EXPECT_EQ(side.ships[i].mapState, 0) << i;
-      EXPECT_EQ(side.ships[i].dropped, 0) << i;
+      EXPECT_EQ(side.ships[i].mapState, engine::MapState::NotYet) << i;
+      EXPECT_FALSE(side.ships[i].dropped) << i;
       EXPECT_EQ(side.ships[i].nextShip, 0) << i;
     }
   test::expectFixtureValues(scenarioInMemory(h.game));

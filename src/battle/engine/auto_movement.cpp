@@ -22,7 +22,7 @@ struct AutoLeader {
   MoveOrder forward() const { return cellAheadCheck(game, side, index); }
 
   // A leader never stops before its first move of the turn.
-  MoveOrder stopRequest() const { return ship().movedThisTurn == 1 ? MoveOrder::Stop : forward(); }
+  MoveOrder stopRequest() const { return ship().movedThisTurn ? MoveOrder::Stop : forward(); }
 
   // A turn that would leave the successor two steps off the new course is not
   // made: the leader goes on instead. (Turns are only chosen while the fleet
@@ -57,7 +57,7 @@ struct AutoLeader {
     BattleState& b = game.battle;
     // Waiting for the column: the ship behind has fallen too far back.
     const ShipRecord& behind = b.sides[side].ships[index + 1];
-    if (lead.movedThisTurn == 1 && fleetNumber(behind) == fleet &&
+    if (lead.movedThisTurn && fleetNumber(behind) == fleet &&
         trackDistance(cellOf(lead), cellOf(behind)) > 5 && rowDistance(cellOf(lead), cellOf(behind)) > 2)
       return stopRequest();
     MoveOrder away = edgeAvoidance(cellOf(lead), lead.heading);

@@ -27,7 +27,7 @@ void startBattle(Game& game) {
     // successor is the spare entry after it.
     for (int i = 1; i <= side.shipCount; ++i) {
       ShipRecord& s = side.ships[i];
-      s.dropped = 0;
+      s.dropped = false;
       s.prevShip = i - 1;
       s.nextShip = i + 1;
     }
@@ -39,7 +39,7 @@ void startBattle(Game& game) {
     for (int i = 1; i <= side.shipCount; ++i) {
       ShipRecord& s = side.ships[i];
       s.status = kStatusIntact;
-      s.mapState = 0;
+      s.mapState = MapState::NotYet;
       if (fleetPosition(s) == 1) ++side.fleetCount;
     }
   }
@@ -56,9 +56,9 @@ void restoreStartState(Game& game) {
       s.heading = s.startHeading;
       s.x = s.startX;
       s.y = s.startY;
-      s.inReach = 0;
-      s.mapState = 0;
-      s.dropped = 0;
+      s.inReach = false;
+      s.mapState = MapState::NotYet;
+      s.dropped = false;
       side.gunState[i].target = 0;
       side.gunState[i].salvosFired = 0;
     }

@@ -47,7 +47,7 @@ FollowAction followPredecessor(const Game& game, int side, int ship) {
 void followerAction(Game& game, int side, int ship) {
   SideState& s = game.battle.sides[side];
   ShipRecord& me = s.ships[ship];
-  if (me.dropped == 1) return;
+  if (me.dropped) return;
   if (!isAlive(me) && !hasLiveShipBehind(game, side, ship)) return;
   if (me.movesLeft < 1) return;
   drawShip(game, side, ship, 0);
@@ -74,12 +74,12 @@ void followerAction(Game& game, int side, int ship) {
     // Closing up over a wreck: it leaves the column and this ship follows the
     // one that was ahead of it.
     action = FollowAction::Forward;
-    ahead.dropped = 1;
+    ahead.dropped = true;
     me.prevShip = ahead.prevShip;
     s.ships[ahead.prevShip].nextShip = ship;
   }
   if (action != FollowAction::Stay) {
-    me.movedThisTurn = 1;
+    me.movedThisTurn = true;
     if (action == FollowAction::TurnLeft) turnLeft(game, side, ship);
     else if (action == FollowAction::TurnRight) turnRight(game, side, ship);
     else stepForward(game, side, ship);

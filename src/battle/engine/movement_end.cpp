@@ -34,12 +34,12 @@ void updateMapPresence(Game& game, int side) {
   SideState& s = game.battle.sides[side];
   for (int i = 1; i <= s.shipCount; ++i) {
     ShipRecord& ship = s.ships[i];
-    if (!takesPart(game, ship) || ship.mapState == 2) continue;
-    if (!isOnMap(ship) && ship.mapState == 1) {
-      ship.mapState = 2;
+    if (!takesPart(game, ship) || ship.mapState == MapState::Left) continue;
+    if (!isOnMap(ship) && ship.mapState == MapState::OnMap) {
+      ship.mapState = MapState::Left;
       ship.status = kStatusRemoved;
-    } else if (isOnMap(ship) && ship.mapState == 0) {
-      ship.mapState = 1;
+    } else if (isOnMap(ship) && ship.mapState == MapState::NotYet) {
+      ship.mapState = MapState::OnMap;
     }
   }
 }

@@ -45,7 +45,7 @@ void fleetActs(Game& game, int side, int fleet) {
   FleetState& fl = s.fleets[fleet];
   for (int i = 1; i <= s.shipCount; ++i) {
     const ShipRecord& ship = s.ships[i];
-    if (!hasEntered(ship, game.battle.turn) || fleetNumber(ship) != fleet || ship.dropped == 1 || i < fl.fleetLeader)
+    if (!hasEntered(ship, game.battle.turn) || fleetNumber(ship) != fleet || ship.dropped || i < fl.fleetLeader)
       continue;
     if (i != fl.fleetLeader) {
       // Each follower reacts to where its predecessor stands after this step.

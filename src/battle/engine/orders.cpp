@@ -107,7 +107,7 @@ void carryOutOrder(Game& game, int side, int fleet, MoveOrder order) {
       break;
   }
   drawShip(game, side, leader, 0);
-  game.battle.sides[side].ships[leader].movedThisTurn = 1;
+  game.battle.sides[side].ships[leader].movedThisTurn = true;
   if (order == MoveOrder::Forward) {
     stepForward(game, side, leader);
   } else {
@@ -153,7 +153,7 @@ bool confirmStop(Game& game, int side, int leader) {
     const ShipRecord& ship = s.ships[i];
     if (i > s.shipCount || fleetNumber(ship) != fleetNumber(lead) || !isAlive(ship)) continue;
     ++n;
-    unmoved = ship.movedThisTurn == 0;
+    unmoved = !ship.movedThisTurn;
   }
   if (!unmoved) return true;
   if (n == 1) return ask();

@@ -30,6 +30,11 @@ inline constexpr int kStatusRemovedBelow = -49;
 // makes them intact.
 inline constexpr int kStatusInNavy = 1;
 
+// Where a ship stands towards the map: it counts as on the map only from the
+// first end of a movement phase at which it stands there, and once it has
+// left, it is out of the battle.
+enum class MapState { NotYet, OnMap, Left };
+
 // One entry of the ship table, fields in the table's own order (0..25).
 struct ShipRecord {
   int fleetCode = 0;       // 0: fleet number x 100 + position; position 1 is the flagship
@@ -51,13 +56,13 @@ struct ShipRecord {
   int startHeading = 0;    // 16
   int startX = 0;          // 17
   int startY = 0;          // 18
-  int inReach = 0;         // 19
+  bool inReach = false;    // 19: in reach of the ship now choosing a target
   int nation = 0;          // 20
-  int mapState = 0;        // 21: 0 not yet on the map, 1 on it, 2 left it
-  int dropped = 0;         // 22
+  MapState mapState = MapState::NotYet;  // 21
+  bool dropped = false;    // 22: a wreck left out of its column
   int prevShip = 0;        // 23
   int nextShip = 0;        // 24
-  int movedThisTurn = 0;   // 25
+  bool movedThisTurn = false;  // 25
 
   bool operator==(const ShipRecord&) const = default;
 };

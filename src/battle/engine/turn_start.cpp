@@ -28,7 +28,7 @@ void assignLeadersAndAllowances(Game& game, int side) {
       if (n == 0) s.fleets[f - 1].fleetMoves = -2;
       else n = 0;
     };
-    if (ship.dropped == 1) {
+    if (ship.dropped) {
       fleetChange();
       continue;
     }
@@ -53,7 +53,7 @@ void redrawShips(Game& game, int side) {
   for (int i = 1; i <= game.battle.maxShips; ++i) {
     if (i > s.shipCount) continue;
     const ShipRecord& ship = s.ships[i];
-    if (!hasEntered(ship, game.battle.turn) || !isOnMap(ship) || ship.dropped == 1 ||
+    if (!hasEntered(ship, game.battle.turn) || !isOnMap(ship) || ship.dropped ||
         i < s.fleets[fleetNumber(ship)].fleetLeader)
       continue;
     Pixel origin = cellToPixel(cellOf(ship));
@@ -70,7 +70,7 @@ void resetShipsForTurn(Game& game, int side) {
     // A wreck may have to catch up with its column: it gets the most any ship has.
     ship.movesLeft = isAlive(ship) ? ship.movement : 5;
     ship.turnsMade = 0;
-    ship.movedThisTurn = 0;
+    ship.movedThisTurn = false;
   }
 }
 

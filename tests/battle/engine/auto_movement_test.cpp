@@ -178,7 +178,7 @@ TEST(AutoLeader, TurnsAwayFromTheLeftEdgeInTheUpperHalf) {
     EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, c.turns ? FleetTurnState::Turned : FleetTurnState::None);
     EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 2);
     EXPECT_EQ(s.leader().movesLeft, 2);
-    EXPECT_EQ(s.leader().movedThisTurn, 1);
+    EXPECT_TRUE(s.leader().movedThisTurn);
   }
 }
 

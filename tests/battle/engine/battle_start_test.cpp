@@ -71,8 +71,8 @@ TEST(StartBattle, LinksColumnsAndMarksShipsIntact) {
   fillSide(g, kRed, 5, 3);    // 2 fleets
   for (int side : {kBlue, kRed}) {
     for (ShipRecord& r : g.battle.sides[side].ships) {
-      r.mapState = 2;
-      r.dropped = 1;
+      r.mapState = MapState::Left;
+      r.dropped = true;
       r.prevShip = 9;
       r.nextShip = 9;
     }
@@ -85,9 +85,9 @@ TEST(StartBattle, LinksColumnsAndMarksShipsIntact) {
       SCOPED_TRACE(testing::Message() << "side " << side << " ship " << i);
       EXPECT_EQ(s.ships[i].prevShip, i - 1);
       EXPECT_EQ(s.ships[i].nextShip, i + 1);
-      EXPECT_EQ(s.ships[i].dropped, 0);
+      EXPECT_FALSE(s.ships[i].dropped);
       EXPECT_EQ(s.ships[i].status, 2);
-      EXPECT_EQ(s.ships[i].mapState, 0);
+      EXPECT_EQ(s.ships[i].mapState, MapState::NotYet);
     }
   }
   // The last BLUE ship's successor is entry 47, which holds no ship.
@@ -99,7 +99,7 @@ TEST(StartBattle, LinksColumnsAndMarksShipsIntact) {
   const SideState& red = g.battle.sides[kRed];
   EXPECT_EQ(red.ships[5].nextShip, 6);
   EXPECT_EQ(red.ships[6].status, 0);
-  EXPECT_EQ(red.ships[6].mapState, 2);
+  EXPECT_EQ(red.ships[6].mapState, MapState::Left);
   EXPECT_EQ(red.ships[6].prevShip, 9);
   EXPECT_EQ(blue.fleetCount, 12);
   EXPECT_EQ(red.fleetCount, 2);
@@ -152,9 +152,9 @@ TEST(RestoreStartState, PutsShipsBackOnTheirStartCells) {
     r.x = 90;
     r.y = -4;
     r.status = i == 1 ? -100 : 0;
-    r.inReach = 1;
-    r.mapState = 2;
-    r.dropped = 1;
+    r.inReach = true;
+    r.mapState = MapState::Left;
+    r.dropped = true;
     s.gunState[i] = {7, 3, 2, 11};
   };
   play(g.battle.sides[kBlue], 1);
@@ -174,9 +174,9 @@ TEST(RestoreStartState, PutsShipsBackOnTheirStartCells) {
     EXPECT_EQ(r.heading, 1 + i % 6);
     EXPECT_EQ(r.x, i);
     EXPECT_EQ(r.y, 30 - i);
-    EXPECT_EQ(r.inReach, 0);
-    EXPECT_EQ(r.mapState, 0);
-    EXPECT_EQ(r.dropped, 0);
+    EXPECT_FALSE(r.inReach);
+    EXPECT_EQ(r.mapState, MapState::NotYet);
+    EXPECT_FALSE(r.dropped);
     EXPECT_EQ(s.gunState[i].target, 0);
     EXPECT_EQ(s.gunState[i].salvosFired, 0);
     // Rows 2 and 3 are recomputed by the gunnery phase itself.
@@ -189,7 +189,7 @@ TEST(RestoreStartState, PutsShipsBackOnTheirStartCells) {
   startBattle(g);
   EXPECT_EQ(g.battle.sides[kBlue].ships[1].status, 2);
   EXPECT_EQ(g.battle.sides[kRed].ships[2].status, 2);
-  EXPECT_EQ(g.battle.sides[kRed].ships[2].mapState, 0);
+  EXPECT_EQ(g.battle.sides[kRed].ships[2].mapState, MapState::NotYet);
 }
 
 }  // namespace

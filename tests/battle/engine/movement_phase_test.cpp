@@ -188,7 +188,7 @@ TEST(MovementPhase, AFollowerClosesUpOverAWreck) {
   // The wreck sailed on behind the leader; the live ship then took its place.
   EXPECT_EQ(cellOf(wreck), (Cell{28, 10}));
   EXPECT_EQ(wreck.movesLeft, 4);
-  EXPECT_EQ(wreck.dropped, 1);
+  EXPECT_TRUE(wreck.dropped);
   EXPECT_EQ(cellOf(follower), (Cell{28, 10}));
   EXPECT_EQ(follower.prevShip, 1);
   EXPECT_EQ(s.ship(kBlue, 1).nextShip, 3);
@@ -217,12 +217,12 @@ TEST(FollowerAction, ASecondCourseChangeStopsTheFleet) {
     if (turnsBefore == 0) {
       EXPECT_EQ(r.heading, 5);
       EXPECT_EQ(r.movesLeft, 2);
-      EXPECT_EQ(r.movedThisTurn, 1);
+      EXPECT_TRUE(r.movedThisTurn);
       EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 3);
     } else {
       EXPECT_EQ(r.heading, 4);
       EXPECT_EQ(r.movesLeft, 0);
-      EXPECT_EQ(r.movedThisTurn, 0);
+      EXPECT_FALSE(r.movedThisTurn);
       EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 0);
       EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, FleetTurnState::Stopped);
     }

@@ -111,7 +111,7 @@ TEST(PlayerOrders, HighlightPromptAndPanelThenForward) {
   const screen::Surface& screen = s.g.screen;
   EXPECT_EQ(cellOf(s.leader()), (Cell{32, 11}));
   EXPECT_EQ(s.leader().movesLeft, 2);
-  EXPECT_EQ(s.leader().movedThisTurn, 1);
+  EXPECT_TRUE(s.leader().movedThisTurn);
   EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 2);
   EXPECT_TRUE(s.fleet(kBlue, 1).fleetActed);
   EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, FleetTurnState::None);
@@ -126,7 +126,7 @@ TEST(PlayerOrders, HighlightPromptAndPanelThenForward) {
 
 TEST(PlayerOrders, RedPromptInRed) {
   OneShipFleet s(kRed);
-  s.ship(kRed, 1).movedThisTurn = 1;
+  s.ship(kRed, 1).movedThisTurn = true;
   s.h.snapshot([&](const screen::Surface&) {
     EXPECT_TRUE(s.h.showsText(53, 16, "RED  ( 1 )", 2));
     EXPECT_TRUE(s.h.showsText(65, 16, "移動方向は ?", 7));
@@ -150,7 +150,7 @@ TEST(PlayerOrders, TheClickPositionAloneGivesTheOrder) {
   for (const Click& c : clicks) {
     SCOPED_TRACE(::testing::Message() << "(" << c.x << "," << c.y << ")");
     OneShipFleet s;
-    s.leader().movedThisTurn = 1;  // a stop needs no question
+    s.leader().movedThisTurn = true;  // a stop needs no question
     s.h.click(c.x, c.y);
     EXPECT_TRUE(s.runToEnd([](Game& g) { playerLeaderAction(g, kBlue, 1); }));
     const ShipRecord& r = s.leader();
