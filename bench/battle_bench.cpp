@@ -41,7 +41,7 @@ void setUp(Game& game, unsigned seed) {
       s.beltArmour = 3;
       s.deckArmour = 2;
       s.movement = 3 + fleet % 2;
-      s.heading = side == 0 ? 4 : 1;
+      s.heading = side == 0 ? engine::Heading::D : engine::Heading::A;
       int row = 2 + 3 * (fleet - 1) + (position > 3 ? 1 : 0);
       int column = side == 0 ? 16 - 2 * ((position - 1) % 3) : 62 + 2 * ((position - 1) % 3);
       s.y = row;

@@ -275,7 +275,7 @@ TEST(BuildAndSave, TheSavedFileIsTheOneTheChoicesPrescribe) {
     navy.ships[index] = engine::ShipRecord{};
     navy.ships[index].fleetCode = 301;
     navy.ships[index].firepower = 4;
-    navy.ships[index].heading = 2;
+    navy.ships[index].heading = engine::Heading::B;
     navy.ships[index].x = 12;
     navy.ships[index].y = 5;
     navy.ships[index].entryTurn = 1;

@@ -74,7 +74,7 @@ TEST(ScenarioStorage, SavingThenLoadingRestoresAllEntriesOfBothSides) {
   Harness loader;
   loader.game.workingDirectory = dir.path;
   loader.game.battle.sides[1].ships[7].status = 2;  // not stored: a load starts it from 0
-  loader.game.battle.sides[0].ships[47].heading = 3;  // not one of the 46 entries a file holds
+  loader.game.battle.sides[0].ships[47].heading = engine::Heading::C;  // not one of the 46 entries a file holds
   clickSlot(loader, 11);
   loader.click(0, 0);  // BLUE's fleet list
   loader.click(0, 0);  // RED's
@@ -93,12 +93,12 @@ TEST(ScenarioStorage, SavingThenLoadingRestoresAllEntriesOfBothSides) {
     for (int i = 1; i <= 46; ++i) {
       EXPECT_EQ(got.shipName[i], want.shipName[i]) << side << " " << i;
       for (size_t k = 0; k < kStoredFields.size(); ++k)
-        EXPECT_EQ(got.ships[i].*kStoredFields[k], want.ships[i].*kStoredFields[k])
+        EXPECT_EQ(kStoredFields[k].read(got.ships[i]), kStoredFields[k].read(want.ships[i]))
             << side << " " << i << " stored field " << k;
     }
   }
   EXPECT_EQ(b.battle.sides[1].ships[7].status, 0);
-  EXPECT_EQ(b.battle.sides[0].ships[47].heading, 3);
+  EXPECT_EQ(b.battle.sides[0].ships[47].heading, engine::Heading::C);
 }
 
 TEST(ScenarioStorage, AFileWrittenByHandLoadsAndSavesBackToTheSameBytes) {

@@ -7,7 +7,7 @@ namespace kestra::engine {
 namespace {
 
 // Whether p lies 1, 2 or 3 steps from `from` along the heading.
-bool onRay(Cell from, int heading, Cell p) {
+bool onRay(Cell from, Heading heading, Cell p) {
   Cell d = headingStep(heading);
   for (int k = 1; k <= 3; ++k)
     if (p == Cell{from.x + k * d.x, from.y + k * d.y}) return true;
@@ -28,7 +28,7 @@ bool hasLiveShipBehind(const Game& game, int side, int ship) {
   return false;
 }
 
-FollowAction followPredecessor(Cell self, int heading, Cell predecessor, int successorHeading) {
+FollowAction followPredecessor(Cell self, Heading heading, Cell predecessor, Heading successorHeading) {
   if (predecessor == cellAhead(self, heading)) return FollowAction::Stay;
   if (onRay(self, turnedRight(heading), predecessor)) return FollowAction::TurnRight;
   if (onRay(self, turnedLeft(heading), predecessor)) return FollowAction::TurnLeft;

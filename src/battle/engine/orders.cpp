@@ -137,7 +137,7 @@ bool confirmTurn(Game& game, int side, int leader, MoveOrder turn) {
   const ShipRecord& lead = s.ships[leader];
   const ShipRecord& next = s.ships[lead.nextShip];
   // A successor one step off on the far side of the turn would be two steps off.
-  int awkward = turn == MoveOrder::TurnRight ? turnedLeft(lead.heading) : turnedRight(lead.heading);
+  Heading awkward = turn == MoveOrder::TurnRight ? turnedLeft(lead.heading) : turnedRight(lead.heading);
   if (!isAlive(next) || next.heading != awkward) return true;
   return askMovementQuestion(game, "後続艦が追随できない", "可能性がありますが", "それでも回頭しますか ?", 23);
 }

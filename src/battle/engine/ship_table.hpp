@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "battle/engine/hex_map.hpp"
+
 namespace kestra::engine {
 
 inline constexpr int kBlue = 0;
@@ -44,7 +46,7 @@ struct ShipRecord {
   int beltArmour = 0;      // 4
   int deckArmour = 0;      // 5
   int movement = 0;        // 6: stored as shown
-  int heading = 0;         // 7: 1..6, "A".."F"
+  Heading heading{};       // 7
   int x = 0;               // 8: doubled hex column, 0..79 on the map
   int y = 0;               // 9: hex row, 0..31 on the map
   int entryTurn = 0;       // 10
@@ -53,7 +55,7 @@ struct ShipRecord {
   int turnsMade = 0;       // 13
   int startFirepower = 0;  // 14
   int startMovement = 0;   // 15
-  int startHeading = 0;    // 16
+  Heading startHeading{};  // 16
   int startX = 0;          // 17
   int startY = 0;          // 18
   bool inReach = false;    // 19: in reach of the ship now choosing a target
@@ -131,7 +133,6 @@ struct BattleState {
   int maxShips = 0;
   int currentSide = 0;
   int currentShip = 0;
-  std::array<std::string, 7> headingLetter{};  // entries 1..6 filled at start-up
   std::array<int, kShipEntries> hitValueFor{};  // work list of the ship now choosing a target
   // Chosen in battle setup for the whole battle.
   int controlMode = 0;  // 0..4: whose movement and fire the player orders
@@ -145,7 +146,6 @@ inline int fleetNumber(const ShipRecord& s) { return s.fleetCode / 100; }
 inline int fleetPosition(const ShipRecord& s) { return s.fleetCode % 100; }
 inline bool isAlive(const ShipRecord& s) { return s.status > kStatusSunk; }
 inline bool hasEntered(const ShipRecord& s, int turn) { return turn >= s.entryTurn; }
-inline bool isOnMap(int x, int y) { return x >= 0 && x <= 79 && y >= 0 && y <= 31; }
 inline bool isOnMap(const ShipRecord& s) { return isOnMap(s.x, s.y); }
 
 }  // namespace kestra::engine

@@ -20,7 +20,7 @@ void fillSide(Game& game, int side, int count, int perFleet) {
     r.fleetCode = ((i - 1) / perFleet + 1) * 100 + (i - 1) % perFleet + 1;
     r.firepower = i % 5;
     r.movement = 2 + i % 4;
-    r.heading = 1 + i % 6;
+    r.heading = headingOfNumber(1 + i % 6);
     r.x = i;
     r.y = 30 - i % 30;
     r.status = 1;
@@ -35,7 +35,7 @@ TEST(TakeStartSnapshot, CopiesAllEntriesAndTakesTheShipCount) {
       ShipRecord& r = g.battle.sides[side].ships[i];
       r.firepower = 10 + i;
       r.movement = 100 + i;
-      r.heading = 1 + i % 6;
+      r.heading = headingOfNumber(1 + i % 6);
       r.x = 200 + i;
       r.y = 300 + i;
     }
@@ -50,7 +50,7 @@ TEST(TakeStartSnapshot, CopiesAllEntriesAndTakesTheShipCount) {
       const ShipRecord& r = g.battle.sides[side].ships[i];
       EXPECT_EQ(r.startFirepower, 10 + i);
       EXPECT_EQ(r.startMovement, 100 + i);
-      EXPECT_EQ(r.startHeading, 1 + i % 6);
+      EXPECT_EQ(headingNumber(r.startHeading), 1 + i % 6);
       EXPECT_EQ(r.startX, 200 + i);
       EXPECT_EQ(r.startY, 300 + i);
     }
@@ -93,7 +93,7 @@ TEST(StartBattle, LinksColumnsAndMarksShipsIntact) {
   // The last BLUE ship's successor is entry 47, which holds no ship.
   const SideState& blue = g.battle.sides[kBlue];
   EXPECT_EQ(blue.ships[46].nextShip, 47);
-  EXPECT_EQ(blue.ships[47].heading, 0);
+  EXPECT_EQ(headingNumber(blue.ships[47].heading), 0);
   EXPECT_EQ(blue.ships[47].status, 0);
   // RED's spare entries are left alone.
   const SideState& red = g.battle.sides[kRed];
@@ -148,7 +148,7 @@ TEST(RestoreStartState, PutsShipsBackOnTheirStartCells) {
     ShipRecord& r = s.ships[i];
     r.firepower = 0;
     r.movement = 1;
-    r.heading = r.heading % 6 + 1;
+    r.heading = turnedRight(r.heading);
     r.x = 90;
     r.y = -4;
     r.status = i == 1 ? -100 : 0;
@@ -171,7 +171,7 @@ TEST(RestoreStartState, PutsShipsBackOnTheirStartCells) {
     const ShipRecord& r = s.ships[i];
     EXPECT_EQ(r.firepower, i % 5);
     EXPECT_EQ(r.movement, 2 + i % 4);
-    EXPECT_EQ(r.heading, 1 + i % 6);
+    EXPECT_EQ(headingNumber(r.heading), 1 + i % 6);
     EXPECT_EQ(r.x, i);
     EXPECT_EQ(r.y, 30 - i);
     EXPECT_FALSE(r.inReach);

@@ -19,7 +19,7 @@ struct EndedBattle : GunneryBattle {
     game.shell.functionKeyEnabled = true;
     place(kBlue, 1, 21, 10, 3);
     ShipRecord& s = ship(kBlue, 1);
-    s.x = 33, s.y = 6, s.heading = 5;
+    s.x = 33, s.y = 6, s.heading = Heading::E;
     s.firepower = 3, s.movement = 2, s.status = 0;
     s.inReach = true, s.mapState = MapState::Left, s.dropped = true;
     gun(kBlue, 1).target = 2;
@@ -34,7 +34,7 @@ struct EndedBattle : GunneryBattle {
     const ShipRecord& s = ship(kBlue, 1);
     EXPECT_EQ(s.x, 21);
     EXPECT_EQ(s.y, 10);
-    EXPECT_EQ(s.heading, 3);
+    EXPECT_EQ(s.heading, Heading::C);
     EXPECT_EQ(s.firepower, 4);
     EXPECT_EQ(s.movement, 3);
     EXPECT_FALSE(s.inReach);
