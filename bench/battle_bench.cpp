@@ -1,6 +1,7 @@
 // Battle speed headless at display time 0, 46 ships against 46, both sides
 // steered and fired by the computer: the movement phase alone (turns per
-// second) and whole battles (turns per second, seconds per battle).
+// second) and whole battles (turns per second, milliseconds per battle), on a
+// surface as the game shows it and on one never shown.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "battle/engine/battle.hpp"
+#include "battle/engine/gunnery.hpp"
 #include "battle/engine/turn_sequence.hpp"
 #include "battle/setup/setup_screens.hpp"
 #include "game.hpp"
@@ -59,6 +61,28 @@ void setUp(Game& game, unsigned seed) {
   }
 }
 
+// Whole battles to their end; NO at "REPLAY ?". A surface never shown is how
+// the what-if laboratory plays.
+void wholeBattles(const char* what, bool shown) {
+  constexpr int kBattles = 50;
+  long totalTurns = 0;
+  double totalSeconds = 0;
+  for (unsigned seed = 0; seed < kBattles; ++seed) {
+    screen::ScriptedPlatform platform;
+    auto game = std::make_unique<Game>(platform);
+    if (!shown) game->screen.setNeverShown();
+    setUp(*game, seed);
+    auto start = Clock::now();
+    engine::startBattle(*game);
+    while (engine::playTurn(*game)) engine::endOfTurnTest(*game);
+    totalSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    totalTurns += game->battle.turn;  // the turn at which the battle ended
+  }
+  std::printf("%s: %d battles, %.1f turns each, %.0f turns/s, %.3f ms a battle\n", what, kBattles,
+              static_cast<double>(totalTurns) / kBattles, static_cast<double>(totalTurns) / totalSeconds,
+              1000 * totalSeconds / kBattles);
+}
+
 }  // namespace
 
 int main() {
@@ -83,31 +107,7 @@ int main() {
     std::printf("movement phase, 46 against 46: %d turns in %.3f s, %.0f turns/s\n", turns, took.count(),
                 turns / took.count());
   }
-  // Whole battles to their end; NO at "REPLAY ?".
-  {
-    constexpr int kBattles = 50;
-    long totalTurns = 0;
-    double totalSeconds = 0;
-    for (unsigned seed = 0; seed < kBattles; ++seed) {
-      screen::ScriptedPlatform platform;
-      auto game = std::make_unique<Game>(platform);
-      setUp(*game, seed);
-      // At "REPLAY ?" row 0 shows "TURN  n", the turn at which the battle ended.
-      int ended = 0;
-      platform.pushAction([&](const screen::Surface& surface) {
-        std::string row = surface.textRow(0);
-        if (auto at = row.find("TURN  "); at != std::string::npos) ended = std::atoi(row.c_str() + at + 6);
-      });
-      platform.pushClick(540, 8);  // NO
-      auto start = Clock::now();
-      engine::startBattle(*game);
-      engine::runBattle(*game);
-      totalSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-      totalTurns += ended;
-    }
-    std::printf("whole battles, 46 against 46: %d battles, %.1f turns each, %.0f turns/s, %.3f s a battle\n",
-                kBattles, static_cast<double>(totalTurns) / kBattles, totalTurns / totalSeconds,
-                totalSeconds / kBattles);
-  }
+  wholeBattles("whole battles, 46 against 46", true);
+  wholeBattles("whole battles on a surface never shown, 46 against 46", false);
   return 0;
 }

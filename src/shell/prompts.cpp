@@ -1,5 +1,6 @@
 #include "shell/prompts.hpp"
 
+#include <memory>
 #include <string>
 
 #include "game.hpp"
@@ -30,7 +31,7 @@ bool waitForKeyOrPress(Game& game, int ms) {
 void drawLabelledButton(Game& game, const Rect& r, std::string_view label, int labelWidth) {
   drawButton(game, r);
   int width = r.right - r.left;
-  game.screen.scaledText(r.left + (width - labelWidth) / 2, r.top + 9, label, 2, 2, 13);
+  game.screen.scaledText(r.left + (width - labelWidth) / 2, r.top + 9, label, 2, 2, screen::kDrawingYellow);
 }
 
 }  // namespace
@@ -48,16 +49,18 @@ bool askYesNo(Game& game, const YesNoPair& pair) {
 }
 
 void waitForClick(Game& game) {
-  armLeftPress(game);
   game.shell.keyPending = false;  // only keys pressed while the prompt runs end it
+  armLeftPress(game);
   int column = game.shell.clickPromptPos.column - 1;
   int row = game.shell.clickPromptPos.row - 1;
+  game.shell.waitTakesAnyPress = true;
   for (;;) {
-    game.screen.printAt(column, row, 4, "Click Left Button");
+    game.screen.printAt(column, row, screen::kTextGreen, "Click Left Button");
     if (waitForKeyOrPress(game, kPromptVisibleMs)) break;
     game.screen.blanks(column, row, 17);
     if (waitForKeyOrPress(game, kPromptHiddenMs)) break;
   }
+  game.shell.waitTakesAnyPress = false;
   // A key consumed here leaves the press event armed: the next press is recorded.
   game.shell.keyPending = false;
   game.screen.blanks(column, row, 17);
@@ -77,18 +80,19 @@ void displayWait(Game& game, PromptPos promptPos) {
 void displayTimeDialog(Game& game, bool openedByKey) {
   screen::Surface& s = game.screen;
   game.shell.inTimeDialog = true;
-  // Opened over a battle screen, the routine it interrupted goes on printing
-  // where it was.
-  int savedColumn = s.cursorColumn(), savedRow = s.cursorRow(), savedColour = s.textColour();
-  if (openedByKey) s.fillBox(34, 62, 622, 220, 0);
-  s.scaledText(184, 62, "戦闘状況の表示時間は ?", 1, 1, 15);
+  // Opened over a battle screen, the dialog gives back what it covered, and
+  // the routine it interrupted goes on printing where it was.
+  // The copy is large, so it lives on the heap rather than the stack.
+  const auto covered = std::make_unique<const screen::Surface>(s);
+  if (openedByKey) s.fillBox(34, 62, 622, 220, screen::kDrawingBlack);
+  s.scaledText(184, 62, "戦闘状況の表示時間は ?", 1, 1, screen::kDrawingWhite);
   for (int i = 0; i <= 9; ++i) {
-    s.outlineBox(60 * i + 34, 104, 60 * i + 82, 152, 15);
-    s.fillBox(60 * i + 35, 105, 60 * i + 81, 151, 1);
-    s.scaledText(60 * i + 10, 110, screen::scaledNumberText(i), 4, 2, 13);
+    s.outlineBox(60 * i + 34, 104, 60 * i + 82, 152, screen::kDrawingWhite);
+    s.fillBox(60 * i + 35, 105, 60 * i + 81, 151, screen::kDrawingGrey);
+    s.scaledText(60 * i + 10, 110, screen::scaledNumberText(i), 4, 2, screen::kDrawingYellow);
   }
-  s.scaledText(174, 162, "（ ９では Click するまで継続表示 ）", 1, 1, 13);
-  s.printAt(30, 11, 6, "現在 ");
+  s.scaledText(174, 162, "（ ９では Click するまで継続表示 ）", 1, 1, screen::kDrawingYellow);
+  s.printAt(30, 11, screen::kTextYellow, "現在 ");
   s.printNumber(game.shell.displayTime);
   // The accepted band is wider than the buttons: presses between buttons count
   // for the 60-pixel band [28 + 60i, 87 + 60i] that holds them.
@@ -98,13 +102,11 @@ void displayTimeDialog(Game& game, bool openedByKey) {
   });
   s.blanks(27, 11, 22);
   if (openedByKey) {
-    s.fillBox(34, 62, 622, 182, 0);  // the rest of the panel is not restored
-    s.locate(savedColumn, savedRow);
-    s.setTextColour(savedColour);
+    s = *covered;
   } else {
     for (int i = 0; i <= 9; ++i)
-      if (i != game.shell.displayTime) s.fillBox(60 * i + 34, 104, 60 * i + 82, 152, 0);
-    if (game.shell.displayTime < 9) s.fillBox(174, 162, 600, 180, 0);
+      if (i != game.shell.displayTime) s.fillBox(60 * i + 34, 104, 60 * i + 82, 152, screen::kDrawingBlack);
+    if (game.shell.displayTime < 9) s.fillBox(174, 162, 600, 180, screen::kDrawingBlack);
   }
   game.shell.inTimeDialog = false;
 }

@@ -22,6 +22,7 @@ void takeStartSnapshot(Game& game) {
 
 void startBattle(Game& game) {
   game.shell.functionKeyEnabled = true;
+  game.battle.endRequested = false;
   for (SideState& side : game.battle.sides) {
     // Every column starts as the ships in index order; the last ship's
     // successor is the spare entry after it.
@@ -40,10 +41,12 @@ void startBattle(Game& game) {
       ShipRecord& s = side.ships[i];
       s.status = kStatusIntact;
       s.mapState = MapState::NotYet;
+      side.hitsScored[i] = 0;
+      side.hitsTaken[i] = 0;
       if (fleetPosition(s) == 1) ++side.fleetCount;
     }
   }
-  game.screen.outlineBox(0, 16, 405, 399, 14);
+  game.screen.outlineBox(0, 16, 405, 399, screen::kDrawingLightGrey);
   game.battle.maxShips = std::max(game.battle.sides[kBlue].shipCount, game.battle.sides[kRed].shipCount);
 }
 

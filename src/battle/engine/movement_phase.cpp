@@ -2,6 +2,7 @@
 #include "battle/engine/movement.hpp"
 #include "battle/engine/turn_sequence.hpp"
 #include "game.hpp"
+#include "shell/input.hpp"
 
 namespace kestra::engine {
 
@@ -15,11 +16,11 @@ void showFleetLabel(Game& game, int side, int fleet) {
   const SideState& st = game.battle.sides[side];
   s.blanks(55, 14, 24);
   s.blanks(55, 11, 24);
-  s.printAt(55, 14, 6, "移動力残り");
+  s.printAt(55, 14, screen::kTextYellow, "移動力残り");
   s.printNumber(st.fleets[fleet].fleetMoves);
   s.print("  進路  ");
   s.print(headingLetter(st.ships[st.fleets[fleet].fleetLeader].heading));
-  s.printAt(55, 11, side == kBlue ? 5 : 2, side == kBlue ? "BLUE  (第" : "RED   (第");
+  s.printAt(55, 11, side == kBlue ? screen::kTextCyan : screen::kTextRed, side == kBlue ? "BLUE  (第" : "RED   (第");
   s.printNumber(fleet);
   s.print("艦隊)");
 }
@@ -72,6 +73,7 @@ void runMovementPhase(Game& game) {
         for (int f = 1; f <= b.sides[side].fleetCount; ++f)
           if (fleetTakesStep(b.sides[side].fleets[f], b.step)) fleetActs(game, side, f);
       b.step += 1;
+      shell::pumpEvents(game);  // a long movement phase still hears the player
     } while (!everyFleetActed(b) && b.step < kStepsPerCycle);
   } while (b.movedInCycle);
 }

@@ -50,8 +50,11 @@ void fireSalvo(Game& game, int side, int firer) {
   if (t == 0) return;
   own.gunState[firer].salvosFired += 1;
   if (own.hitValue[firer] < shell::roll2d6(game.random)) return;
+  SideState& enemy = game.battle.sides[1 - side];
+  own.hitsScored[firer] += 1;
+  enemy.hitsTaken[t] += 1;
   const ShipRecord& f = own.ships[firer];
-  ShipRecord& target = game.battle.sides[1 - side].ships[t];
+  ShipRecord& target = enemy.ships[t];
   int m = gunneryModifier(f, target);
   RangeBand band = rangeBand(cellOf(f), cellOf(target));
   int armour = armourStruck(game, band, target);

@@ -106,6 +106,10 @@ struct SideState {
   std::array<GunState, kShipEntries> gunState{};
   std::array<int, kShipEntries> hitValue{};
   std::array<FleetState, kFleetEntries> fleets{};
+  // Hits each ship scored and took in this battle: a tally for those who study
+  // battles; no rule reads it.
+  std::array<int, kShipEntries> hitsScored{};
+  std::array<int, kShipEntries> hitsTaken{};
   int shipCount = 0;
   int fleetCount = 0;
   int liveCount = 0;
@@ -133,11 +137,13 @@ struct BattleState {
   int maxShips = 0;
   int currentSide = 0;
   int currentShip = 0;
+  bool endRequested = false;  // Escape while the computer plays both sides: the battle ends with this turn
   std::array<int, kShipEntries> hitValueFor{};  // work list of the ship now choosing a target
   // Chosen in battle setup for the whole battle.
   int controlMode = 0;  // 0..4: whose movement and fire the player orders
   bool showKillChance = false;  // the target lists also show the chance to sink or damage
   std::array<RuleParameters, 2> rules{};  // by side
+  std::array<int, 2> sideBaseHitValue{};  // by side: the one base hit value chosen; 0: each ship its nation's
   std::array<int, 13> hitPercent{};  // chance to hit in percent by hit value 0..12, filled at start-up
 };
 

@@ -5,6 +5,7 @@
 #include "battle/engine/auto_movement.hpp"
 #include "battle/engine/turn_sequence.hpp"
 #include "movement_fixture.hpp"
+#include "support/engine_printers.hpp"
 
 namespace kestra::engine {
 namespace {

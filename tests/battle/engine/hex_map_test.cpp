@@ -1,5 +1,6 @@
 #include "battle/engine/hex_map.hpp"
 #include "battle/engine/ship_table.hpp"
+#include "support/engine_printers.hpp"
 
 #include <gtest/gtest.h>
 
