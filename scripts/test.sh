@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the suite, the suite
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, the monkey runs,
-# the scenario-reader fuzzer, the install and Debian package checks and the
-# real-window tests.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, the browser
+# edition in a real browser, the monkey runs, the scenario-reader fuzzer, the
+# install and Debian package checks and the real-window tests.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -14,6 +14,12 @@ echo "== normal build"
 cmake -S "$root" -B "$root/build" "$strict" >/dev/null
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" -j"$jobs" --output-on-failure
+
+echo "== browser edition: the site built, then played in Debian's chromium against kestra-headless"
+KESTRA_JOBS="$jobs" "$root/scripts/build-web.sh" --host-build "$root/build"
+npm ci --prefix "$root/tests/browser" --no-audit --no-fund
+# A watchdog only: a hang in the page becomes a failure.
+KESTRA_BUILD="$root/build" KESTRA_SITE="$root/build-web/site" timeout 900 node --test "$root/tests/browser/"
 
 echo "== sanitizer build"
 cmake -S "$root" -B "$root/build-asan" -DKESTRA_SANITIZE=ON -DKESTRA_WITH_SDL=OFF "$strict" >/dev/null

@@ -6,11 +6,12 @@
 
 #include <sys/stat.h>
 
+#include "scratch_dir.hpp"
 #include "shell/control.hpp"
 #include "storage/scenario_file.hpp"
 #include "storage/scenario_io.hpp"
 #include "storage/slot_files.hpp"
-#include "scratch_dir.hpp"
+#include "storage/slot_picker.hpp"
 #include "support/harness.hpp"
 #include "test_scenarios.hpp"
 
@@ -24,7 +25,7 @@ using test::fixtureFile;
 using test::Harness;
 using test::ScratchDir;
 
-void clickSlot(Harness& h, int slot) { h.click(48 * (slot % 9) + 142, 46 * (slot / 9) + 184); }
+void clickSlot(Harness& h, int slot) { h.click(slotButton(slot).centre()); }
 
 // Runs a routine; where it continued, if it left for a place.
 struct Outcome {
@@ -275,6 +276,21 @@ TEST(ScenarioStorage, AnOccupiedSlotIsReportedAndThePickerRedrawnWithTheFileUnto
   EXPECT_EQ(dir.read("C-KESTRA.DAT"), "an earlier scenario");
   EXPECT_EQ(dir.read("D-KESTRA.DAT"), encodeScenario(scenarioInMemory(h.game)));
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"C-KESTRA.DAT", "D-KESTRA.DAT"}));
+}
+
+// The browser page keeps its files elsewhere once the game says it wrote one.
+TEST(ScenarioStorage, ThePlatformHearsOfAFileOnceItIsWrittenAndOnlyThen) {
+  ScratchDir dir;
+  Harness h;
+  h.game.workingDirectory = dir.path;
+  fillScenario(h.game);
+  clickSlot(h, 11);
+  runRoutine(h, [](Game& g) { saveScenario(g, {.write = [](int, std::string_view) { return ENOSPC; }}); });
+  EXPECT_EQ(h.platform.filesChangedCount(), 0) << "a full disk";
+  clickSlot(h, 11);
+  runRoutine(h, [](Game& g) { saveScenario(g); });
+  EXPECT_EQ(h.platform.filesChangedCount(), 1);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"C-KESTRA.DAT"});
 }
 
 // Writers that fail as a full, faulty or write-protected disk would.
