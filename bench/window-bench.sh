@@ -10,9 +10,6 @@ begin_window_work "$1"
 ticks=$(getconf CLK_TCK)
 seconds=10
 
-# CPU time (user + system, in clock ticks) a process has used so far.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-
 # Prints the CPU the game (and the X server drawing for it) used over the next seconds.
 measure() {
   local game_before xvfb_before game_used xvfb_used

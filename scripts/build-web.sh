@@ -21,7 +21,9 @@ jobs="${KESTRA_JOBS:-$(nproc)}"
 # Emscripten's tools look for their JavaScript modules where Debian keeps them.
 export NODE_PATH=/usr/share/nodejs
 
-cmake -S "$root" -B "$host" >/dev/null
+# A build of the caller's is used as it is configured; the default one needs
+# neither the window nor the tests.
+[ -f "$host/CMakeCache.txt" ] || cmake -S "$root" -B "$host" -DKESTRA_WITH_SDL=OFF -DKESTRA_TESTS=OFF >/dev/null
 cmake --build "$host" -j"$jobs" --target kestra_cp932_tables kestra_screen
 
 wasm="$root/build-web/wasm"

@@ -71,6 +71,8 @@
     const y = Math.floor((event.clientY - rect.top) * kSurfaceHeight / rect.height);
     if (x < 0 || x >= kSurfaceWidth || y < 0 || y >= kSurfaceHeight) return;
     event.preventDefault();
+    // Keys go to the game again, not to a control used before.
+    if (document.activeElement instanceof HTMLElement) document.activeElement.blur();
     deliver({ press: true, x, y });
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());

@@ -37,6 +37,9 @@ start_game() {
   window="$(xdotool search --sync --pid "$game" | head -n1)"
 }
 
+# CPU time (user and system, in clock ticks) a process has used so far.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
 # The window's size in pixels: "WIDTH HEIGHT".
 window_size() {
   xdotool getwindowgeometry "$window" | awk '/Geometry/ { split($2, s, "x"); print s[1], s[2] }'

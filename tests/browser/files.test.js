@@ -95,3 +95,23 @@ test('a good upload is stored in the slot its name gives and kept across a reloa
   assert.deepEqual((await game.storeFiles())['D-KESTRA.DAT'], Array.from(good));
   await game.page.close();
 });
+
+test('a download gives the slot\'s file byte for byte, and names an empty slot instead', async () => {
+  const game = await openGame(browser, site.url);
+  await game.settled();
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'kestra-downloads-'));
+  const session = await game.page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await game.page.select('#slot', 'J');
+  await game.page.click('#download');
+  const file = path.join(downloads, 'J-KESTRA.DAT');
+  await game.page.waitForFunction(() => document.getElementById('message').textContent.includes('downloaded'));
+  while (!fs.existsSync(file)) await new Promise((resolve) => setTimeout(resolve, 50));
+  assert.deepEqual(fs.readFileSync(file), fs.readFileSync(path.join(kBuiltin, 'J-KESTRA.DAT')));
+  await game.page.select('#slot', 'Y');
+  await game.page.click('#download');
+  const message = await game.page.$eval('#message', (m) => m.textContent);
+  assert.match(message, /Slot Y holds no scenario/);
+  fs.rmSync(downloads, { recursive: true, force: true });
+  await game.page.close();
+});

@@ -25,11 +25,13 @@ after(async () => {
 });
 
 // Plays the lines in the page and in kestra-headless and compares every shot.
-async function expectSameScreens(lines) {
+// arrange: what the player did on the page before (optional).
+async function expectSameScreens(lines, arrange = async () => {}) {
   const dir = scenarioDirectory();
   const expected = headlessShots(lines, dir);
   fs.rmSync(dir, { recursive: true, force: true });
   const game = await openGame(browser, site.url);
+  await arrange(game);
   const shots = await game.play(lines);
   for (const name of Object.keys(expected)) assert.equal(differingPixels(shots[name], expected[name]), 0, `${name}: pixels differ`);
   assert.deepEqual(game.errors, []);
@@ -57,5 +59,16 @@ test('the first movement phase after setup, BLUE moved by hand', async () => {
     'click 406 361',  // no kill chances shown
     'click 354 106', 'click 330 61', 'click 354 106', 'click 330 61',  // both sides' hit tables and rules as they are
     'shot movement']);
+  await game.page.close();
+});
+
+test('keys from the page: any key ends a blinking prompt, F1 in a battle opens the display-time dialog', async () => {
+  const game = await expectSameScreens([kPlay, `click ${kSlotN.x} ${kSlotN.y}`, 'key Space', 'shot afterSpace', 'key x',
+    'shot afterCharacter', 'click 320 243', 'click 112 128', 'click 406 361',
+    'click 354 106', 'click 330 61', 'click 354 106', 'click 330 61',
+    'key Escape', 'key Return', 'shot keysIgnored',  // no function in the movement phase
+    'key F1', 'shot displayTimeDialog'],
+  // The slot list used last: the first press on the canvas gives the keys back to the game.
+  (game) => game.page.focus('#slot'));
   await game.page.close();
 });
