@@ -8,6 +8,8 @@
 
 namespace kestra::engine {
 
+class BattleListener;
+
 inline constexpr int kBlue = 0;
 inline constexpr int kRed = 1;
 inline constexpr int kMaxShips = 46;
@@ -104,6 +106,7 @@ struct BattleState {
   int showKillChance = 0;  // the target lists also show the chance to sink or damage
   std::array<RuleParameters, 2> rules{};  // by side
   std::array<int, 13> hitPercent{};  // chance to hit in percent by hit value 0..12, filled at start-up
+  BattleListener* listener = nullptr;  // told what happens, when there is one
 };
 
 // Read helpers used by every rule.
