@@ -1,64 +1,46 @@
-// kestra: the game in its window.
-//   kestra [--seed N] [--no-record]   play; each session is recorded into records/
-//   kestra --replay RECORD            play a session record back
-#include <getopt.h>
-
+// kestra: the game in its window. `kestra --help` tells the options.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
 
-#include "record/number_option.hpp"
+#include "command_line.hpp"
 #include "screen/sdl_platform.hpp"
 #include "shell/fresh_seed.hpp"
+#include "storage/data_directory.hpp"
 #include "window_session.hpp"
 
 namespace {
 
-constexpr int kUsageExitStatus = 2;
+constexpr int kCannotStart = 1;
+constexpr const char* kWindowSettingsFile = "window";
 constexpr const char* kRecordsDirectory = "records";
-
-enum OptionId { kSeed = 1, kNoRecord, kReplay };
-
-constexpr option kOptions[] = {
-    {"seed", required_argument, nullptr, kSeed},
-    {"no-record", no_argument, nullptr, kNoRecord},
-    {"replay", required_argument, nullptr, kReplay},
-    {nullptr, 0, nullptr, 0},
-};
-
-int usage() {
-  std::cerr << "usage: kestra [--seed N] [--no-record]\n       kestra --replay RECORD\n";
-  return kUsageExitStatus;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<std::uint32_t> seed;
-  bool record = true;
-  std::string replay;
-  for (int id; (id = getopt_long(argc, argv, "", kOptions, nullptr)) != -1;) {
-    if (id == kSeed) {
-      seed = kestra::record::parseSeed(optarg);
-      if (!seed) return usage();
-    } else if (id == kNoRecord) {
-      record = false;
-    } else if (id == kReplay) {
-      replay = optarg;
-    } else {
-      return usage();
-    }
+  using namespace kestra;
+  app::CommandLine commandLine = app::parseCommandLine(argc, argv);
+  if (commandLine.exitStatus) {
+    (*commandLine.exitStatus == 0 ? std::cout : std::cerr) << commandLine.output;
+    return *commandLine.exitStatus;
   }
-  if (optind != argc || (!replay.empty() && seed)) return usage();
+  const app::GameOptions& options = commandLine.options;
   try {
-    kestra::screen::SdlPlatform window;
-    if (!replay.empty()) return kestra::app::replaySession(window, replay);
-    return kestra::app::playSession(window, seed ? *seed : kestra::shell::freshSeed(),
-                                    record ? kRecordsDirectory : "");
+    std::optional<std::filesystem::path> chosen;
+    if (!options.dataDir.empty()) chosen = options.dataDir;
+    const storage::DataDirectory data = storage::openDataDirectory(
+        chosen, storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])));
+    screen::WindowOptions window{options.scale, options.fullscreen, {}};
+    if (auto config = storage::userDirectory("XDG_CONFIG_HOME", ".config"))
+      window.settingsFile = (*config / kWindowSettingsFile).string();
+    screen::SdlPlatform platform(window);
+    if (!options.replay.empty()) return app::replaySession(platform, options.replay);
+    const std::string records = options.record ? (std::filesystem::path(data.path) / kRecordsDirectory).string() : "";
+    return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), records, data);
   } catch (const std::exception& failure) {
     std::cerr << "kestra: " << failure.what() << "\n";
-    return EXIT_FAILURE;
+    return kCannotStart;
   }
 }

@@ -19,17 +19,19 @@ constexpr int kDivergedExitStatus = 1;
 
 }  // namespace
 
-int playSession(screen::Platform& window, std::uint32_t seed, const std::string& recordsDirectory) {
+int playSession(screen::Platform& window, std::uint32_t seed, const std::string& recordsDirectory,
+                const storage::DataDirectory& data) {
   std::unique_ptr<record::RecordFile> file;
   std::unique_ptr<record::RecordingPlatform> recorder;
   if (!recordsDirectory.empty()) {
     // The slot files as the session finds them: the picker's markings and every load depend on them.
-    file = std::make_unique<record::RecordFile>(recordsDirectory, seed, record::slotFilesIn(""));
+    file = std::make_unique<record::RecordFile>(recordsDirectory, seed, record::slotFilesIn(data.path));
     if (file->why().empty()) recorder = std::make_unique<record::RecordingPlatform>(window, file->stream());
     else std::cerr << "kestra: the session is not recorded: " << file->why() << "\n";
   }
   auto game = std::make_unique<Game>(recorder ? static_cast<screen::Platform&>(*recorder) : window);
   game->seed = seed;
+  storage::startIn(*game, data, std::cerr);
   int status = shell::startProgram(*game);
   if (recorder) {
     recorder->finish(game->screen.textDump());

@@ -5,13 +5,16 @@
 #include <string>
 
 #include "screen/platform.hpp"
+#include "storage/data_directory.hpp"
 
 namespace kestra::app {
 
-// Plays the game in the window from the seed. recordsDirectory empty: no
-// record; otherwise the session is recorded into a new file there, which is
-// removed again when the session never left the main menu. The exit status.
-int playSession(screen::Platform& window, std::uint32_t seed, const std::string& recordsDirectory);
+// Plays the game in the window from the seed, with the scenario files of the
+// data directory. recordsDirectory empty: no record; otherwise the session is
+// recorded into a new file there, which is removed again when the session
+// never left the main menu. The exit status.
+int playSession(screen::Platform& window, std::uint32_t seed, const std::string& recordsDirectory,
+                const storage::DataDirectory& data);
 
 // Plays the record back in the window at the pace of its display times, in a
 // directory of its own holding the record's slot files. The exit status; 2

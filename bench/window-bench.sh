@@ -12,6 +12,9 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 ticks=$(getconf CLK_TCK)
+# The game keeps its files under an empty home of its own.
+export HOME="$work/home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
 
 (cd "$work" && exec "$build/kestra") &
 game=$!

@@ -2,7 +2,7 @@
 # Installs the Debian packages the game and its tests need, if any is missing.
 # Usage: scripts/install-deps.sh [--tests]
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev unifont)
+packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev zlib1g-dev unifont)
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev xvfb xdotool imagemagick libx11-dev clang libclang-rt-14-dev)
 fi

@@ -17,8 +17,10 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
-mkdir "$work/data"
-(cd "$work/data" && exec "$build/kestra") &
+# The game keeps its files under an empty home of its own.
+export HOME="$work/home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+"$build/kestra" &
 game=$!
 window="$(xdotool search --sync --pid "$game" | head -n1)"
 sleep 1
@@ -27,7 +29,7 @@ sleep 1
 xdotool mousemove --window "$window" 600 700 click 1
 
 printf 'click 300 350\nshot %s\n' "$work/headless.png" >"$work/script.txt"
-"$build/kestra-headless" --dir "$work/data" "$work/script.txt"
+"$build/kestra-headless" "$work/script.txt"
 
 # The catalogue's "Click Left Button" blinks: mask its cells in both pictures.
 mask=(-fill black -draw "rectangle 424,0 559,17")

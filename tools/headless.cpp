@@ -1,7 +1,9 @@
 // kestra-headless [--dir DIR] [--seconds S | --seed N] [--record FILE] SCRIPT
 // kestra-headless --replay RECORD [--until-end] [--dir DIR] [SCRIPT]
 // The whole game on the scripted platform. DIR is the working directory
-// (scenario files), S (0..59) the seconds of the local time at start-up,
+// (scenario files), taken as it is; without it the game uses the player's
+// data directory as the window game does, with every built-in scenario it
+// lacks put there. S (0..59) the seconds of the local time at start-up,
 // which seed the random generator, N a seed of its own (0..4294967295).
 // --record writes the session's record to FILE, as the window game does.
 // A replay plays a session record's events first, from the record's seed, in
@@ -28,6 +30,7 @@
 #include "screen/scripted_platform.hpp"
 #include "shell/control.hpp"
 #include "shell/program.hpp"
+#include "storage/data_directory.hpp"
 
 namespace fs = std::filesystem;
 using namespace kestra;
@@ -192,6 +195,12 @@ int main(int argc, char** argv) {
   }
   if (!options.recordPath.empty()) return recordSession(options, platform, startDir);
   auto game = std::make_unique<Game>(platform);
+  if (options.dir.empty()) {
+    storage::startIn(*game,
+                     storage::openDataDirectory(std::nullopt, storage::builtinScenarioDirectory(
+                                                                  storage::runningExecutable(argv[0]))),
+                     std::cerr);
+  }
   game->seed = options.seed;
   return runGame(*game);
 }

@@ -30,4 +30,9 @@ inline constexpr std::array<std::uint8_t, 8> kTextToDrawing = {0, 3, 5, 7, 9, 11
 
 inline constexpr Rgb textColourRgb(int textColour) { return kDrawingPalette[kTextToDrawing[textColour & 7]]; }
 
+// A colour packed as 0xAARRGGBB, opaque: how windows and icons take pixels.
+inline constexpr std::uint32_t packedArgb(const Rgb& c) {
+  return 0xff000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+
 }  // namespace kestra::screen

@@ -1,23 +1,39 @@
 #include "screen/sdl_platform.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#ifdef KESTRA_WITH_X11
+#include <X11/Xlib.h>
+#endif
+// Xlib's macros of these names (SDL_syswm.h may bring Xlib in too) would
+// rename the game's own key names.
+#undef KeyPress
+#undef None
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstring>
 #include <ctime>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "screen/icon.hpp"
+#include "screen/window_scaling.hpp"
+#include "screen/window_settings.hpp"
 
 namespace kestra::screen {
 
-struct SdlPlatform::Window {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  std::vector<std::uint32_t> argb = std::vector<std::uint32_t>(kSurfaceWidth * kSurfaceHeight);
-};
-
 namespace {
+
+// Video drivers that show nothing: the game does not start on them unless asked to.
+constexpr std::string_view kInvisibleDrivers[] = {"offscreen", "dummy"};
+// Rows scaled at a time on their way to the window, to keep the scratch buffer small.
+constexpr int kRowsPerChunk = 64;
+constexpr int kWindowIconSize = 64;
+// Pauses that follow each other this closely run deadline to deadline.
+constexpr std::int64_t kPauseChainUs = 50'000;
 
 std::int64_t steadyUs() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -26,11 +42,73 @@ std::int64_t steadyUs() {
 
 [[noreturn]] void sdlFailure(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
-// The largest whole scale up to 2 at which the surface fits the desktop.
-int defaultScale() {
+// SDL's video subsystem, from SDL_Init to SDL_Quit.
+struct VideoSession {
+  VideoSession() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool driverAsked = asked && *asked;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      if (!driverAsked) throw NoDisplay(std::string("no display to open the window on (") + SDL_GetError() + ")");
+      sdlFailure("SDL_Init");
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!driverAsked && std::find(std::begin(kInvisibleDrivers), std::end(kInvisibleDrivers), driver) !=
+                            std::end(kInvisibleDrivers)) {
+      SDL_Quit();
+      throw NoDisplay("no display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?); "
+                      "SDL_VIDEODRIVER chooses a video driver explicitly");
+    }
+    // On X11 the window's own framebuffer takes updates of single rectangles
+    // (shared memory where the server has it); a texture framebuffer would
+    // redraw the whole window through the GL renderer for every blink.
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  ~VideoSession() { SDL_Quit(); }
+  VideoSession(const VideoSession&) = delete;
+  VideoSession& operator=(const VideoSession&) = delete;
+};
+
+struct WindowDeleter {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using WindowHandle = std::unique_ptr<SDL_Window, WindowDeleter>;
+using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+WindowPalette argbPalette() {
+  WindowPalette palette{};
+  for (size_t i = 0; i < palette.size(); ++i) palette[i] = packedArgb(kDrawingPalette[i]);
+  return palette;
+}
+
+SDL_Rect usableDesktop() {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
-  return (usable.w >= kSurfaceWidth * 2 && usable.h >= kSurfaceHeight * 2) ? 2 : 1;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 || SDL_GetDisplayBounds(0, &usable) == 0) return usable;
+  return {0, 0, kSurfaceWidth * 2, kSurfaceHeight * 2};
+}
+
+// remembered: the size of the last run's window; 0 by 0 when there was none.
+WindowSize openingSize(const WindowOptions& options, const WindowSize& remembered) {
+  if (options.scale > 0) return {kSurfaceWidth * options.scale, kSurfaceHeight * options.scale};
+  const SDL_Rect usable = usableDesktop();
+  if (remembered.width > 0 && remembered.width <= usable.w && remembered.height <= usable.h) return remembered;
+  const Placement fit = placeSurface(usable.w, usable.h);
+  return {std::max(fit.width, kSurfaceWidth), std::max(fit.height, kSurfaceHeight)};
+}
+
+// The title is "ＫＥＳＴＲＡ" in UTF-8 (_NET_WM_NAME); window managers that read
+// only the Latin-1 WM_NAME and WM_ICON_NAME get the plain "KESTRA", since SDL
+// would put the UTF-8 bytes there.
+void setPlainTitle([[maybe_unused]] SDL_Window* window) {
+#ifdef KESTRA_WITH_X11
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  XStoreName(info.info.x11.display, info.info.x11.window, "KESTRA");
+  XSetIconName(info.info.x11.display, info.info.x11.window, "KESTRA");
+#endif
 }
 
 bool isModifierKey(SDL_Keycode key) {
@@ -43,48 +121,151 @@ bool isModifierKey(SDL_Keycode key) {
   }
 }
 
+bool togglesFullscreen(const SDL_Keysym& key) {
+  return key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT));
+}
+
+bool quitsGame(const SDL_Keysym& key) { return key.sym == SDLK_q && (key.mod & KMOD_CTRL); }
+
+InputEvent gameKey(SDL_Keycode sym) {
+  InputEvent key{InputEvent::Kind::KeyPress};
+  switch (sym) {
+    case SDLK_F1: key.key = Key::F1; break;
+    case SDLK_RETURN: case SDLK_KP_ENTER: key.key = Key::Return; break;
+    case SDLK_SPACE: key.key = Key::Space; break;
+    case SDLK_ESCAPE: key.key = Key::Escape; break;
+    default:
+      key.key = Key::Character;
+      if (sym > ' ' && sym < 0x7f) key.character = static_cast<char32_t>(sym);
+  }
+  return key;
+}
+
 }  // namespace
 
-SdlPlatform::SdlPlatform(int scale) : window_(std::make_unique<Window>()) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) sdlFailure("SDL_Init");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixels
-  if (scale <= 0) scale = defaultScale();
-  window_->window = SDL_CreateWindow("ＫＥＳＴＲＡ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     kSurfaceWidth * scale, kSurfaceHeight * scale, SDL_WINDOW_RESIZABLE);
-  if (!window_->window) sdlFailure("SDL_CreateWindow");
-  window_->renderer = SDL_CreateRenderer(window_->window, -1, 0);
-  if (!window_->renderer) sdlFailure("SDL_CreateRenderer");
-  // Integer scaling with letterboxing; SDL maps pointer positions back to surface pixels.
-  SDL_RenderSetLogicalSize(window_->renderer, kSurfaceWidth, kSurfaceHeight);
-  SDL_RenderSetIntegerScale(window_->renderer, SDL_TRUE);
-  window_->texture = SDL_CreateTexture(window_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                       kSurfaceWidth, kSurfaceHeight);
-  if (!window_->texture) sdlFailure("SDL_CreateTexture");
+// The window and what it shows. Only the rows of the surface that changed
+// since the last present are scaled and sent to the window, so a blinking
+// prompt costs a few thousand pixels a blink, not the whole window.
+struct SdlPlatform::Window {
+  VideoSession session;  // first in, last out: SDL_Quit after the window is gone
+  WindowHandle window;
+  std::string settingsFile;
+  WindowSize windowed{};  // the size to remember, also while fullscreen
+  Placement placement;
+  std::optional<ScaledPicture> picture;
+  const WindowPalette palette = argbPalette();
+  std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight> shown{};  // the surface as the window shows it
+  bool stale = true;                                                // the whole window must be painted again
+  std::vector<std::uint32_t> scratch;
+
+  ~Window() {
+    if (!settingsFile.empty())
+      writeWindowSettings(settingsFile, {windowed, (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0});
+  }
+
+  void setFullscreen(bool on) { SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+  bool fullscreen() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+  void sizeChanged() {
+    int width, height;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    if (!fullscreen()) windowed = {width, height};
+    placement = placeSurface(width, height);
+    picture.emplace(placement.width, placement.height);
+    stale = true;
+    paintAll();
+  }
+
+  // Scales window rows first..last of the picture into the window's surface.
+  void paintRows(SDL_Surface* target, int first, int last) {
+    for (int from = first; from <= last; from += kRowsPerChunk) {
+      const int to = std::min(last, from + kRowsPerChunk - 1);
+      scratch.resize(static_cast<size_t>(placement.width) * (to - from + 1));
+      picture->paintRows(shown, palette, from, to, scratch.data(), placement.width);
+      auto* dest = static_cast<std::uint8_t*>(target->pixels) + (placement.y + from) * target->pitch +
+                   placement.x * target->format->BytesPerPixel;
+      SDL_ConvertPixels(placement.width, to - from + 1, SDL_PIXELFORMAT_ARGB8888, scratch.data(),
+                        placement.width * 4, target->format->format, dest, target->pitch);
+    }
+  }
+
+  SDL_Surface* lockedTarget() {
+    SDL_Surface* target = SDL_GetWindowSurface(window.get());
+    if (!target) sdlFailure("SDL_GetWindowSurface");
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) sdlFailure("SDL_LockSurface");
+    return target;
+  }
+  static void unlock(SDL_Surface* target) {
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  }
+
+  void paintAll() {
+    SDL_Surface* target = lockedTarget();
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));  // the letterbox bands
+    paintRows(target, 0, placement.height - 1);
+    unlock(target);
+    SDL_UpdateWindowSurface(window.get());
+    stale = false;
+  }
+
+  void show(const Surface& surface) {
+    const auto& pixels = surface.pixels();
+    if (stale) {
+      std::copy(pixels.begin(), pixels.end(), shown.begin());
+      paintAll();
+      return;
+    }
+    std::array<bool, kSurfaceHeight> changed{};
+    bool any = false;
+    for (int y = 0; y < kSurfaceHeight; ++y) {
+      const size_t at = static_cast<size_t>(y) * kSurfaceWidth;
+      if (std::memcmp(&pixels[at], &shown[at], kSurfaceWidth) == 0) continue;
+      std::memcpy(&shown[at], &pixels[at], kSurfaceWidth);
+      changed[y] = any = true;
+    }
+    if (!any) return;
+    SDL_Surface* target = lockedTarget();
+    std::vector<SDL_Rect> rects;
+    const AxisMap& rows = picture->rows;
+    for (int r = 0; r < placement.height;) {
+      if (!changed[rows.near[r]] && !changed[rows.far[r]]) {
+        ++r;
+        continue;
+      }
+      int last = r;
+      while (last + 1 < placement.height && (changed[rows.near[last + 1]] || changed[rows.far[last + 1]])) ++last;
+      paintRows(target, r, last);
+      rects.push_back({placement.x, placement.y + r, placement.width, last - r + 1});
+      r = last + 1;
+    }
+    unlock(target);
+    SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size()));
+  }
+};
+
+SdlPlatform::SdlPlatform(const WindowOptions& options) : window_(std::make_unique<Window>()) {
+  Window& w = *window_;
+  w.settingsFile = options.settingsFile;
+  const WindowSettings remembered =
+      options.settingsFile.empty() ? WindowSettings{} : readWindowSettings(options.settingsFile).value_or(WindowSettings{});
+  w.windowed = openingSize(options, remembered.windowed);
+  w.window.reset(SDL_CreateWindow("ＫＥＳＴＲＡ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w.windowed.width,
+                                  w.windowed.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
+  if (!w.window) sdlFailure("SDL_CreateWindow");
+  setPlainTitle(w.window.get());
+  SDL_SetWindowMinimumSize(w.window.get(), kSurfaceWidth, kSurfaceHeight);
+  std::vector<std::uint32_t> icon = iconPixels(kWindowIconSize);
+  SurfaceHandle iconSurface(SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), kWindowIconSize, kWindowIconSize, 32,
+                                                               kWindowIconSize * 4, SDL_PIXELFORMAT_ARGB8888));
+  if (iconSurface) SDL_SetWindowIcon(w.window.get(), iconSurface.get());
+  if (options.fullscreen || (remembered.fullscreen && options.scale <= 0)) w.setFullscreen(true);
+  SDL_ShowWindow(w.window.get());
+  w.sizeChanged();
 }
 
-SdlPlatform::~SdlPlatform() {
-  if (window_->texture) SDL_DestroyTexture(window_->texture);
-  if (window_->renderer) SDL_DestroyRenderer(window_->renderer);
-  if (window_->window) SDL_DestroyWindow(window_->window);
-  SDL_Quit();
-}
+SdlPlatform::~SdlPlatform() = default;
 
-void SdlPlatform::redraw() {
-  SDL_SetRenderDrawColor(window_->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(window_->renderer);
-  SDL_RenderCopy(window_->renderer, window_->texture, nullptr, nullptr);
-  SDL_RenderPresent(window_->renderer);
-}
-
-void SdlPlatform::present(const Surface& surface) {
-  std::uint32_t palette[16];
-  for (int i = 0; i < 16; ++i)
-    palette[i] = 0xff000000u | (kDrawingPalette[i].r << 16) | (kDrawingPalette[i].g << 8) | kDrawingPalette[i].b;
-  const auto& pixels = surface.pixels();
-  for (size_t i = 0; i < pixels.size(); ++i) window_->argb[i] = palette[pixels[i] & 15];
-  SDL_UpdateTexture(window_->texture, nullptr, window_->argb.data(), kSurfaceWidth * 4);
-  redraw();
-}
+void SdlPlatform::present(const Surface& surface) { window_->show(surface); }
 
 std::optional<InputEvent> SdlPlatform::nextSdlEvent(int timeoutMs) {
   SDL_Event e;
@@ -109,28 +290,25 @@ std::optional<InputEvent> SdlPlatform::nextSdlEvent(int timeoutMs) {
         return InputEvent{InputEvent::Kind::Quit};
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) return InputEvent{InputEvent::Kind::Quit};
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) redraw();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_->sizeChanged();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) SDL_UpdateWindowSurface(window_->window.get());
         break;
-      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONDOWN: {
         // Presses on the letterbox bands are outside the surface: not a press at all.
-        if (e.button.button == SDL_BUTTON_LEFT && e.button.x >= 0 && e.button.x < kSurfaceWidth && e.button.y >= 0 &&
-            e.button.y < kSurfaceHeight)
-          return InputEvent{InputEvent::Kind::LeftPress, e.button.x, e.button.y};
+        SurfacePoint at;
+        if (e.button.button == SDL_BUTTON_LEFT && surfacePointAt(window_->placement, e.button.x, e.button.y, at))
+          return InputEvent{InputEvent::Kind::LeftPress, at.x, at.y};
         break;
-      case SDL_KEYDOWN: {
-        if (e.key.repeat || isModifierKey(e.key.keysym.sym)) break;
-        InputEvent key{InputEvent::Kind::KeyPress};
-        switch (e.key.keysym.sym) {
-          case SDLK_F1: key.key = Key::F1; break;
-          case SDLK_RETURN: case SDLK_KP_ENTER: key.key = Key::Return; break;
-          case SDLK_SPACE: key.key = Key::Space; break;
-          case SDLK_ESCAPE: key.key = Key::Escape; break;
-          default:
-            key.key = Key::Character;
-            if (e.key.keysym.sym > ' ' && e.key.keysym.sym < 0x7f) key.character = static_cast<char32_t>(e.key.keysym.sym);
-        }
-        return key;
       }
+      case SDL_KEYDOWN:
+        if (e.key.repeat || isModifierKey(e.key.keysym.sym)) break;
+        // The window's own keys never reach the game as "any key".
+        if (togglesFullscreen(e.key.keysym)) {
+          window_->setFullscreen(!window_->fullscreen());
+          break;
+        }
+        if (quitsGame(e.key.keysym)) return InputEvent{InputEvent::Kind::Quit};
+        return gameKey(e.key.keysym.sym);
       default:
         break;
     }
@@ -163,13 +341,17 @@ void SdlPlatform::pause(const Surface& surface, int units) {
   // surface is part of the pause.
   std::int64_t now = steadyUs();
   present(surface);
-  std::int64_t start = (lastDeadlineUs_ >= 0 && now - lastDeadlineUs_ < 50'000) ? lastDeadlineUs_ : now;
+  std::int64_t start = (lastDeadlineUs_ >= 0 && now - lastDeadlineUs_ < kPauseChainUs) ? lastDeadlineUs_ : now;
   std::int64_t deadline = start + std::int64_t{units} * 10'000;
   lastDeadlineUs_ = deadline;
   for (;;) {
     std::int64_t leftUs = deadline - steadyUs();
     if (leftUs <= 0) break;
-    if (auto e = nextSdlEvent(static_cast<int>((leftUs + 999) / 1000))) pending_.push_back(*e);
+    auto e = nextSdlEvent(static_cast<int>((leftUs + 999) / 1000));
+    if (!e) continue;
+    pending_.push_back(*e);
+    // Closing the window does not wait for the pause: the game ends at once.
+    if (e->kind == InputEvent::Kind::Quit) break;
   }
 }
 

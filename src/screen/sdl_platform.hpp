@@ -3,15 +3,29 @@
 // without seeing SDL.
 #include <deque>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "screen/platform.hpp"
 
 namespace kestra::screen {
 
+struct WindowOptions {
+  int scale = 0;             // whole scale to open at; 0: as large as the desktop allows
+  bool fullscreen = false;   // open on the whole desktop
+  std::string settingsFile;  // where the window's size and fullscreen state are remembered; empty: nowhere
+};
+
+// No display could be opened, and no video driver was asked for.
+struct NoDisplay : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class SdlPlatform : public Platform {
  public:
-  // Opens the window titled "ＫＥＳＴＲＡ" at the given scale (0: 2x where the desktop allows).
-  explicit SdlPlatform(int scale = 0);
+  // Opens the window titled "ＫＥＳＴＲＡ". Throws NoDisplay, or
+  // std::runtime_error when the window cannot be made.
+  explicit SdlPlatform(const WindowOptions& options = {});
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -31,7 +45,6 @@ class SdlPlatform : public Platform {
 
   // Takes one SDL event off the queue, waiting up to timeoutMs (-1: no limit, 0: not at all).
   std::optional<InputEvent> nextSdlEvent(int timeoutMs);
-  void redraw();
 };
 
 }  // namespace kestra::screen

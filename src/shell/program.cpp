@@ -10,6 +10,7 @@
 #include "shell/program_play_entry.hpp"
 #include "shell/control.hpp"
 #include "shell/input.hpp"
+#include "shell/prompts.hpp"
 #include "shell/runtime_error.hpp"
 #include "shipdb/tables.hpp"
 #include "shipdb/viewer.hpp"
@@ -43,6 +44,21 @@ void buildScenario(Game& game) {
   game.platform->present(s);
   if (!shipdb::classTablesReady(game)) shipdb::prepareClassTables(game);
   builder::runBuilder(game);
+}
+
+// What keeps scenario files from being saved, on the title screen until a click.
+void showStartupNotice(Game& game) {
+  constexpr int kFirstRow = 8, kRowPitch = 2, kColumn = 4;
+  constexpr PromptPos kPromptPos{32, 22};
+  screen::Surface& s = game.screen;
+  int row = kFirstRow;
+  for (const std::string& line : game.shell.startupNotice) {
+    s.printAt(kColumn, row, 6, line);
+    row += kRowPitch;
+  }
+  game.shell.clickPromptPos = kPromptPos;
+  waitForClick(game);
+  s.clear();
 }
 
 // Runs one round of the hub: the menu, or the place an error handler sent
@@ -111,6 +127,13 @@ int startProgram(Game& game) {
   for (int v = 2; v <= 12; ++v) game.battle.hitPercent[v] = kHitPercent[v];
   for (int h = 1; h <= 6; ++h) game.battle.headingLetter[h] = std::string(1, static_cast<char>('A' + h - 1));
   shipdb::fillNationNames(game);
+  if (!game.shell.startupNotice.empty()) {
+    try {
+      showStartupNotice(game);
+    } catch (const ProgramEnd& end) {
+      return end.status;
+    }
+  }
 
   Place place = Place::MainMenu;
   // The hub: every activity returns here; nothing calls the menu from inside one.

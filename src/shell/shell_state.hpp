@@ -1,5 +1,8 @@
 #pragma once
 // The input flags and settings of the prompts and the error handler.
+#include <string>
+#include <vector>
+
 namespace kestra::shell {
 
 struct PromptPos {
@@ -19,6 +22,8 @@ struct ShellState {
   bool keyPending = false;          // a key press waiting for the key poll
   bool halted = false;              // the unexpected-error halt has begun
   bool leftMainMenu = false;        // a menu choice was made this run
+  // Shown once before the first menu: what is wrong with the scenario files' directory.
+  std::vector<std::string> startupNotice;
 };
 
 }  // namespace kestra::shell

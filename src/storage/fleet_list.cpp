@@ -31,7 +31,7 @@ void showFleetList(Game& game, int side) {
     s.printAt(base + 3, row, 6, navy.shipName[i]);
     // The five ratings are stored one below what the player sees.
     for (int rating = 1; rating <= 5; ++rating)
-      numberAt(s, base + 15 + 3 * rating, row, 6, engine::shipField(ship, rating) + 1);
+      numberAt(s, base + 15 + 3 * rating, row, 6, ship.*engine::kShownRatings[rating - 1] + 1);
     numberAt(s, base + 33, row, 6, ship.movement);
     numberAt(s, base + 36, row, 6, ship.entryTurn);
   }

@@ -17,8 +17,15 @@ namespace kestra::storage {
 
 inline constexpr int kScenarioLines = 1201;
 
-// The ship fields a file carries, in file order: fleetCode..entryTurn, nation.
-inline constexpr std::array<int, 12> kStoredFields = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20};
+// The ship fields a file carries after each ship's name, in file order. The
+// others (status, the start copies, the column links, ...) belong to a battle
+// and are not stored.
+inline constexpr std::array<int engine::ShipRecord::*, 12> kStoredFields = {
+    &engine::ShipRecord::fleetCode,  &engine::ShipRecord::firepower,  &engine::ShipRecord::penetration,
+    &engine::ShipRecord::durability, &engine::ShipRecord::beltArmour, &engine::ShipRecord::deckArmour,
+    &engine::ShipRecord::movement,   &engine::ShipRecord::heading,    &engine::ShipRecord::x,
+    &engine::ShipRecord::y,          &engine::ShipRecord::entryTurn,  &engine::ShipRecord::nation,
+};
 
 struct ScenarioShip {
   std::string name;           // UTF-8
@@ -38,7 +45,7 @@ std::string encodeScenario(const Scenario& scenario);
 
 // The scenario a file's bytes hold; nothing when they are damaged: too few
 // lines, a number line that is not a whole number of 16 bits, a name that is
-// not code page 932 text, or a value the game indexes by out of its range.
+// not code page 932 text, or a value no battle can use (usable_values.hpp).
 std::optional<Scenario> decodeScenario(std::string_view bytes);
 
 // The scenario in memory, and putting one there (ship counts, era, nations

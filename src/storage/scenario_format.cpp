@@ -4,6 +4,7 @@
 #include "screen/number_text.hpp"
 #include "storage/cp932.hpp"
 #include "storage/scenario_file.hpp"
+#include "storage/usable_values.hpp"
 
 namespace kestra::storage {
 
@@ -68,26 +69,25 @@ class LineReader {
   std::string_view rest_;
 };
 
-bool inRange(int value, int low, int high) { return value >= low && value <= high; }
-
-// The values the game indexes tables by, for the ships in use. Spare entries
-// are carried as they are: the battle rules that look past a side's last ship
-// only compare their fleet numbers and headings, never index by them.
-bool usable(const Scenario& scenario) {
-  if (!inRange(scenario.era, 1, 6)) return false;
-  for (int side = 0; side < 2; ++side) {
-    if (!inRange(scenario.shipCount[side], 1, kMaxShips)) return false;
-    for (int i = 1; i <= scenario.shipCount[side]; ++i) {
-      const engine::ShipRecord& ship = scenario.ships[side][i].record;
-      if (!inRange(ship.heading, 1, 6) || !inRange(ship.nation, 1, 13) ||
-          !inRange(engine::fleetNumber(ship), 1, kMaxShips))
-        return false;
-    }
-  }
-  return true;
-}
+bool outside(const UsableRange& range, int value) { return value < range.lowest || value > range.highest; }
 
 }  // namespace
+
+// Scope by scope, so that the ship counts are known good before the ships up
+// to them are looked at.
+const UsableRange* brokenRange(const Scenario& scenario) {
+  for (Scope scope : {Scope::Scenario, Scope::Side, Scope::Ship}) {
+    for (const UsableRange& range : kUsableRanges) {
+      if (range.scope != scope) continue;
+      for (int side = 0; side < (scope == Scope::Scenario ? 1 : 2); ++side) {
+        const int ships = scope == Scope::Ship ? scenario.shipCount[side] : 1;
+        for (int i = 1; i <= ships; ++i)
+          if (outside(range, range.value(scenario, side, i))) return &range;
+      }
+    }
+  }
+  return nullptr;
+}
 
 std::string encodeScenario(const Scenario& scenario) {
   std::string out;
@@ -100,7 +100,7 @@ std::string encodeScenario(const Scenario& scenario) {
   for (const auto& side : scenario.ships) {
     for (int i = 1; i <= kMaxShips; ++i) {
       putLine(out, utf8ToCp932(side[i].name));
-      for (int field : kStoredFields) number(engine::shipField(side[i].record, field));
+      for (auto field : kStoredFields) number(side[i].record.*field);
     }
   }
   return out;
@@ -118,14 +118,14 @@ std::optional<Scenario> decodeScenario(std::string_view bytes) {
     for (auto& side : scenario.ships) {
       for (int i = 1; i <= kMaxShips; ++i) {
         side[i].name = lines.name();
-        for (int field : kStoredFields) engine::shipField(side[i].record, field) = lines.number();
+        for (auto field : kStoredFields) side[i].record.*field = lines.number();
       }
     }
   } catch (const Damaged&) {
     return std::nullopt;
   }
   // Lines after the last one are left unread.
-  if (!usable(scenario)) return std::nullopt;
+  if (brokenRange(scenario) != nullptr) return std::nullopt;
   return scenario;
 }
 

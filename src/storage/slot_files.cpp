@@ -11,11 +11,15 @@ namespace kestra::storage {
 
 namespace {
 
+// The slots' characters in slot order.
+constexpr std::string_view kSlotChars = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+static_assert(kSlotChars.size() == kFileSlots);
+
 std::string slotName(int slot) { return std::string(1, slotChar(slot)) + "-KESTRA.DAT"; }
 
 }  // namespace
 
-char slotChar(int slot) { return static_cast<char>(slot <= 8 ? slot + 49 : slot + 56); }
+char slotChar(int slot) { return kSlotChars.at(static_cast<size_t>(slot)); }
 
 std::string slotPath(const std::string& directory, int slot) { return pathInDirectory(directory, slotName(slot)); }
 

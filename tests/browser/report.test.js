@@ -28,7 +28,9 @@ const kSession = [
 function reportDirectory() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kestra-report-'));
   const data = path.join(work, 'data');
-  execFileSync(path.join(root, 'scripts', 'seed-scenarios.sh'), [data]);
+  fs.mkdirSync(data);
+  for (const name of fs.readdirSync(path.join(root, 'scenarios')).filter((n) => /^.-KESTRA\.DAT$/.test(n)))
+    fs.copyFileSync(path.join(root, 'scenarios', name), path.join(data, name));
   fs.writeFileSync(path.join(work, 'session.txt'), kSession.join('\n') + '\n');
   execFileSync(path.join(build, 'kestra-headless'), ['--dir', data, '--seed', '11', '--record', 'session.record',
     'session.txt'], { cwd: work });

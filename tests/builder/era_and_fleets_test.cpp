@@ -142,8 +142,10 @@ TEST(ShipCountScreen, ClicksChooseTheCountOrAreIgnored) {
 TEST(ShipCountScreen, MarksTheShipsAndClearsTheEntriesAboveTheCount) {
   BuilderHarness h;
   engine::SideState& navy = h.game.battle.sides[engine::kRed];
+  // A former battle's ship in every entry, every field set.
+  const engine::ShipRecord former{7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
   for (int ship = 0; ship < engine::kShipEntries; ++ship) {
-    for (int field = 0; field < engine::kShipFieldCount; ++field) engine::shipField(navy.ships[ship], field) = 7;
+    navy.ships[ship] = former;
     navy.shipName[ship] = "OLD";
   }
   h.press(kQuestionNo);
@@ -155,8 +157,7 @@ TEST(ShipCountScreen, MarksTheShipsAndClearsTheEntriesAboveTheCount) {
     EXPECT_EQ(navy.ships[ship].fleetCode, 7) << "the new scenario's ships are written by their groups";
   }
   for (int ship = 4; ship < engine::kShipEntries; ++ship) {
-    for (int field = 0; field < engine::kShipFieldCount; ++field)
-      EXPECT_EQ(engine::shipField(navy.ships[ship], field), 0) << ship << " field " << field;
+    EXPECT_EQ(navy.ships[ship], engine::ShipRecord{}) << ship;
     EXPECT_EQ(navy.shipName[ship], "") << ship;
   }
   EXPECT_EQ(navy.ships[0].fleetCode, 7) << "entry 0 is not a ship";

@@ -33,10 +33,11 @@ std::string readFile(const fs::path& p) {
   return s.str();
 }
 
+// Runs the driver in dir, which is also the player's home.
 int runHeadless(const TempDir& dir, const std::string& script, const std::string& options = "") {
   std::ofstream(dir.path / "script.txt") << script;
-  std::string command = "cd '" + dir.path.string() + "' && '" + KESTRA_HEADLESS + "' " + options +
-                        " script.txt > out.log 2> err.log";
+  std::string command = "cd '" + dir.path.string() + "' && env -u XDG_DATA_HOME HOME='" + dir.path.string() + "' '" +
+                        KESTRA_HEADLESS + "' " + options + " script.txt > out.log 2> err.log";
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -69,6 +70,19 @@ TEST(Headless, WorkingDirectoryAndSeconds) {
   fs::create_directories(dir.path / "data");
   EXPECT_EQ(runHeadless(dir, "text t.txt\n", "--dir data --seconds 59"), 0);
   EXPECT_TRUE(fs::exists(dir.path / "t.txt")) << "output files are named from where the driver started";
+}
+
+// Without --dir the driver plays in the player's data directory, as the
+// window game does: made on first use, with the built-in scenarios in it.
+TEST(Headless, WithoutDirItPlaysInThePlayersDataDirectory) {
+  TempDir dir;
+  // シナリオをプレイする, then slot K of the load picker.
+  ASSERT_EQ(runHeadless(dir, "click 300 190\nclick 190 276\ntext fleets.txt\n"), 0);
+  const fs::path data = dir.path / ".local/share/kestra";
+  for (const char* slot : {"K", "N", "J", "B", "A", "O", "M", "R"})
+    EXPECT_TRUE(fs::exists(data / (std::string(slot) + "-KESTRA.DAT"))) << slot;
+  EXPECT_NE(readFile(dir.path / "fleets.txt").find("所属艦隊"), std::string::npos) << "slot K loaded";
+  EXPECT_EQ(readFile(dir.path / "err.log"), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/program.hpp"
+#include "storage/builtin_scenarios.hpp"
 #include "storage/scratch_dir.hpp"
 #include "support/harness.hpp"
 
@@ -66,8 +67,7 @@ std::vector<Frame> playSession(const ScratchDir& data, bool shown, int readEvery
 class LazyPainting : public testing::Test {
  protected:
   void SetUp() override {
-    std::string seed = "'" KESTRA_SOURCE_DIR "/scripts/seed-scenarios.sh' '" + data.path.string() + "'";
-    ASSERT_EQ(std::system(seed.c_str()), 0);
+    ASSERT_EQ(storage::copyMissingBuiltinScenarios(KESTRA_SOURCE_DIR "/scenarios", data.path.string()).added, 8);
   }
   ScratchDir data;
 };

@@ -56,6 +56,26 @@ TEST(MainMenu, TitleAndButtonsPixelForPixel) {
   EXPECT_EQ(h.game.screen.at(436, 373), 15);
 }
 
+// A data directory where nothing can be saved is told on the title screen,
+// in the game's yellow, until a click; then the menu comes as always.
+TEST(MainMenu, AStartUpNoticeStandsOnTheTitleUntilAClick) {
+  Harness h;
+  h.game.shell.startupNotice = {"データの保存場所に書き込めません", "/home/player/.local/share/kestra",
+                                "シナリオは読めますが、保存はできません"};
+  bool noticeShown = false, menuAfter = false;
+  h.snapshot([&](const screen::Surface& s) {
+    noticeShown = test::cellsMatch(s, 4, 8, "データの保存場所に書き込めません", 6) &&
+                  test::cellsMatch(s, 4, 10, "/home/player/.local/share/kestra", 6) &&
+                  test::cellsMatch(s, 4, 12, "シナリオは読めますが、保存はできません", 6) &&
+                  test::cellsMatch(s, 6, 1, "艦隊砲撃戦ゲーム", 7);
+  });
+  h.click(10, 10);
+  h.snapshot([&](const screen::Surface& s) { menuAfter = s.pixels() == expectedMenu().pixels(); });
+  startAndRun(h);
+  EXPECT_TRUE(noticeShown);
+  EXPECT_TRUE(menuAfter) << "the notice is gone and the menu is drawn";
+}
+
 TEST(MainMenu, StartUpSetsItsValues) {
   Harness h;
   h.platform = screen::ScriptedPlatform(screen::LocalTime{13, 5, 42});

@@ -14,6 +14,7 @@
 #include "screen/png.hpp"
 #include "screen/scripted_platform.hpp"
 #include "shell/program.hpp"
+#include "storage/builtin_scenarios.hpp"
 #include "storage/scratch_dir.hpp"
 
 namespace kestra::test {
@@ -94,8 +95,7 @@ Record parsed(const std::string& text) {
 class SessionReplay : public testing::Test {
  protected:
   void SetUp() override {
-    std::string seed = "'" KESTRA_SOURCE_DIR "/scripts/seed-scenarios.sh' '" + data.path.string() + "'";
-    ASSERT_EQ(std::system(seed.c_str()), 0);
+    ASSERT_EQ(storage::copyMissingBuiltinScenarios(KESTRA_SOURCE_DIR "/scenarios", data.path.string()).added, 8);
     recorded = recordSession(data);
   }
   ScratchDir data;

@@ -18,6 +18,7 @@
 #include "record/session_files.hpp"
 #include "screen/scripted_platform.hpp"
 #include "shell/program.hpp"
+#include "storage/builtin_scenarios.hpp"
 #include "storage/scratch_dir.hpp"
 
 namespace kestra::test {
@@ -55,8 +56,7 @@ struct Session {
   std::array<int, 2> shipCount{};
 
   Session() {
-    std::string seed = "'" KESTRA_SOURCE_DIR "/scripts/seed-scenarios.sh' '" + data.path.string() + "'";
-    EXPECT_EQ(std::system(seed.c_str()), 0);
+    EXPECT_EQ(storage::copyMissingBuiltinScenarios(KESTRA_SOURCE_DIR "/scenarios", data.path.string()).added, 8);
     screen::ScriptedPlatform player;
     for (auto [x, y] : {std::pair{300, 190}, {142, 276}, {320, 200}, {320, 200}, {320, 207}, {50, 128}, {406, 361},
                         {354, 106}, {330, 61}, {354, 106}, {330, 61}})

@@ -1,5 +1,5 @@
 // Each built-in scenario as a player meets it: a fresh data directory
-// seeded with the eight files, "シナリオをプレイする", the scenario's letter in the
+// given the eight files, "シナリオをプレイする", the scenario's letter in the
 // load picker, its two fleet lists, then a battle with everything left to the
 // computer, played to "全戦闘終了" without a halt.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "scenarios/sheet.hpp"
 #include "screen/number_text.hpp"
 #include "shell/program.hpp"
+#include "storage/builtin_scenarios.hpp"
 #include "storage/scratch_dir.hpp"
 #include "support/harness.hpp"
 
@@ -43,8 +44,7 @@ class BuiltInScenarioPlay : public testing::TestWithParam<SheetScenario> {};
 TEST_P(BuiltInScenarioPlay, LoadsShowsItsFleetsAndPlaysToTheEnd) {
   const SheetScenario& scenario = GetParam();
   ScratchDir data;
-  std::string seed = "'" KESTRA_SOURCE_DIR "/scripts/seed-scenarios.sh' '" + data.path.string() + "'";
-  ASSERT_EQ(std::system(seed.c_str()), 0);
+  ASSERT_EQ(storage::copyMissingBuiltinScenarios(KESTRA_SOURCE_DIR "/scenarios", data.path.string()).added, 8);
 
   Harness h;
   h.game.workingDirectory = data.path.string();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 
 #include "screen/png.hpp"
@@ -8,38 +11,48 @@
 namespace kestra::screen {
 namespace {
 
-// Reads back the pixels of a PNG made of stored deflate blocks.
-std::string inflateStored(const std::string& z) {
-  std::string out;
-  size_t pos = 2;
-  for (;;) {
-    bool last = z[pos] & 1;
-    size_t len = static_cast<unsigned char>(z[pos + 1]) | (static_cast<unsigned char>(z[pos + 2]) << 8);
-    out.append(z, pos + 5, len);
-    pos += 5 + len;
-    if (last) return out;
+// The picture as ImageMagick reads it, a reader of its own: 8-bit RGB
+// triples, row by row. Empty when it cannot read it.
+std::string decodeWithImageMagick(const std::string& png) {
+  char path[] = "/tmp/kestra-png-XXXXXX";
+  int fd = mkstemp(path);
+  if (fd < 0) return "";
+  ::write(fd, png.data(), png.size());
+  ::close(fd);
+  std::string command = std::string("convert '") + path + "' -depth 8 rgb:- 2>/dev/null";
+  std::string rgb;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[65536];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) rgb.append(buffer, n);
+    pclose(pipe);
   }
+  unlink(path);
+  return rgb;
 }
 
-TEST(Png, HoldsTheSurfaceInThePalettesColours) {
+TEST(Png, AnotherReaderSeesTheSurfaceInThePalettesColours) {
   Surface s;
   s.pixel(0, 0, 13);
   s.pixel(639, 431, 1);
+  s.printAt(10, 5, 4, "艦隊砲撃戦ゲーム");
   std::string png = encodePng(s);
   ASSERT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
-  ASSERT_EQ(png.substr(12, 4), "IHDR");
-  auto u32 = [&](size_t at) {
-    return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
-           (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
-  };
-  EXPECT_EQ(u32(16), 640u);
-  EXPECT_EQ(u32(20), 432u);
-  size_t idat = png.find("IDAT");
-  ASSERT_NE(idat, std::string::npos);
-  std::string raw = inflateStored(png.substr(idat + 4, u32(idat - 4)));
-  ASSERT_EQ(raw.size(), static_cast<size_t>((640 * 3 + 1) * 432));
-  EXPECT_EQ(raw.substr(1, 3), std::string("\xff\xff\x00", 3));  // yellow at (0, 0)
-  EXPECT_EQ(raw.substr(raw.size() - 3), std::string("\x80\x80\x80", 3));  // gray at (639, 431)
+  std::string rgb = decodeWithImageMagick(png);
+  ASSERT_EQ(rgb.size(), static_cast<size_t>(640 * 432 * 3));
+  for (int y = 0; y < 432; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      const Rgb& c = kDrawingPalette[s.at(x, y)];
+      const size_t at = (static_cast<size_t>(y) * 640 + x) * 3;
+      ASSERT_EQ(Rgb(static_cast<std::uint8_t>(rgb[at]), static_cast<std::uint8_t>(rgb[at + 1]),
+                    static_cast<std::uint8_t>(rgb[at + 2])),
+                c)
+          << x << "," << y;
+    }
+  }
+  EXPECT_EQ(rgb.substr(0, 3), std::string("\xff\xff\x00", 3));  // yellow at (0, 0)
+  EXPECT_EQ(rgb.substr(rgb.size() - 3), std::string("\x80\x80\x80", 3));  // gray at (639, 431)
+  // A screen of a few colours is compressed to a few kilobytes, not the 830 KB of its pixels.
+  EXPECT_LT(png.size(), 20'000u);
 }
 
 TEST(Script, ParsesEveryCommand) {

@@ -18,9 +18,9 @@ using test::shipLine;
 TEST(ScenarioFormat, TheStoredFieldsAreFleetCodeToEntryTurnThenNation) {
   engine::ShipRecord r;
   r.fleetCode = 1, r.entryTurn = 2, r.nation = 3;
-  EXPECT_EQ(engine::shipField(r, kStoredFields[0]), 1);
-  EXPECT_EQ(engine::shipField(r, kStoredFields[10]), 2);
-  EXPECT_EQ(engine::shipField(r, kStoredFields[11]), 3);
+  EXPECT_EQ(r.*kStoredFields[0], 1);
+  EXPECT_EQ(r.*kStoredFields[10], 2);
+  EXPECT_EQ(r.*kStoredFields[11], 3);
 }
 
 TEST(ScenarioFormat, AFileReadsIntoExactlyItsValues) {
@@ -93,12 +93,12 @@ TEST(ScenarioFormat, EveryNumberLineMustHoldAWholeNumberOfSixteenBits) {
       {1, "   3   ", true},
       {1, " 03 ", true},
       {1, " 3 \r", false},  // a carriage return that is not the line's last character
-      {shipLine(0, 1, 9), " 32767 ", true},
-      {shipLine(0, 1, 9), "-32768 ", true},
-      {shipLine(0, 1, 9), " 32768 ", false},
-      {shipLine(0, 1, 9), "-32769 ", false},
-      {shipLine(0, 1, 9), " 99999999999999999999 ", false},
-      {shipLine(0, 1, 9), "-0 ", true},
+      {shipLine(0, 1, 4), " 32767 ", true},
+      {shipLine(0, 1, 4), "-32768 ", true},
+      {shipLine(0, 1, 4), " 32768 ", false},
+      {shipLine(0, 1, 4), "-32769 ", false},
+      {shipLine(0, 1, 4), " 99999999999999999999 ", false},
+      {shipLine(0, 1, 4), "-0 ", true},
       {shipLine(1, 46, 12), " 1O ", false},
   };
   expectLineCases(cases);
@@ -135,6 +135,45 @@ TEST(ScenarioFormat, ValuesTheGameIndexesByMustBeInRange) {
       {shipLine(0, 4, 8), " 0 ", true},
       {shipLine(0, 4, 12), " 99 ", true},
       {shipLine(1, 3, 1), "-5 ", true},
+  };
+  expectLineCases(cases);
+}
+
+// Ship record items: 3 penetration, 7 movement, 9 x, 10 y. BLUE's ship 1 is in use.
+TEST(ScenarioFormat, ValuesWithWhichNoBattleCanBeFoughtAreRefused) {
+  const LineCase cases[] = {
+      // A ship that cannot move holds its fleet still for ever.
+      {shipLine(0, 1, 7), " 0 ", false},
+      {shipLine(0, 1, 7), "-1 ", false},
+      {shipLine(0, 1, 7), " 1 ", true},
+      {shipLine(0, 1, 7), " 9 ", true},
+      // Guns that reach no other cell never fire: 4 x penetration + 20 cells.
+      {shipLine(0, 1, 3), "-32768 ", false},
+      {shipLine(0, 1, 3), "-5 ", false},
+      {shipLine(0, 1, 3), "-4 ", true},
+      {shipLine(0, 1, 3), " 9 ", true},
+      // A column of 46 ships astern of a flagship on the deployment map's
+      // outermost cells (x -1..81, y 0..32) reaches 90 doubled columns or 45
+      // rows further; beyond that a ship may never come onto the map.
+      {shipLine(0, 1, 9), "-91 ", true},
+      {shipLine(0, 1, 9), " 171 ", true},
+      {shipLine(0, 1, 9), "-92 ", false},
+      {shipLine(0, 1, 9), " 172 ", false},
+      {shipLine(0, 1, 9), " 30000 ", false},
+      {shipLine(0, 1, 10), "-45 ", true},
+      {shipLine(0, 1, 10), " 77 ", true},
+      {shipLine(0, 1, 10), "-46 ", false},
+      {shipLine(0, 1, 10), " 78 ", false},
+      {shipLine(1, 2, 10), "-32768 ", false},
+      // Values the rules only add and compare are kept whatever they are.
+      {shipLine(0, 1, 2), "-32768 ", true},
+      {shipLine(0, 1, 4), " 32767 ", true},
+      {shipLine(0, 1, 5), "-20 ", true},
+      {shipLine(0, 1, 11), " 500 ", true},
+      // Spare entries are carried as they are.
+      {shipLine(0, 4, 7), "-1 ", true},
+      {shipLine(0, 4, 3), "-32768 ", true},
+      {shipLine(0, 4, 9), " 30000 ", true},
   };
   expectLineCases(cases);
 }

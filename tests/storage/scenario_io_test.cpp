@@ -92,9 +92,9 @@ TEST(ScenarioStorage, SavingThenLoadingRestoresAllEntriesOfBothSides) {
     EXPECT_EQ(got.sideNation, want.sideNation);
     for (int i = 1; i <= 46; ++i) {
       EXPECT_EQ(got.shipName[i], want.shipName[i]) << side << " " << i;
-      for (int field : kStoredFields)
-        EXPECT_EQ(engine::shipField(got.ships[i], field), engine::shipField(want.ships[i], field))
-            << side << " " << i << " field " << field;
+      for (size_t k = 0; k < kStoredFields.size(); ++k)
+        EXPECT_EQ(got.ships[i].*kStoredFields[k], want.ships[i].*kStoredFields[k])
+            << side << " " << i << " stored field " << k;
     }
   }
   EXPECT_EQ(b.battle.sides[1].ships[7].status, 0);

@@ -92,7 +92,7 @@ inline void expectFixtureValues(const storage::Scenario& s) {
       const storage::ScenarioShip& ship = s.ships[side][i];
       EXPECT_EQ(ship.name, e ? e->name : "") << side << " " << i;
       for (int k = 0; k < 12; ++k)
-        EXPECT_EQ(engine::shipField(ship.record, storage::kStoredFields[k]), e ? e->stored[k] : 0)
+        EXPECT_EQ(ship.record.*storage::kStoredFields[k], e ? e->stored[k] : 0)
             << side << " " << i << " item " << k;
     }
   }
@@ -119,8 +119,9 @@ inline void fillScenario(Game& game) {
       ship.deckArmour = (v + 4) % 5;
       ship.movement = v % 4 + 2;
       ship.heading = v % 6 + 1;
-      ship.x = v % 2 == 0 ? -v : v;
-      ship.y = 31000 + v;
+      // Off the map on every side, as far as a builder's column can reach.
+      ship.x = v % 2 == 0 ? -(v % 90) : v % 170;
+      ship.y = v % 120 - 44;
       ship.entryTurn = v % 20 + 1;
       ship.nation = v % 13 + 1;
       navy.shipName[i] = names[v % 6];

@@ -15,8 +15,6 @@ inline constexpr int kRed = 1;
 inline constexpr int kMaxShips = 46;
 inline constexpr int kShipEntries = 48;  // entry 0 is ship 1's predecessor, 47 ship 46's successor
 inline constexpr int kFleetEntries = 47;  // fleets 1..46
-inline constexpr int kShipFieldCount = 26;
-
 // One entry of the ship table, fields in the table's own order (0..25).
 struct ShipRecord {
   int fleetCode = 0;       // 0: fleet number x 100 + position; position 1 is the flagship
@@ -45,11 +43,15 @@ struct ShipRecord {
   int prevShip = 0;        // 23
   int nextShip = 0;        // 24
   int movedThisTurn = 0;   // 25
+
+  bool operator==(const ShipRecord&) const = default;
 };
 
-// Field of a record by its index 0..25.
-int& shipField(ShipRecord& ship, int index);
-int shipField(const ShipRecord& ship, int index);
+// The five ratings, firepower to deck armour, each stored one below the
+// rating the player sees.
+inline constexpr std::array<int ShipRecord::*, 5> kShownRatings = {
+    &ShipRecord::firepower, &ShipRecord::penetration, &ShipRecord::durability, &ShipRecord::beltArmour,
+    &ShipRecord::deckArmour};
 
 // Per-ship gunnery state, rows 0..3 of the side's gunState table.
 struct GunState {

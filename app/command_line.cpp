@@ -1,0 +1,125 @@
+#include "command_line.hpp"
+
+#include <getopt.h>
+
+#include <iterator>
+#include <vector>
+
+#include "record/number_option.hpp"
+
+namespace kestra::app {
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+constexpr int kLargestScale = 16;
+// getopt_long's value of a long-only option: past every character.
+constexpr int kLongOnlyBase = 256;
+
+enum class Action { Run, Help, Version };
+
+struct Parsing {
+  GameOptions options;
+  Action action = Action::Run;
+  std::string problem;  // set when an argument is not usable
+};
+
+struct OptionSpec {
+  const char* name;
+  char shortName;        // 0: long form only
+  const char* argument;  // what the argument is called in the usage; nullptr: takes none
+  const char* help;
+  void (*take)(Parsing&, const char* argument);
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"help", 'h', nullptr, "show this help and exit", [](Parsing& p, const char*) { p.action = Action::Help; }},
+    {"version", 'V', nullptr, "show the version and exit", [](Parsing& p, const char*) { p.action = Action::Version; }},
+    {"scale", 0, "N", "open the window at N times 640x432 (1..16)",
+     [](Parsing& p, const char* n) {
+       if (auto scale = record::parseWholeNumber(n, 1, kLargestScale)) p.options.scale = static_cast<int>(*scale);
+       else p.problem = "--scale takes a whole number from 1 to 16";
+     }},
+    {"fullscreen", 0, nullptr, "open on the whole screen (F11 or Alt+Enter toggles it)",
+     [](Parsing& p, const char*) { p.options.fullscreen = true; }},
+    {"data-dir", 0, "DIR", "keep scenario files in DIR instead of the player's data directory",
+     [](Parsing& p, const char* dir) {
+       if (*dir) p.options.dataDir = dir;
+       else p.problem = "--data-dir takes a directory";
+     }},
+    {"seed", 0, "N", "seed the battles' dice with N (0..4294967295) instead of a fresh seed",
+     [](Parsing& p, const char* n) {
+       p.options.seed = record::parseSeed(n);
+       if (!p.options.seed) p.problem = "--seed takes 0..4294967295";
+     }},
+    {"no-record", 0, nullptr, "do not record the session into records/ of the data directory",
+     [](Parsing& p, const char*) { p.options.record = false; }},
+    {"replay", 0, "RECORD", "play a session record back, at the pace of its display times",
+     [](Parsing& p, const char* record) { p.options.replay = record; }},
+};
+
+std::string usage() {
+  std::string text =
+      "usage: kestra [OPTION]...\n"
+      "KESTRA, a naval gunnery wargame of the battleship era, in its window.\n\n";
+  for (const OptionSpec& o : kOptions) {
+    std::string form = o.shortName ? std::string("  -") + o.shortName + ", --" : std::string("      --");
+    form += o.name;
+    if (o.argument) form += std::string(" ") + o.argument;
+    form.resize(std::max<size_t>(form.size() + 2, 24), ' ');
+    text += form + o.help + "\n";
+  }
+  text +=
+      "\nEverything is played with the left mouse button; F1 during a battle sets how long combat\n"
+      "results stay on the screen. Ctrl+Q or closing the window ends the game.\n";
+  return text;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(int argc, char** argv) {
+  std::vector<option> longOptions;
+  std::string shortOptions = ":";  // a missing argument is told apart from an unknown option
+  for (size_t i = 0; i < std::size(kOptions); ++i) {
+    const OptionSpec& o = kOptions[i];
+    const int hasArgument = o.argument ? required_argument : no_argument;
+    longOptions.push_back({o.name, hasArgument, nullptr, o.shortName ? o.shortName : static_cast<int>(kLongOnlyBase + i)});
+    if (o.shortName) shortOptions += std::string(1, o.shortName) + (o.argument ? ":" : "");
+  }
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
+  Parsing parsing;
+  CommandLine result;
+  auto wrong = [&](const std::string& why) {
+    result.exitStatus = kUsageStatus;
+    result.output = "kestra: " + why + "\n" + usage();
+    return result;
+  };
+  opterr = 0;
+  optind = 0;  // glibc: start afresh, also when parsed before
+  for (int c; (c = getopt_long(argc, argv, shortOptions.c_str(), longOptions.data(), nullptr)) != -1;) {
+    if (c == '?') return wrong(std::string("unknown option '") + argv[optind - 1] + "'");
+    if (c == ':') return wrong(std::string("option '") + argv[optind - 1] + "' needs an argument");
+    for (size_t i = 0; i < std::size(kOptions); ++i)
+      if (c == kOptions[i].shortName || c == static_cast<int>(kLongOnlyBase + i)) kOptions[i].take(parsing, optarg);
+    if (!parsing.problem.empty()) return wrong(parsing.problem);
+  }
+  if (optind < argc) return wrong(std::string("unexpected argument '") + argv[optind] + "'");
+  if (!parsing.options.replay.empty() && parsing.options.seed) return wrong("a replay takes its seed from the record");
+  switch (parsing.action) {
+    case Action::Help:
+      result.exitStatus = 0;
+      result.output = usage();
+      break;
+    case Action::Version:
+      result.exitStatus = 0;
+      result.output = "kestra " KESTRA_VERSION "\n";
+      break;
+    case Action::Run:
+      result.options = parsing.options;
+      break;
+  }
+  return result;
+}
+
+}  // namespace kestra::app

@@ -1,0 +1,70 @@
+// The window game's command line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_line.hpp"
+
+namespace kestra::app {
+namespace {
+
+CommandLine parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "kestra");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  return parseCommandLine(static_cast<int>(args.size()), argv.data());
+}
+
+TEST(CommandLine, OptionsSetWhatTheGameStartsWith) {
+  CommandLine none = parse({});
+  EXPECT_FALSE(none.exitStatus);
+  EXPECT_EQ(none.options.scale, 0);
+  EXPECT_FALSE(none.options.fullscreen);
+  EXPECT_EQ(none.options.dataDir, "");
+  CommandLine all = parse({"--scale", "3", "--fullscreen", "--data-dir=/srv/kestra"});
+  ASSERT_FALSE(all.exitStatus) << all.output;
+  EXPECT_EQ(all.options.scale, 3);
+  EXPECT_TRUE(all.options.fullscreen);
+  EXPECT_EQ(all.options.dataDir, "/srv/kestra");
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
+  for (const char* option : {"--help", "-h"}) {
+    CommandLine help = parse({option});
+    ASSERT_EQ(help.exitStatus, 0) << option;
+    EXPECT_EQ(help.output.rfind("usage: kestra", 0), 0u);
+    for (const char* named : {"--help", "--version", "--scale N", "--fullscreen", "--data-dir DIR"})
+      EXPECT_NE(help.output.find(named), std::string::npos) << named;
+  }
+  CommandLine version = parse({"--version"});
+  ASSERT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.output.rfind("kestra ", 0), 0u);
+}
+
+TEST(CommandLine, AWrongCommandLineGivesTheUsageAndStatusTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--no-such-option"}, "unknown option '--no-such-option'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"--scale"}, "needs an argument"},
+      {{"--scale", "0"}, "--scale takes a whole number from 1 to 16"},
+      {{"--scale", "17"}, "--scale takes a whole number from 1 to 16"},
+      {{"--scale", "2x"}, "--scale takes a whole number from 1 to 16"},
+      {{"--data-dir="}, "--data-dir takes a directory"},
+      {{"scenario.dat"}, "unexpected argument 'scenario.dat'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    CommandLine wrong = parse(c.args);
+    ASSERT_EQ(wrong.exitStatus, 2);
+    EXPECT_NE(wrong.output.find(c.says), std::string::npos) << wrong.output;
+    EXPECT_NE(wrong.output.find("usage: kestra"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace kestra::app
