@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the suite, the suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the monkey runs,
-# the scenario-reader fuzzer and the real-window smoke test.
+# the scenario-reader fuzzer, the real-window smoke test, the session record
+# test in the real window and the report's browser check.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -11,6 +12,13 @@ echo "== normal build"
 cmake -S "$root" -B "$root/build" >/dev/null
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" -j"$jobs" --output-on-failure
+
+echo "== the uniform random numbers built with Clang (the same fixed values as with GCC)"
+clang_dir="$(mktemp -d)"
+clang++ -std=c++20 -O2 -I"$root/src" "$root/tests/shell/random_test.cpp" -o "$clang_dir/random_test" \
+  -lgtest -lgtest_main -pthread
+"$clang_dir/random_test"
+rm -rf "$clang_dir"
 
 echo "== sanitizer build"
 cmake -S "$root" -B "$root/build-asan" -DKESTRA_SANITIZE=ON -DKESTRA_WITH_SDL=OFF >/dev/null
@@ -33,3 +41,10 @@ rm -rf "$monkey_dir"
 
 echo "== real window"
 "$root/scripts/window-smoke-test.sh" "$root/build"
+
+echo "== a session recorded in the real window, replayed headless and in the window"
+"$root/scripts/window-record-test.sh" "$root/build"
+
+echo "== the after-action report in chromium"
+npm ci --prefix "$root/tests/browser" --no-audit --no-fund
+KESTRA_BUILD="$root/build" node --test "$root/tests/browser/report.test.js"
