@@ -28,14 +28,14 @@ int main(int argc, char** argv) {
   }
   const app::GameOptions& options = commandLine.options;
   try {
-    std::optional<std::filesystem::path> chosen;
-    if (!options.dataDir.empty()) chosen = options.dataDir;
-    const storage::DataDirectory data = storage::openDataDirectory(
-        chosen, storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])));
     screen::WindowOptions window{options.scale, options.fullscreen, {}};
     if (auto config = storage::userDirectory("XDG_CONFIG_HOME", ".config"))
       window.settingsFile = (*config / kWindowSettingsFile).string();
     screen::SdlPlatform platform(window);
+    std::optional<std::filesystem::path> chosen;
+    if (!options.dataDir.empty()) chosen = options.dataDir;
+    const storage::DataDirectory data = storage::openDataDirectory(
+        chosen, storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])));
     if (!options.replay.empty()) return app::replaySession(platform, options.replay);
     const std::string records = options.record ? (std::filesystem::path(data.path) / kRecordsDirectory).string() : "";
     return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), records, data);

@@ -1,16 +1,23 @@
 // Battle speed headless at display time 0, 46 ships against 46, both sides
 // steered and fired by the computer: the movement phase alone (turns per
-// second) and whole battles (turns per second, seconds per battle).
+// second) and whole battles (turns per second, milliseconds per battle), on a
+// surface as the game shows it and on one never shown, and with the session
+// recorder between the game and its platform, as the window game plays.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <sstream>
 
 #include "battle/engine/battle.hpp"
+#include "battle/engine/gunnery.hpp"
 #include "battle/engine/turn_sequence.hpp"
 #include "battle/setup/setup_screens.hpp"
 #include "game.hpp"
+#include "record/recording_platform.hpp"
 #include "screen/scripted_platform.hpp"
 #include "shipdb/tables.hpp"
 
@@ -59,6 +66,58 @@ void setUp(Game& game, unsigned seed) {
   }
 }
 
+// Whole battles to their end; NO at "REPLAY ?". A surface never shown is how
+// the what-if laboratory plays.
+// One whole battle from the seed; its time in seconds and the turn it ended at.
+// With a recorder, the session recorder stands between the game and its platform.
+std::pair<double, int> oneBattle(unsigned seed, bool shown, std::ostringstream* record) {
+  screen::ScriptedPlatform platform;
+  std::optional<record::RecordingPlatform> recorder;
+  if (record) recorder.emplace(platform, *record);
+  auto game = std::make_unique<Game>(recorder ? static_cast<screen::Platform&>(*recorder) : platform);
+  if (!shown) game->screen.setNeverShown();
+  setUp(*game, seed);
+  auto start = Clock::now();
+  engine::startBattle(*game);
+  while (engine::playTurn(*game)) engine::endOfTurnTest(*game);
+  double took = std::chrono::duration<double>(Clock::now() - start).count();
+  if (recorder) recorder->finish(game->screen.textDump());
+  return {took, game->battle.turn};
+}
+
+void wholeBattles(const char* what, bool shown) {
+  constexpr int kBattles = 50;
+  long totalTurns = 0;
+  double totalSeconds = 0;
+  for (unsigned seed = 0; seed < kBattles; ++seed) {
+    auto [seconds, turns] = oneBattle(seed, shown, nullptr);
+    totalSeconds += seconds;
+    totalTurns += turns;
+  }
+  std::printf("%s: %d battles, %.1f turns each, %.0f turns/s, %.3f ms a battle\n", what, kBattles,
+              static_cast<double>(totalTurns) / kBattles, static_cast<double>(totalTurns) / totalSeconds,
+              1000 * totalSeconds / kBattles);
+}
+
+// The same battles with and without the session recorder, each seed played
+// both ways in turn so that a busy machine slows both alike.
+void recordingOverhead() {
+  constexpr int kBattles = 50, kRounds = 3;
+  double plain = 0, recorded = 0;
+  long recordBytes = 0;
+  for (int round = 0; round < kRounds; ++round)
+    for (unsigned seed = 0; seed < kBattles; ++seed) {
+      plain += oneBattle(seed, false, nullptr).first;
+      std::ostringstream record;
+      recorded += oneBattle(seed, false, &record).first;
+      recordBytes += static_cast<long>(record.tellp());
+    }
+  int played = kBattles * kRounds;
+  std::printf("recording, on a surface never shown: %.3f ms a battle without, %.3f ms with the recorder (%+.1f %%), "
+              "%ld record bytes a battle\n",
+              1000 * plain / played, 1000 * recorded / played, 100 * (recorded - plain) / plain, recordBytes / played);
+}
+
 }  // namespace
 
 int main() {
@@ -83,31 +142,8 @@ int main() {
     std::printf("movement phase, 46 against 46: %d turns in %.3f s, %.0f turns/s\n", turns, took.count(),
                 turns / took.count());
   }
-  // Whole battles to their end; NO at "REPLAY ?".
-  {
-    constexpr int kBattles = 50;
-    long totalTurns = 0;
-    double totalSeconds = 0;
-    for (unsigned seed = 0; seed < kBattles; ++seed) {
-      screen::ScriptedPlatform platform;
-      auto game = std::make_unique<Game>(platform);
-      setUp(*game, seed);
-      // At "REPLAY ?" row 0 shows "TURN  n", the turn at which the battle ended.
-      int ended = 0;
-      platform.pushAction([&](const screen::Surface& surface) {
-        std::string row = surface.textRow(0);
-        if (auto at = row.find("TURN  "); at != std::string::npos) ended = std::atoi(row.c_str() + at + 6);
-      });
-      platform.pushClick(540, 8);  // NO
-      auto start = Clock::now();
-      engine::startBattle(*game);
-      engine::runBattle(*game);
-      totalSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-      totalTurns += ended;
-    }
-    std::printf("whole battles, 46 against 46: %d battles, %.1f turns each, %.0f turns/s, %.3f s a battle\n",
-                kBattles, static_cast<double>(totalTurns) / kBattles, totalTurns / totalSeconds,
-                totalSeconds / kBattles);
-  }
+  wholeBattles("whole battles, 46 against 46", true);
+  wholeBattles("whole battles on a surface never shown, 46 against 46", false);
+  recordingOverhead();
   return 0;
 }

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev zlib1g-dev unifont)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(libgtest-dev xvfb xdotool imagemagick libx11-dev clang libclang-rt-14-dev chromium nodejs npm)
+  packages+=(libgtest-dev xvfb xdotool imagemagick libx11-dev clang libclang-rt-14-dev appstream lintian dpkg-dev file chromium nodejs npm)
 fi
 missing=()
 for p in "${packages[@]}"; do

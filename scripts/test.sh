@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the suite, the suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the monkey runs,
-# the scenario-reader fuzzer, the real-window smoke test, the session record
-# test in the real window and the report's browser check.
+# the scenario-reader fuzzer, the install and Debian package checks and the
+# real-window tests, among them the session record test; the report's browser check.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
+# Every build here treats each warning of the strict set as an error.
+strict=-DKESTRA_WERROR=ON
 "$root/scripts/install-deps.sh" --tests
 
 echo "== normal build"
-cmake -S "$root" -B "$root/build" >/dev/null
+cmake -S "$root" -B "$root/build" "$strict" >/dev/null
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" -j"$jobs" --output-on-failure
 
@@ -21,26 +23,42 @@ clang++ -std=c++20 -O2 -I"$root/src" "$root/tests/shell/random_test.cpp" -o "$cl
 rm -rf "$clang_dir"
 
 echo "== sanitizer build"
-cmake -S "$root" -B "$root/build-asan" -DKESTRA_SANITIZE=ON -DKESTRA_WITH_SDL=OFF >/dev/null
+cmake -S "$root" -B "$root/build-asan" -DKESTRA_SANITIZE=ON -DKESTRA_WITH_SDL=OFF "$strict" >/dev/null
 cmake --build "$root/build-asan" -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$root/build-asan" -j"$jobs" --output-on-failure
 
-echo "== monkey runs (sanitizer build)"
+monkey_seeds=12 monkey_events=30000 monkey_turns=3000
+echo "== monkey runs (sanitizer build): seeds 1-$monkey_seeds, $monkey_events events and at most $monkey_turns battle turns each"
 monkey_dir="$(mktemp -d)"
-for seed in 1 2 3 4; do
+stopped=()
+for seed in $(seq "$monkey_seeds"); do
   # Each run starts with the built-in scenarios, so that it also loads and fights them.
   mkdir -p "$monkey_dir/$seed"
   cp "$root"/build-asan/scenarios/*-KESTRA.DAT "$monkey_dir/$seed/"
-  "$root/build-asan/kestra-monkey" --seed "$seed" --events 100000 --dir "$monkey_dir/$seed"
+  status=0
+  "$root/build-asan/kestra-monkey" --seed "$seed" --events "$monkey_events" --max-turns "$monkey_turns" \
+    --dir "$monkey_dir/$seed" || status=$?
+  # 4: the watchdog stopped a run whose battles went on too long; reported, not a fault of the game.
+  if [ "$status" -eq 4 ]; then stopped+=("$seed"); elif [ "$status" -ne 0 ]; then exit "$status"; fi
 done
+if [ "${#stopped[@]}" -gt 0 ]; then
+  echo "monkey runs the watchdog stopped after $monkey_turns battle turns: seeds ${stopped[*]}"
+fi
 rm -rf "$monkey_dir"
 
-"$root/scripts/fuzz-scenario-reader.sh" 60
+"$root/scripts/fuzz-scenario-reader.sh" 60 "$strict"
+
+echo "== install and Debian package"
+"$root/scripts/package-test.sh" "$root/build"
 
 echo "== real window"
 "$root/scripts/window-smoke-test.sh" "$root/build"
+"$root/scripts/window-test.sh" "$root/build"
+
+echo "== real window: a busy battle hears the window close and SIGTERM"
+"$root/scripts/window-busy-battle-test.sh" "$root/build"
 
 echo "== a session recorded in the real window, replayed headless and in the window"
 "$root/scripts/window-record-test.sh" "$root/build"

@@ -1,5 +1,5 @@
-// kestra-headless [--dir DIR] [--seconds S | --seed N] [--record FILE] SCRIPT
-// kestra-headless --replay RECORD [--until-end] [--dir DIR] [SCRIPT]
+// kestra-headless [--dir DIR] [--seconds S | --seed N] [--max-turns T] [--record FILE] SCRIPT
+// kestra-headless --replay RECORD [--until-end] [--dir DIR] [--max-turns T] [SCRIPT]
 // The whole game on the scripted platform. DIR is the working directory
 // (scenario files), taken as it is; without it the game uses the player's
 // data directory as the window game does, with every built-in scenario it
@@ -9,11 +9,15 @@
 // A replay plays a session record's events first, from the record's seed, in
 // a directory of its own holding the record's slot files (DIR, when given,
 // must hold no slot file); the script's lines follow the record's end.
+// The run stops once its battles have played T turns in all (the watchdog;
+// 100000 unless given).
 // Exit status: 0 when the script is used up, 1 when a replay went another way
-// than its record, 2 for a usage, script or record error, 3 when the game
-// halted after an error.
+// than its record, 2 for a usage, script or record error (also a `shot` or
+// `text` file that cannot be written), 3 when the game halted after an error,
+// 4 when the watchdog stopped the run.
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -31,6 +35,7 @@
 #include "shell/control.hpp"
 #include "shell/program.hpp"
 #include "storage/data_directory.hpp"
+#include "turn_watchdog.hpp"
 
 namespace fs = std::filesystem;
 using namespace kestra;
@@ -40,6 +45,13 @@ namespace {
 constexpr int kDivergedExitStatus = 1;
 constexpr int kUsageExitStatus = 2;
 
+// A `shot` or `text` line whose file could not be written. Not a
+// std::exception, so that the game's own failure handling never takes it.
+struct OutputFailed {
+  std::string where;  // script:line
+  fs::path file;
+};
+
 struct Options {
   std::string dir;
   int seconds = 0;
@@ -48,19 +60,21 @@ struct Options {
   std::string replayPath;
   std::string recordPath;
   bool untilEnd = false;
+  long maxTurns = 100000;
 };
 
 int usage(const std::string& why) {
   std::cerr << "kestra-headless: " << why << "\n"
-            << "usage: kestra-headless [--dir DIR] [--seconds S | --seed N] [--record FILE] SCRIPT\n"
-            << "       kestra-headless --replay RECORD [--until-end] [--dir DIR] [SCRIPT]\n";
+            << "usage: kestra-headless [--dir DIR] [--seconds S | --seed N] [--max-turns T] [--record FILE] SCRIPT\n"
+            << "       kestra-headless --replay RECORD [--until-end] [--dir DIR] [--max-turns T] [SCRIPT]\n";
   return kUsageExitStatus;
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    bool takesValue = arg == "--dir" || arg == "--seconds" || arg == "--seed" || arg == "--replay" || arg == "--record";
+    bool takesValue = arg == "--dir" || arg == "--seconds" || arg == "--seed" || arg == "--replay" ||
+                      arg == "--max-turns" || arg == "--record";
     if (takesValue && i + 1 < argc) {
       std::string value = argv[++i];
       if (arg == "--dir") {
@@ -69,6 +83,10 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
         options.replayPath = value;
       } else if (arg == "--record") {
         options.recordPath = value;
+      } else if (arg == "--max-turns") {
+        auto turns = record::parseWholeNumber(value, 1, std::numeric_limits<std::int32_t>::max());
+        if (!turns) return "--max-turns takes a whole number from 1";
+        options.maxTurns = static_cast<long>(*turns);
       } else if (arg == "--seconds") {
         auto seconds = record::parseWholeNumber(value, 0, 59);
         if (!seconds) return "--seconds takes 0..59";
@@ -90,6 +108,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
   if (!replay && options.untilEnd) return "--until-end belongs to --replay";
   if (replay && options.seed) return "a replay takes its seed from the record";
   if (replay && !options.recordPath.empty()) return "a replay is not recorded again";
+  if (!options.recordPath.empty() && options.dir.empty()) return "--record needs --dir, the session's directory";
   return std::nullopt;
 }
 
@@ -107,31 +126,43 @@ bool queueScript(const std::string& path, const fs::path& startDir, screen::Scri
     std::cerr << path << ":" << error->line << ": " << error->message << "\n";
     return false;
   }
+  auto where = [&](int line) { return path + ":" + std::to_string(line); };
   for (const screen::ScriptCommand& command : std::get<std::vector<screen::ScriptCommand>>(parsed)) {
     if (auto* event = std::get_if<screen::InputEvent>(&command)) {
       platform.pushEvent(*event);
     } else if (auto* shot = std::get_if<screen::ShotCommand>(&command)) {
       fs::path out = startDir / shot->path;
-      platform.pushAction([out](const screen::Surface& s) {
-        if (!screen::writePng(s, out.string())) std::cerr << "kestra-headless: cannot write " << out << "\n";
+      platform.pushAction([out, at = where(shot->line)](const screen::Surface& s) {
+        if (!screen::writePng(s, out.string())) throw OutputFailed{at, out};
       });
     } else {
-      fs::path out = startDir / std::get<screen::TextCommand>(command).path;
-      platform.pushAction([out](const screen::Surface& s) {
+      const auto& dump = std::get<screen::TextCommand>(command);
+      fs::path out = startDir / dump.path;
+      platform.pushAction([out, at = where(dump.line)](const screen::Surface& s) {
         std::ofstream file(out, std::ios::binary);
         file << s.textDump();
-        if (!file) std::cerr << "kestra-headless: cannot write " << out << "\n";
+        file.close();
+        if (!file) throw OutputFailed{at, out};
       });
     }
   }
   return true;
 }
 
-int runGame(Game& game) {
+int runGame(Game& game, screen::ScriptedPlatform& script, long maxTurns) {
+  tools::TurnWatchdog watchdog(maxTurns, game);
+  watchdog.watch(script);
   try {
     return shell::startProgram(game);
+  } catch (const tools::TurnLimitReached& stop) {
+    std::cerr << "kestra-headless: the watchdog stopped the run after " << stop.turns << " battle turns\n";
+    return tools::kWatchdogExitStatus;
   } catch (const screen::ScriptExhausted&) {
     return game.shell.halted ? shell::kHaltExitStatus : 0;
+  } catch (const OutputFailed& failure) {
+    // A picture or a text the script asked for and did not get is a failed run.
+    std::cerr << failure.where << ": cannot write " << failure.file << "\n";
+    return kUsageExitStatus;
   }
 }
 
@@ -147,7 +178,7 @@ int replay(const Options& options, screen::ScriptedPlatform& after) {
   session.prepare(*game);
   int status = 0;
   try {
-    status = runGame(*game);
+    status = runGame(*game, after, options.maxTurns);
   } catch (const record::ReplayDiverged& diverged) {
     std::cerr << "kestra-headless: " << session.divergence(diverged) << "\n";
     return kDivergedExitStatus;
@@ -171,7 +202,7 @@ int recordSession(const Options& options, screen::ScriptedPlatform& inner, const
   record::RecordingPlatform recorder(inner, out);
   auto game = std::make_unique<Game>(recorder);
   game->seed = seed;
-  int status = runGame(*game);
+  int status = runGame(*game, inner, options.maxTurns);
   recorder.finish(game->screen.textDump());
   return status;
 }
@@ -202,5 +233,5 @@ int main(int argc, char** argv) {
                      std::cerr);
   }
   game->seed = options.seed;
-  return runGame(*game);
+  return runGame(*game, platform, options.maxTurns);
 }

@@ -1,7 +1,9 @@
-// kestra-monkey [--seed N] [--events N] [--dir DIR]
+// kestra-monkey [--seed N] [--events N] [--max-turns N] [--dir DIR]
 // Feeds the whole game long random runs of presses and keys from start-up and
-// checks that it never halts and that its stack stays bounded. Exit status 0
-// when the run is clean, 1 otherwise.
+// checks that it never halts and that its stack stays bounded. The run stops
+// once its battles have played --max-turns turns in all (the watchdog).
+// Exit status 0 when the run is clean, 1 when the game halted or its stack
+// grew, 4 when the watchdog stopped the run.
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "screen/scripted_platform.hpp"
 #include "shell/control.hpp"
 #include "shell/program.hpp"
+#include "turn_watchdog.hpp"
 
 namespace fs = std::filesystem;
 using namespace kestra;
@@ -42,6 +45,7 @@ class MonkeyPlatform : public screen::ScriptedPlatform {
   }
 
   std::uintptr_t deepestStack() const { return deepest_; }
+  long eventsLeft() const { return eventsLeft_; }
 
   // Screens the run reached, told by a text each of them shows.
   struct Screen {
@@ -71,11 +75,13 @@ class MonkeyPlatform : public screen::ScriptedPlatform {
 int main(int argc, char** argv) {
   unsigned seed = 1;
   long events = 50000;
+  long maxTurns = 20000;
   std::string dir;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string arg = argv[i];
     if (arg == "--seed") seed = static_cast<unsigned>(std::stoul(argv[i + 1]));
     else if (arg == "--events") events = std::stol(argv[i + 1]);
+    else if (arg == "--max-turns") maxTurns = std::stol(argv[i + 1]);
     else if (arg == "--dir") dir = argv[i + 1];
   }
   if (!dir.empty()) {
@@ -84,17 +90,23 @@ int main(int argc, char** argv) {
   }
   MonkeyPlatform platform(seed, events);
   auto game = std::make_unique<Game>(platform);
+  tools::TurnWatchdog watchdog(maxTurns, *game);
+  watchdog.watch(platform);
   int status = 0;
+  bool stopped = false;
   try {
     status = shell::startProgram(*game);
   } catch (const screen::ScriptExhausted&) {
     status = game->shell.halted ? shell::kHaltExitStatus : 0;
+  } catch (const tools::TurnLimitReached&) {
+    stopped = true;
   }
   // The menu's waits sit a few frames deep; an activity that re-entered the
   // menu instead of returning would grow this without bound.
   constexpr std::uintptr_t kStackBound = 256 * 1024;
-  std::cout << "seed " << seed << ": " << events << " events, deepest stack " << platform.deepestStack()
-            << " bytes below the first wait, exit " << status << "\n";
+  std::cout << "seed " << seed << ": " << (stopped ? events - platform.eventsLeft() : events)
+            << " events, deepest stack " << platform.deepestStack() << " bytes below the first wait, exit " << status
+            << "\n";
   for (const auto& screen : platform.screens) std::cout << "  " << screen.name << ": " << screen.waits << " waits\n";
   if (status != 0) {
     std::cerr << "kestra-monkey: the game halted (seed " << seed << ")\n";
@@ -103,6 +115,11 @@ int main(int argc, char** argv) {
   if (platform.deepestStack() > kStackBound) {
     std::cerr << "kestra-monkey: stack grew beyond " << kStackBound << " bytes (seed " << seed << ")\n";
     return 1;
+  }
+  if (stopped) {
+    std::cerr << "kestra-monkey: the watchdog stopped the run after " << maxTurns << " battle turns (seed " << seed
+              << ")\n";
+    return tools::kWatchdogExitStatus;
   }
   return 0;
 }

@@ -5,8 +5,8 @@
 namespace kestra::builder {
 
 struct BuilderState {
-  std::array<int, 2> mixedNations{};
-  std::array<int, 2> customRatings{};
+  std::array<bool, 2> mixedNations{};   // by side: the navy mixes nations
+  std::array<bool, 2> customRatings{};  // by side: ratings are set by hand
   std::array<int, 2> fleetCounter{};
   std::array<int, 2> positionCounter{};
 };

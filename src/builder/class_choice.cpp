@@ -76,7 +76,7 @@ int chooseSisterCount(Game& game, const SisterGroup& group) {
 void chooseGroupNation(Game& game, SisterGroup& group) {
   screen::Surface& s = game.screen;
   engine::SideState& navy = game.battle.sides[group.side];
-  if (game.builder.mixedNations[group.side] == 0) {
+  if (!game.builder.mixedNations[group.side]) {
     group.nation = navy.sideNation;
   } else {
     s.clear();

@@ -42,7 +42,7 @@ void chooseShipCount(Game& game, int side) {
   screen::Surface& s = game.screen;
   engine::SideState& navy = game.battle.sides[side];
   s.clear();
-  if (game.builder.mixedNations[side] == 0) s.printAt(30, 3, 7, shipdb::nationName(game, navy.sideNation) + "海軍");
+  if (!game.builder.mixedNations[side]) s.printAt(30, 3, 7, shipdb::nationName(game, navy.sideNation) + "海軍");
   for (int i = 0; i < engine::kMaxShips; ++i) {
     int column = i % 10, row = i / 10;
     labelledBox(game, 98 + 46 * column, 166 + 46 * row, 142 + 46 * column, 202 + 46 * row,
@@ -57,7 +57,7 @@ void chooseShipCount(Game& game, int side) {
   s.print(" NAVY の戦艦は何隻 ?");
   int count = shell::waitForChoice(game, shipCountAt);
   navy.scenarioShipCount = count;
-  for (int ship = 1; ship <= count; ++ship) navy.ships[ship].status = 1;
+  for (int ship = 1; ship <= count; ++ship) navy.ships[ship].status = engine::kStatusInNavy;
   clearShipsAbove(game, side, count);
   s.clear();
 }
@@ -107,7 +107,7 @@ void composeNavy(Game& game, int side) {
   s.setTextColour(6);
   s.print(" NAVY はすべて同国籍 ?");
   bool oneNation = shell::askYesNo(game, shell::kQuestionYesNo);
-  game.builder.mixedNations[side] = oneNation ? 0 : 1;
+  game.builder.mixedNations[side] = !oneNation;
   if (oneNation) chooseNavyNation(game, side);
   chooseShipCount(game, side);
 }
@@ -118,7 +118,7 @@ void askCustomRatings(Game& game, int side) {
   s.clear();
   writeTotalsLine(game, side);
   s.printAt(20, 6, 6, "各艦の能力は自分で決めますか ?");
-  game.builder.customRatings[side] = shell::askYesNo(game, shell::kQuestionYesNo) ? 1 : 0;
+  game.builder.customRatings[side] = shell::askYesNo(game, shell::kQuestionYesNo);
   s.blanks(20, 6, 56);
   s.fillBox(190, 214, 470, 268, 0);
 }

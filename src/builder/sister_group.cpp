@@ -21,7 +21,7 @@ void closeGroup(Game& game, const SisterGroup& group) {
 }
 
 void enterSisterGroup(Game& game, SisterGroup& group) {
-  bool custom = game.builder.customRatings[group.side] == 1;
+  bool custom = game.builder.customRatings[group.side];
   chooseGroupNation(game, group);
   showClassList(game, group);
   chooseClassAndSisters(game, group);

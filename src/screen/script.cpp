@@ -93,7 +93,10 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
     if (first == std::string::npos || line[first] == '#') continue;
     auto parsed = parseScriptLine(line.substr(first));
     if (auto* error = std::get_if<std::string>(&parsed)) return ScriptError{number, *error};
-    commands.push_back(std::get<ScriptCommand>(parsed));
+    ScriptCommand command = std::get<ScriptCommand>(parsed);
+    if (auto* shot = std::get_if<ShotCommand>(&command)) shot->line = number;
+    if (auto* dump = std::get_if<TextCommand>(&command)) dump->line = number;
+    commands.push_back(std::move(command));
   }
   return commands;
 }

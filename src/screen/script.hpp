@@ -13,9 +13,11 @@ namespace kestra::screen {
 
 struct ShotCommand {
   std::string path;
+  int line = 0;  // 1-based, for the message when the file cannot be written
 };
 struct TextCommand {
   std::string path;
+  int line = 0;
 };
 using ScriptCommand = std::variant<InputEvent, ShotCommand, TextCommand>;
 

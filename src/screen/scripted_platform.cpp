@@ -13,6 +13,19 @@ std::optional<InputEvent> ScriptedPlatform::waitEvent(const Surface& surface, st
   throw ScriptExhausted();
 }
 
+std::optional<InputEvent> ScriptedPlatform::pollEvent() {
+  if (onPoll) onPoll();
+  // A scripted Escape is taken at the game's next look for events, so that it
+  // also reaches a battle the computer plays without waiting; every other
+  // step waits until the game waits.
+  if (steps_.empty() || !steps_.front().event) return std::nullopt;
+  const InputEvent& next = *steps_.front().event;
+  if (next.kind != InputEvent::Kind::KeyPress || next.key != Key::Escape) return std::nullopt;
+  InputEvent escape = next;
+  steps_.pop_front();
+  return escape;
+}
+
 void ScriptedPlatform::pause(const Surface& surface, int units) {
   present(surface);
   clockMs_ += static_cast<std::int64_t>(units) * 10;

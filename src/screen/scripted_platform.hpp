@@ -30,7 +30,7 @@ class ScriptedPlatform : public Platform {
 
   void present(const Surface&) override { ++presentCount_; }
   std::optional<InputEvent> waitEvent(const Surface& surface, std::optional<int> timeoutMs) override;
-  std::optional<InputEvent> pollEvent() override { return std::nullopt; }
+  std::optional<InputEvent> pollEvent() override;
   void pause(const Surface& surface, int units) override;
   LocalTime localTime() override { return startTime_; }
   std::int64_t nowMs() override { return clockMs_; }
@@ -41,6 +41,8 @@ class ScriptedPlatform : public Platform {
   int presentCount() const { return presentCount_; }
   // Runs after every pause; tests use it to watch what the screen shows then.
   std::function<void(const Surface&, int units)> onPause;
+  // Runs at every look for events without a wait; the tools' watchdog uses it.
+  std::function<void()> onPoll;
 
  private:
   LocalTime startTime_;

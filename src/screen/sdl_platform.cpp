@@ -275,7 +275,15 @@ std::optional<InputEvent> SdlPlatform::nextSdlEvent(int timeoutMs) {
     if (timeoutMs < 0) {
       got = SDL_WaitEvent(&e);
     } else if (timeoutMs == 0) {
-      got = SDL_PollEvent(&e);
+      // The game polls at every step of its busy work: the OS is asked only
+      // when a few milliseconds have passed, which keeps each poll cheap;
+      // what SDL already holds is taken at once.
+      std::int64_t now = steadyUs();
+      if (now - lastPumpUs_ >= kPumpIntervalUs) {
+        SDL_PumpEvents();
+        lastPumpUs_ = now;
+      }
+      got = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
     } else {
       std::int64_t leftUs = deadline - steadyUs();
       if (leftUs <= 0) return std::nullopt;

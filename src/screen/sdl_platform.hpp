@@ -42,6 +42,8 @@ class SdlPlatform : public Platform {
   std::unique_ptr<Window> window_;
   std::deque<InputEvent> pending_;  // events that arrived during a pause
   std::int64_t lastDeadlineUs_ = -1;
+  static constexpr std::int64_t kPumpIntervalUs = 4'000;  // the longest a poll leaves the OS unasked
+  std::int64_t lastPumpUs_ = 0;
 
   // Takes one SDL event off the queue, waiting up to timeoutMs (-1: no limit, 0: not at all).
   std::optional<InputEvent> nextSdlEvent(int timeoutMs);

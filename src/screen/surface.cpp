@@ -13,18 +13,18 @@ namespace kestra::screen {
 Surface::Surface() { clear(); }
 
 void Surface::setNeverShown() {
+  clear();
   shown_ = false;
-  unpainted_.fill(UnpaintedCell{});
-  unpaintedCount_ = 0;
 }
 
 void Surface::clear() {
-  if (shown_) pixels_.fill(0);
+  column_ = 0;
+  row_ = 0;
+  if (!shown_) return;
+  pixels_.fill(0);
   unpainted_.fill(UnpaintedCell{});
   unpaintedCount_ = 0;
   cells_.fill(TextCell{});
-  column_ = 0;
-  row_ = 0;
 }
 
 void Surface::locate(int column, int row) {
@@ -35,8 +35,9 @@ void Surface::locate(int column, int row) {
 void Surface::setTextColour(int textColour) { textColour_ = textColour & 7; }
 
 void Surface::print(std::string_view text) {
+  if (!shown_) return moveCursorOver(text);
   for (char32_t ch : CodePoints(text)) {
-    int width = cellWidth(ch);
+    int width = ch < 0x80 ? 1 : cellWidth(ch);  // every ASCII character is one byte of code page 932
     if (column_ + width > kTextColumns) {  // the line is full: go on at the next row
       column_ = 0;
       ++row_;
@@ -44,11 +45,49 @@ void Surface::print(std::string_view text) {
     if (row_ >= kTextRows) return;  // nothing is printed below the last row
     for (int half = 0; half < width; ++half) {
       putCell(column_ + half, row_, ch, half == 1);
-      if (!shown_) continue;
       UnpaintedCell& paint = unpainted_[row_ * kTextColumns + column_ + half];
       if (!paint.waiting) ++unpaintedCount_;
       paint = UnpaintedCell{ch, static_cast<std::uint8_t>(textColour_), static_cast<std::uint8_t>(half), true};
     }
+    column_ += width;
+  }
+}
+
+namespace {
+// Where the run of ASCII bytes from `at` ends, eight bytes at a time.
+std::size_t asciiRunEnd(std::string_view text, std::size_t at) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  for (std::uint64_t word; at + sizeof word <= text.size(); at += sizeof word) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if (word & kHighBits) break;
+  }
+  while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+  return at;
+}
+}  // namespace
+
+void Surface::moveCursorOver(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    // A run of ASCII characters, one cell each, moves the cursor a line at a time.
+    std::size_t run = asciiRunEnd(text, at);
+    for (int left = static_cast<int>(run - at); left > 0;) {
+      if (column_ >= kTextColumns) {
+        column_ = 0;
+        ++row_;
+      }
+      if (row_ >= kTextRows) return;
+      int step = std::min(left, kTextColumns - column_);
+      column_ += step;
+      left -= step;
+    }
+    at = run;
+    if (at == text.size()) return;
+    int width = cellWidth(nextCodePoint(text, at));
+    if (column_ + width > kTextColumns) {
+      column_ = 0;
+      ++row_;
+    }
+    if (row_ >= kTextRows) return;
     column_ += width;
   }
 }
@@ -68,8 +107,9 @@ void Surface::printAt(int column, int row, int textColour, std::string_view text
 }
 
 void Surface::blanks(int column, int row, int count) {
+  static const std::string kBlankRow(kTextColumns, ' ');
   locate(column, row);
-  for (int i = 0; i < count; ++i) print(" ");
+  for (; count > 0; count -= kTextColumns) print(std::string_view(kBlankRow).substr(0, std::min(count, kTextColumns)));
 }
 
 void Surface::putCell(int column, int row, char32_t ch, bool rightHalf) {
@@ -141,29 +181,24 @@ void Surface::coverCells(int x1, int y1, int x2, int y2) {
 }
 
 void Surface::setPixel(int x, int y, int colour) {
-  if (x < 0 || y < 0 || x >= kSurfaceWidth || y >= kSurfaceHeight) return;
+  if (!shown_ || x < 0 || y < 0 || x >= kSurfaceWidth || y >= kSurfaceHeight) return;
   const int cellIndex = (y / kCellHeight) * kTextColumns + x / kCellWidth;
-  if (shown_) {
-    if (unpainted_[cellIndex].waiting) paintCell(cellIndex);  // the glyph first, then the pixel over it
-    pixels_[y * kSurfaceWidth + x] = static_cast<std::uint8_t>(colour & 15);
-  }
+  if (unpainted_[cellIndex].waiting) paintCell(cellIndex);  // the glyph first, then the pixel over it
+  pixels_[y * kSurfaceWidth + x] = static_cast<std::uint8_t>(colour & 15);
   if (cells_[cellIndex].ch != 0 || cells_[cellIndex].rightHalf) coverCells(x, y, x, y);
 }
 
-void Surface::pixel(int x, int y, int colour) { setPixel(x, y, colour); }
 
 void Surface::fillBox(int x1, int y1, int x2, int y2, int colour) {
   int left = std::max(0, std::min(x1, x2));
   int right = std::min(kSurfaceWidth - 1, std::max(x1, x2));
   int top = std::max(0, std::min(y1, y2));
   int bottom = std::min(kSurfaceHeight - 1, std::max(y1, y2));
-  if (left > right || top > bottom) return;
-  if (shown_) {
-    paintCellsIn(left, top, right, bottom);  // glyphs partly under the box keep their uncovered part
-    for (int y = top; y <= bottom; ++y)
-      std::fill(pixels_.begin() + y * kSurfaceWidth + left, pixels_.begin() + y * kSurfaceWidth + right + 1,
-                static_cast<std::uint8_t>(colour & 15));
-  }
+  if (!shown_ || left > right || top > bottom) return;
+  paintCellsIn(left, top, right, bottom);  // glyphs partly under the box keep their uncovered part
+  for (int y = top; y <= bottom; ++y)
+    std::fill(pixels_.begin() + y * kSurfaceWidth + left, pixels_.begin() + y * kSurfaceWidth + right + 1,
+              static_cast<std::uint8_t>(colour & 15));
   coverCells(left, top, right, bottom);
 }
 
@@ -180,6 +215,7 @@ void Surface::button(int x1, int y1, int x2, int y2) {
 }
 
 void Surface::line(int x1, int y1, int x2, int y2, int colour) {
+  if (!shown_) return;
   // Bresenham, both end points included.
   int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
@@ -200,6 +236,7 @@ void Surface::line(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void Surface::scaledText(int x, int y, std::string_view text, int mx, int my, int colour) {
+  if (!shown_) return;
   int penX = x;
   for (char32_t ch : CodePoints(text)) {
     int width = cellWidth(ch);

@@ -28,8 +28,9 @@ class Surface {
  public:
   Surface();
 
-  // From now on the surface is never shown (a battle nobody watches): it
-  // keeps its text grid, and paints and reads no pixels at all.
+  // From now on the surface is never shown (battles nobody watches): it is
+  // cleared once and then keeps only the cursor and the text colour, which
+  // the game reads back; nothing is drawn or printed into it any more.
   void setNeverShown();
 
   // The whole surface, text and drawings, to black; cursor home.
@@ -52,7 +53,9 @@ class Surface {
   void outlineBox(int x1, int y1, int x2, int y2, int colour);
   void fillBox(int x1, int y1, int x2, int y2, int colour);
   void line(int x1, int y1, int x2, int y2, int colour);
-  void pixel(int x, int y, int colour);
+  void pixel(int x, int y, int colour) {
+    if (shown_) setPixel(x, y, colour);
+  }
   // Scaled text with a transparent background; each cell becomes 8*mx by 18*my pixels.
   void scaledText(int x, int y, std::string_view text, int mx, int my, int colour);
 
@@ -87,6 +90,8 @@ class Surface {
   };
 
   void putCell(int column, int row, char32_t ch, bool rightHalf);
+  // The cursor moves as printing would move it, on a surface never shown.
+  void moveCursorOver(std::string_view text);
   void paintCell(int index) const;
   void paintAllCells() const;
   void paintCellsIn(int left, int top, int right, int bottom) const;

@@ -4,20 +4,6 @@
 
 namespace kestra::screen {
 
-char32_t nextCodePoint(std::string_view text, size_t& at) {
-  unsigned char c = static_cast<unsigned char>(text[at]);
-  int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-  bool ok = extra >= 0 && at + extra < text.size();
-  char32_t cp = ok ? static_cast<char32_t>(c & (0x7f >> extra)) : 0;
-  for (int k = 1; ok && k <= extra; ++k) {
-    unsigned char cont = static_cast<unsigned char>(text[at + k]);
-    ok = (cont & 0xc0) == 0x80;
-    cp = (cp << 6) | (cont & 0x3f);
-  }
-  at += ok ? extra + 1 : 1;
-  return ok ? cp : U'\uFFFD';
-}
-
 std::u32string decodeUtf8(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());

@@ -10,8 +10,27 @@ void onLeftPress(Game& game, int x, int y) {
   game.shell.leftPressEnabled = false;
   game.shell.clickX = x;
   game.shell.clickY = y;
-  game.shell.clickFlag = 1;
+  game.shell.clickFlag = true;
 }
+
+namespace {
+
+// The press that closes the display-time dialog is the dialog's. It is handed
+// on only to a "Click Left Button" prompt, which a press anywhere ends; a wait
+// that reads where a press fell gets its armed event back as it was.
+void timeDialogByKey(Game& game) {
+  ShellState& sh = game.shell;
+  const int clickFlag = sh.clickFlag, clickX = sh.clickX, clickY = sh.clickY;
+  const bool armed = sh.leftPressEnabled;
+  displayTimeDialog(game, true);
+  if (sh.waitTakesAnyPress) return;
+  sh.clickFlag = clickFlag;
+  sh.clickX = clickX;
+  sh.clickY = clickY;
+  sh.leftPressEnabled = armed;
+}
+
+}  // namespace
 
 void handleEvent(Game& game, const screen::InputEvent& event) {
   using Kind = screen::InputEvent::Kind;
@@ -24,9 +43,13 @@ void handleEvent(Game& game, const screen::InputEvent& event) {
       return;
     case Kind::KeyPress:
       if (event.key == screen::Key::F1 && game.shell.functionKeyEnabled) {
-        if (!game.shell.inTimeDialog) displayTimeDialog(game, true);
+        if (!game.shell.inTimeDialog) timeDialogByKey(game);
         return;
       }
+      // While the computer plays both sides, Escape ends the battle at the
+      // end of the turn; it also ends a prompt like any key.
+      if (event.key == screen::Key::Escape && game.shell.functionKeyEnabled && game.battle.controlMode == 0)
+        game.battle.endRequested = true;
       game.shell.keyPending = true;
       return;
   }
@@ -38,12 +61,12 @@ void pumpEvents(Game& game) {
 
 void armLeftPress(Game& game) {
   pumpEvents(game);
-  game.shell.clickFlag = 0;
+  game.shell.clickFlag = false;
   game.shell.leftPressEnabled = true;
 }
 
 void waitForLeftPress(Game& game) {
-  while (game.shell.clickFlag == 0) {
+  while (!game.shell.clickFlag) {
     if (auto event = game.platform->waitEvent(game.screen, std::nullopt)) handleEvent(game, *event);
   }
 }

@@ -16,7 +16,7 @@ void onLeftPress(Game& game, int x, int y);
 // Drops presses made since the last recorded one, then enables the event.
 void armLeftPress(Game& game);
 
-// Waits until clickFlag is 1, handing every event to its handler meanwhile.
+// Waits until clickFlag is set, handing every event to its handler meanwhile.
 void waitForLeftPress(Game& game);
 
 // Where the recorded press was.

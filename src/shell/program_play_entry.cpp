@@ -13,7 +13,7 @@ namespace {
 // record that tells battle setup earlier settings exist.
 void loadAndSetUp(Game& game) {
   storage::loadScenario(game);
-  game.battle.sides[engine::kBlue].sideFires = 0;
+  game.battle.sides[engine::kBlue].sideFires = false;
   setup::battleSetup(game);
 }
 

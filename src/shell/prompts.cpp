@@ -1,5 +1,6 @@
 #include "shell/prompts.hpp"
 
+#include <memory>
 #include <string>
 
 #include "game.hpp"
@@ -18,7 +19,7 @@ constexpr int kPromptHiddenMs = 300;
 bool waitForKeyOrPress(Game& game, int ms) {
   std::int64_t deadline = game.platform->nowMs() + ms;
   for (;;) {
-    if (game.shell.keyPending || game.shell.clickFlag == 1) return true;
+    if (game.shell.keyPending || game.shell.clickFlag) return true;
     std::int64_t left = deadline - game.platform->nowMs();
     if (left <= 0) return false;
     auto event = game.platform->waitEvent(game.screen, static_cast<int>(left));
@@ -48,16 +49,18 @@ bool askYesNo(Game& game, const YesNoPair& pair) {
 }
 
 void waitForClick(Game& game) {
-  armLeftPress(game);
   game.shell.keyPending = false;  // only keys pressed while the prompt runs end it
+  armLeftPress(game);
   int column = game.shell.clickPromptPos.column - 1;
   int row = game.shell.clickPromptPos.row - 1;
+  game.shell.waitTakesAnyPress = true;
   for (;;) {
     game.screen.printAt(column, row, 4, "Click Left Button");
     if (waitForKeyOrPress(game, kPromptVisibleMs)) break;
     game.screen.blanks(column, row, 17);
     if (waitForKeyOrPress(game, kPromptHiddenMs)) break;
   }
+  game.shell.waitTakesAnyPress = false;
   // A key consumed here leaves the press event armed: the next press is recorded.
   game.shell.keyPending = false;
   game.screen.blanks(column, row, 17);
@@ -77,9 +80,10 @@ void displayWait(Game& game, PromptPos promptPos) {
 void displayTimeDialog(Game& game, bool openedByKey) {
   screen::Surface& s = game.screen;
   game.shell.inTimeDialog = true;
-  // Opened over a battle screen, the routine it interrupted goes on printing
-  // where it was.
-  int savedColumn = s.cursorColumn(), savedRow = s.cursorRow(), savedColour = s.textColour();
+  // Opened over a battle screen, the dialog gives back what it covered, and
+  // the routine it interrupted goes on printing where it was.
+  // The copy is large, so it lives on the heap rather than the stack.
+  const auto covered = std::make_unique<const screen::Surface>(s);
   if (openedByKey) s.fillBox(34, 62, 622, 220, 0);
   s.scaledText(184, 62, "戦闘状況の表示時間は ?", 1, 1, 15);
   for (int i = 0; i <= 9; ++i) {
@@ -98,9 +102,7 @@ void displayTimeDialog(Game& game, bool openedByKey) {
   });
   s.blanks(27, 11, 22);
   if (openedByKey) {
-    s.fillBox(34, 62, 622, 182, 0);  // the rest of the panel is not restored
-    s.locate(savedColumn, savedRow);
-    s.setTextColour(savedColour);
+    s = *covered;
   } else {
     for (int i = 0; i <= 9; ++i)
       if (i != game.shell.displayTime) s.fillBox(60 * i + 34, 104, 60 * i + 82, 152, 0);

@@ -11,7 +11,7 @@ struct PromptPos {
 };
 
 struct ShellState {
-  int clickFlag = 0;
+  bool clickFlag = false;  // a left press has been recorded since the event was armed
   int clickX = 0;
   int clickY = 0;
   PromptPos clickPromptPos{};
@@ -20,6 +20,7 @@ struct ShellState {
   bool functionKeyEnabled = false;  // from the start of a battle to its end
   bool inTimeDialog = false;        // the function-key handler is not re-entered
   bool keyPending = false;          // a key press waiting for the key poll
+  bool waitTakesAnyPress = false;   // a "Click Left Button" prompt is waiting
   bool halted = false;              // the unexpected-error halt has begun
   bool leftMainMenu = false;        // a menu choice was made this run
   // Shown once before the first menu: what is wrong with the scenario files' directory.

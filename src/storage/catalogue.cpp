@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game.hpp"
+#include "screen/utf8.hpp"
 #include "shell/prompts.hpp"
 
 namespace kestra::storage {
@@ -37,7 +38,27 @@ constexpr std::array<CatalogueLine, 16> kLines{{
     {35, 23, "第２次世界大戦　　日米艦隊決戦"},
 }};
 
+// Full-width letters follow the ASCII ones at this distance in Unicode.
+constexpr char32_t kFullWidthOffset = U'Ａ' - U'A';
+
+bool isBlank(char32_t ch) { return ch == U' ' || ch == U'　'; }
+
 }  // namespace
+
+std::optional<std::string> builtInScenarioTitle(char slotLetter) {
+  if (slotLetter < 'A' || slotLetter > 'Z') return std::nullopt;
+  const char32_t letter = static_cast<char32_t>(slotLetter) + kFullWidthOffset;
+  for (const CatalogueLine& line : kLines) {
+    // A line that names a scenario: its letter, blanks, the year and the battle.
+    std::u32string text = screen::decodeUtf8(line.text);
+    std::size_t at = text.find(letter);
+    if (at == std::u32string::npos) continue;
+    ++at;
+    while (at < text.size() && isBlank(text[at])) ++at;
+    return screen::encodeUtf8(std::u32string_view(text).substr(at));
+  }
+  return std::nullopt;
+}
 
 void showScenarioCatalogue(Game& game) {
   screen::Surface& s = game.screen;

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 
 namespace kestra {
 struct Game;
@@ -9,5 +11,9 @@ namespace kestra::storage {
 // The descriptions of the eight built-in scenarios, until a press or a key;
 // ends with the screen cleared, back to the menu.
 void showScenarioCatalogue(Game& game);
+
+// The year and the battle's name the catalogue gives a built-in scenario
+// ("１９０５年　日本海海戦"), by its slot letter; nothing for other slots.
+std::optional<std::string> builtInScenarioTitle(char slotLetter);
 
 }  // namespace kestra::storage

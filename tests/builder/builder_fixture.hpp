@@ -57,11 +57,11 @@ inline Point headingBox(int heading) {
 // the start of its ship entry.
 inline void prepareNavy(Game& game, int side, int nation, int count, bool customRatings = false) {
   engine::SideState& navy = game.battle.sides[side];
-  game.builder.mixedNations[side] = nation == 0 ? 1 : 0;
+  game.builder.mixedNations[side] = nation == 0;
   if (nation != 0) navy.sideNation = nation;
   navy.scenarioShipCount = count;
   for (int ship = 1; ship <= count; ++ship) navy.ships[ship].status = 1;
-  game.builder.customRatings[side] = customRatings ? 1 : 0;
+  game.builder.customRatings[side] = customRatings;
   game.builder.fleetCounter[side] = 0;
   game.builder.positionCounter[side] = 0;
 }

@@ -61,7 +61,7 @@ TEST(RunBuilder, BuildsBothNaviesThenGoesOnToTheCompletionPrompts) {
   EXPECT_EQ(b.sides[0].sideNation, 1);
   EXPECT_EQ(b.sides[0].scenarioShipCount, 2);
   EXPECT_EQ(b.sides[1].scenarioShipCount, 3);
-  EXPECT_EQ(h.game.builder.mixedNations[1], 1);
+  EXPECT_TRUE(h.game.builder.mixedNations[1]);
   EXPECT_EQ(b.sides[0].shipName[2], "土佐");
   EXPECT_EQ(b.sides[0].ships[2].x, 9);
   EXPECT_EQ(b.sides[0].ships[2].fleetCode, 102);

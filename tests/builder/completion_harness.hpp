@@ -42,7 +42,7 @@ struct CompletionHarness : Harness {
     click(0, 0);
     click(0, 0);
     expectBattleSetup();
-    snapshot([this](const screen::Surface&) { EXPECT_EQ(game.battle.sides[0].sideFires, 0); });
+    snapshot([this](const screen::Surface&) { EXPECT_FALSE(game.battle.sides[0].sideFires); });
   }
 
   struct Outcome {

@@ -66,7 +66,7 @@ TEST(NationGrid, ShowsThirteenNationsAndTheNavysQuestion) {
     BuilderHarness h;
     h.press(kQuestionYes);
     EXPECT_TRUE(h.run([side](Game& g) { composeNavy(g, side); }));
-    EXPECT_EQ(h.game.builder.mixedNations[side], 0);
+    EXPECT_FALSE(h.game.builder.mixedNations[side]);
     EXPECT_TRUE(h.showsText(20, 9, "日本海軍", 6));
     EXPECT_TRUE(h.showsText(46, 9, "アメリカ海軍", 6));
     EXPECT_TRUE(h.showsText(20, 13, "フランス海軍", 6));
@@ -116,7 +116,7 @@ TEST(ShipCountScreen, OneNationShowsItsNameAndMixedShowsNone) {
   mixed.game.battle.sides[0].sideNation = 4;
   mixed.press(kQuestionNo);
   EXPECT_TRUE(mixed.run([](Game& g) { composeNavy(g, engine::kBlue); }));
-  EXPECT_EQ(mixed.game.builder.mixedNations[0], 1);
+  EXPECT_TRUE(mixed.game.builder.mixedNations[0]);
   EXPECT_EQ(mixed.game.battle.sides[0].sideNation, 4) << "a mixed navy leaves the nation as it was";
   EXPECT_EQ(mixed.game.screen.textRow(3), std::string(80, ' '));
   EXPECT_TRUE(mixed.showsText(24, 6, "BLUE ", 5));
@@ -180,7 +180,7 @@ TEST(CustomRatingsQuestion, TotalsLineThenTheAnswerAndTheQuestionErased) {
       h.press(yes ? kQuestionYes : kQuestionNo);
       EXPECT_FALSE(h.run([side](Game& g) { askCustomRatings(g, side); }));
       EXPECT_TRUE(asked);
-      EXPECT_EQ(h.game.builder.customRatings[side], yes ? 1 : 0);
+      EXPECT_EQ(h.game.builder.customRatings[side], yes);
       EXPECT_EQ(h.game.builder.fleetCounter[side], 0);
       EXPECT_EQ(h.game.screen.textRow(6), std::string(80, ' '));
       EXPECT_EQ(countPixels(h.game.screen, 190, 214, 470, 268, 0), 281 * 55);

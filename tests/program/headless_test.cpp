@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include "screen/png.hpp"
 #include "shell/program.hpp"
 #include "support/harness.hpp"
+#include "support/headless_run.hpp"
 
 namespace kestra {
 namespace {
@@ -35,11 +34,7 @@ std::string readFile(const fs::path& p) {
 
 // Runs the driver in dir, which is also the player's home.
 int runHeadless(const TempDir& dir, const std::string& script, const std::string& options = "") {
-  std::ofstream(dir.path / "script.txt") << script;
-  std::string command = "cd '" + dir.path.string() + "' && env -u XDG_DATA_HOME HOME='" + dir.path.string() + "' '" +
-                        KESTRA_HEADLESS + "' " + options + " script.txt > out.log 2> err.log";
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return test::runHeadless(dir.path, script, options);
 }
 
 TEST(Headless, ShotAndTextShowWhatTheGameShows) {
@@ -63,6 +58,24 @@ TEST(Headless, ScriptErrorsExitTwoNamingTheLine) {
   EXPECT_NE(readFile(dir.path / "err.log").find(":2:"), std::string::npos);
   EXPECT_EQ(runHeadless(dir, "", "--seconds 60"), 2);
   EXPECT_EQ(runHeadless(dir, "", "--dir /nonexistent/kestra"), 2);
+}
+
+TEST(Headless, AShotOrTextThatCannotBeWrittenEndsTheRunWithTwoNamingTheLine) {
+  struct Case {
+    const char* script;
+    const char* line;  // the place the message names
+  };
+  const Case cases[] = {
+      {"text ok.txt\nshot missing/menu.png\nclick 1 1\n", "script.txt:2:"},
+      {"# a comment\n\ntext missing/menu.txt\n", "script.txt:3:"},
+      {"text .\n", "script.txt:1:"},  // a directory, not a file
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    TempDir dir;
+    EXPECT_EQ(runHeadless(dir, c.script), 2);
+    EXPECT_NE(readFile(dir.path / "err.log").find(c.line), std::string::npos) << readFile(dir.path / "err.log");
+  }
 }
 
 TEST(Headless, WorkingDirectoryAndSeconds) {

@@ -42,7 +42,8 @@ const std::vector<FileShip> kRed = {
 };
 
 std::string scenarioFile() {
-  std::vector<std::string> lines = {" 2 ", " 1 ", " 5 ", " 1 ", " 3 "};
+  // Ship counts, era, nations.
+  std::vector<std::string> lines = {" 2 ", " 1 ", screen::numberText(kEra), " 1 ", " 3 "};
   for (const auto* side : {&kBlue, &kRed})
     for (size_t i = 0; i < 46; ++i) {
       lines.push_back(i < side->size() ? (*side)[i].name : "");

@@ -16,19 +16,19 @@ using test::CompletionHarness;
 
 TEST(PlayEntry, WithNoScenarioInMemoryTheLoadPickerComesAtOnce) {
   CompletionHarness h;
-  h.game.battle.sides[0].sideFires = 3;
+  h.game.battle.sides[0].sideFires = true;
   h.game.screen.printAt(0, 0, 6, "menu");
   h.expectLoadPicker();
   h.back();
   auto out = h.runIt(playEntry);
   EXPECT_EQ(out.place, Place::MainMenu);
-  EXPECT_EQ(h.game.battle.sides[0].sideFires, 3) << "nothing loaded, nothing changed";
+  EXPECT_TRUE(h.game.battle.sides[0].sideFires) << "nothing loaded, nothing changed";
 }
 
 TEST(PlayEntry, ALoadedScenarioClearsTheFireRecordAndGoesToBattleSetup) {
   CompletionHarness h;
   h.dir.write("K-KESTRA.DAT", test::fixtureFile());
-  h.game.battle.sides[0].sideFires = 3;
+  h.game.battle.sides[0].sideFires = true;
   h.loadSlot19IntoBattleSetup();
   EXPECT_TRUE(h.runIt(playEntry).exhausted);
   test::expectFixtureValues(storage::scenarioInMemory(h.game));
@@ -37,14 +37,14 @@ TEST(PlayEntry, ALoadedScenarioClearsTheFireRecordAndGoesToBattleSetup) {
 TEST(PlayEntry, TheScenarioInMemoryCanBeFoughtAgain) {
   CompletionHarness h;
   test::fillScenario(h.game);
-  h.game.battle.sides[0].sideFires = 3;
+  h.game.battle.sides[0].sideFires = true;
   h.game.screen.setTextColour(6);  // as the menu leaves it
   h.expectShown(20, 8, "同じシナリオでもう一度しますか ?", 6);
   h.click(330, 240);  // between the boxes: ignored
   h.click(100, 100);
   h.yes();
   h.expectBattleSetup();
-  h.snapshot([&](const screen::Surface&) { EXPECT_EQ(h.game.battle.sides[0].sideFires, 3); });
+  h.snapshot([&](const screen::Surface&) { EXPECT_TRUE(h.game.battle.sides[0].sideFires); });
   EXPECT_TRUE(h.runIt(playEntry).exhausted);
 }
 
@@ -52,7 +52,7 @@ TEST(PlayEntry, AnotherScenarioIsLoadedOnNo) {
   CompletionHarness h;
   test::fillScenario(h.game);
   h.dir.write("K-KESTRA.DAT", test::fixtureFile());
-  h.game.battle.sides[0].sideFires = 3;
+  h.game.battle.sides[0].sideFires = true;
   h.game.screen.setTextColour(6);
   h.no();
   h.expectLoadPicker();

@@ -80,10 +80,7 @@ TEST_P(BuiltInScenarioPlay, LoadsShowsItsFleetsAndPlaysToTheEnd) {
   EXPECT_TRUE(ended) << "no 全戦闘終了 and REPLAY ? when the battle ended";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheet, BuiltInScenarioPlay, testing::ValuesIn(sheetScenarios()),
-                         [](const testing::TestParamInfo<SheetScenario>& info) {
-                           return std::string(1, info.param.slot);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sheet, BuiltInScenarioPlay, testing::ValuesIn(sheetScenarios()), slotLetter);
 
 }  // namespace
 }  // namespace kestra::test

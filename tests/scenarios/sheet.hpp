@@ -3,8 +3,11 @@
 // per side the nation and ship count, then every sister group with its ship
 // names, the first ship's fleet code, the entry turn, the heading, the map
 // cells of its first and last ship and the ratings stored in the file.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace kestra::test {
@@ -34,6 +37,11 @@ struct SheetScenario {
 
 // How a failing test names the scenario.
 inline void PrintTo(const SheetScenario& scenario, std::ostream* out) { *out << "scenario " << scenario.slot; }
+
+// Names each instance of a test over the sheet by its scenario's slot letter.
+inline std::string slotLetter(const testing::TestParamInfo<SheetScenario>& tested) {
+  return std::string(1, tested.param.slot);
+}
 
 inline const std::vector<SheetScenario>& sheetScenarios() {
   static const std::vector<SheetScenario> sheet = {

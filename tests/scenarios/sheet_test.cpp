@@ -158,10 +158,7 @@ TEST_P(BuiltInScenario, SpareEntriesAreEmpty) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheet, BuiltInScenario, testing::ValuesIn(sheetScenarios()),
-                         [](const testing::TestParamInfo<SheetScenario>& info) {
-                           return std::string(1, info.param.slot);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sheet, BuiltInScenario, testing::ValuesIn(sheetScenarios()), slotLetter);
 
 }  // namespace
 }  // namespace kestra::test

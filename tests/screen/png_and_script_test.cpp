@@ -43,9 +43,9 @@ TEST(Png, AnotherReaderSeesTheSurfaceInThePalettesColours) {
     for (int x = 0; x < 640; ++x) {
       const Rgb& c = kDrawingPalette[s.at(x, y)];
       const size_t at = (static_cast<size_t>(y) * 640 + x) * 3;
-      ASSERT_EQ(Rgb(static_cast<std::uint8_t>(rgb[at]), static_cast<std::uint8_t>(rgb[at + 1]),
-                    static_cast<std::uint8_t>(rgb[at + 2])),
-                c)
+      const Rgb decoded{static_cast<std::uint8_t>(rgb[at]), static_cast<std::uint8_t>(rgb[at + 1]),
+                        static_cast<std::uint8_t>(rgb[at + 2])};
+      ASSERT_EQ(decoded, c)
           << x << "," << y;
     }
   }

@@ -5,6 +5,7 @@
 #include "screen/palette.hpp"
 #include "screen/surface.hpp"
 #include "support/harness.hpp"
+#include "support/screen_printers.hpp"
 
 namespace kestra::screen {
 namespace {
@@ -144,13 +145,18 @@ TEST(Surface, WhatIsShownIsTheSameWhenEverThePixelsAreRead) {
   EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, 0), kSurfaceWidth * kSurfaceHeight) << "a clear drops what was unpainted";
 }
 
-TEST(Surface, ANeverShownSurfaceKeepsItsTextAndPaintsNothing) {
+TEST(Surface, ANeverShownSurfaceKeepsOnlyItsCursorAndColour) {
   Surface s;
+  s.printAt(0, 0, 7, "before");
   s.setNeverShown();
-  s.printAt(0, 0, 7, "ABCDEF");
-  s.fillBox(8, 0, 15, 3, 9);
+  s.printAt(78, 3, 5, "A艦x");  // the full-width character does not fit: the next row
+  EXPECT_EQ(s.cursorColumn(), 3);
+  EXPECT_EQ(s.cursorRow(), 4);
+  EXPECT_EQ(s.textColour(), 5);
+  s.fillBox(0, 0, 639, 431, 9);
   s.scaledText(0, 100, "K", 2, 2, 13);
-  EXPECT_EQ(s.textRow(0).substr(0, 7), "A CDEF ");
+  s.line(0, 0, 639, 431, 3);
+  EXPECT_EQ(s.textDump(), Surface().textDump());
   EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, 0), kSurfaceWidth * kSurfaceHeight);
 }
 

@@ -28,7 +28,7 @@ TEST(WaitForClick, AKeyEndsItAndTheNextPressIsStillRecorded) {
   h.game.shell.clickPromptPos = {6, 1};
   h.key(Key::Space);
   ASSERT_FALSE(h.run([](Game& g) { waitForClick(g); }));
-  EXPECT_EQ(h.game.shell.clickFlag, 0);
+  EXPECT_FALSE(h.game.shell.clickFlag);
   EXPECT_TRUE(h.game.shell.leftPressEnabled);
   h.click(100, 200);
   ASSERT_FALSE(h.run([](Game& g) { waitForLeftPress(g); }));
@@ -158,27 +158,49 @@ TEST(DisplayTimeDialog, ShowsTheCurrentTimeAndItsButtons) {
   EXPECT_TRUE(ok);
 }
 
-TEST(DisplayTimeDialog, TheFunctionKeyOpensItDuringAWaitAndHandsOnThePress) {
+// A battle screen under the dialog: its colour everywhere, a text line across
+// the dialog's panel.
+void drawBattleScreen(Game& game) {
+  game.screen.fillBox(0, 0, 639, 431, 2);
+  game.screen.printAt(5, 6, 6, "BLUE  (第 1 艦隊)");
+}
+
+TEST(DisplayTimeDialog, TheFunctionKeyDuringAWaitThatReadsWhereThePressFellKeepsThePressForTheDialog) {
   Harness h;
   h.game.shell.functionKeyEnabled = true;
-  h.game.screen.fillBox(0, 0, 639, 431, 2);  // a battle screen
+  drawBattleScreen(h.game);
+  const screen::Surface before = h.game.screen;
   h.key(Key::F1);
-  h.key(Key::F1);   // not re-entered: ignored while the dialog runs
+  h.key(Key::F1);     // not re-entered: ignored while the dialog runs
   h.click(210, 140);  // time 3
-  int x = 0;
+  h.click(500, 300);  // the press the interrupted wait goes on waiting for
+  int x = 0, y = 0;
   ASSERT_FALSE(h.run([&](Game& g) {
     armLeftPress(g);
     waitForLeftPress(g);
     x = g.shell.clickX;
+    y = g.shell.clickY;
   }));
   EXPECT_EQ(h.game.shell.displayTime, 3);
-  EXPECT_EQ(x, 210) << "the waiting loop received the press that chose the time";
-  EXPECT_EQ(h.game.shell.clickFlag, 1);
+  EXPECT_EQ(x, 500);
+  EXPECT_EQ(y, 300);
   EXPECT_FALSE(h.game.shell.leftPressEnabled);
-  // The panel area (34,62)-(622,182) is cleared; the rest of (34,62)-(622,220) is not restored.
-  EXPECT_EQ(countPixels(h.game.screen, 34, 62, 622, 182, 0), 589 * 121);
-  EXPECT_EQ(countPixels(h.game.screen, 34, 183, 622, 220, 0), 589 * 38);
-  EXPECT_EQ(h.game.screen.at(33, 100), 2);
+  // Everything the dialog covered is back: pixels and text cells.
+  EXPECT_EQ(h.game.screen.pixels(), before.pixels());
+  EXPECT_EQ(h.game.screen.textDump(), before.textDump());
+  EXPECT_TRUE(h.showsText(5, 6, "BLUE  (第 1 艦隊)", 6));
+}
+
+TEST(DisplayTimeDialog, TheFunctionKeyDuringAClickLeftButtonPromptEndsItWithThePress) {
+  Harness h;
+  h.game.shell.functionKeyEnabled = true;
+  h.game.shell.clickPromptPos = {60, 1};
+  drawBattleScreen(h.game);
+  h.key(Key::F1);
+  h.click(210, 140);  // time 3, and the prompt's press
+  EXPECT_FALSE(h.run([](Game& g) { waitForClick(g); })) << "the prompt still waits";
+  EXPECT_EQ(h.game.shell.displayTime, 3);
+  EXPECT_TRUE(h.showsText(5, 6, "BLUE  (第 1 艦隊)", 6));
 }
 
 TEST(DisplayTimeDialog, TheFunctionKeyOutsideABattleIsAnOrdinaryKey) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/harness.hpp"
+#include "support/screen_printers.hpp"
 
 namespace kestra::storage {
 namespace {

@@ -46,8 +46,8 @@ TEST(ScenarioFormat, LineFeedEndsAndLinesAfterTheLastAreAccepted) {
       file.substr(0, file.size() - 2),
       file.substr(0, file.size() - 1),
   };
-  for (const std::string& file : files) {
-    auto scenario = decodeScenario(file);
+  for (const std::string& variant : files) {
+    auto scenario = decodeScenario(variant);
     ASSERT_TRUE(scenario.has_value());
     expectFixtureValues(*scenario);
   }

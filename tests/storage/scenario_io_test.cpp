@@ -153,7 +153,7 @@ TEST(ScenarioStorage, TheLoadPickersBackButtonLeavesForTheMenuWithNothingChanged
   Harness h;
   h.game.workingDirectory = dir.path;
   fillScenario(h.game);
-  h.game.battle.sides[0].sideFires = 4;
+  h.game.battle.sides[0].sideFires = true;
   std::string before = memoryImage(h.game);
   h.click(548, 320);  // the back button's right outline: ignored
   h.click(530, 320);
@@ -161,7 +161,7 @@ TEST(ScenarioStorage, TheLoadPickersBackButtonLeavesForTheMenuWithNothingChanged
   EXPECT_EQ(out.place, Place::MainMenu);
   EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, 0), 640 * 432) << "screen cleared";
   EXPECT_EQ(memoryImage(h.game), before);
-  EXPECT_EQ(h.game.battle.sides[0].sideFires, 4);
+  EXPECT_TRUE(h.game.battle.sides[0].sideFires);
 }
 
 TEST(ScenarioStorage, TheSavePickersBackButtonLeadsToTheSaveQuestion) {

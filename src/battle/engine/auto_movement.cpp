@@ -16,7 +16,8 @@ struct AutoLeader {
 
   ShipRecord& ship() const { return game.battle.sides[side].ships[index]; }
   const ShipRecord& successor() const { return game.battle.sides[side].ships[ship().nextShip]; }
-  int turnState() const { return game.battle.sides[side].fleets[fleet].fleetTurnState; }
+  FleetTurnState turnState() const { return game.battle.sides[side].fleets[fleet].fleetTurnState; }
+  bool mayTurn() const { return turnState() < FleetTurnState::Turned; }
 
   MoveOrder forward() const { return cellAheadCheck(game, side, index); }
 
@@ -38,15 +39,14 @@ struct AutoLeader {
   MoveOrder byCourseError(int e) const {
     if (e == 3) e = 10 * game.random.uniform() < 5 ? 2 : 4;  // opposite course: either way
     MoveOrder turn = e <= 2 ? MoveOrder::TurnLeft : MoveOrder::TurnRight;
-    int t = turnState();
     switch (e) {
       case 1:
       case 5:
-        if (t < 2) return turning(turn);
-        return t == 2 ? forward() : stopRequest();
+        if (mayTurn()) return turning(turn);
+        return turnState() == FleetTurnState::Turned ? forward() : stopRequest();
       case 2:
       case 4:
-        return t < 2 ? turning(turn) : stopRequest();
+        return mayTurn() ? turning(turn) : stopRequest();
       default:
         return forward();
     }
@@ -61,11 +61,11 @@ struct AutoLeader {
         trackDistance(cellOf(lead), cellOf(behind)) > 5 && rowDistance(cellOf(lead), cellOf(behind)) > 2)
       return stopRequest();
     MoveOrder away = edgeAvoidance(cellOf(lead), lead.heading);
-    if (away != MoveOrder::Forward) return turnState() < 2 ? turning(away) : stopRequest();
+    if (away != MoveOrder::Forward) return mayTurn() ? turning(away) : stopRequest();
     // A column still bent from the last turn is held straight once first.
     const ShipRecord& next = successor();
-    if (turnState() == 0 && fleetNumber(next) == fleet && next.heading != lead.heading) {
-      b.sides[side].fleets[fleet].fleetTurnState = 1;
+    if (turnState() == FleetTurnState::None && fleetNumber(next) == fleet && next.heading != lead.heading) {
+      b.sides[side].fleets[fleet].fleetTurnState = FleetTurnState::HeldStraight;
       return forward();
     }
     int e = lead.heading - chooseAutoHeading(game, side, index);

@@ -7,6 +7,10 @@ struct Game;
 
 namespace kestra::engine {
 
+// The last turn a battle plays: the turn counter of the gunnery phase's
+// header has three positions. A battle still going then ends drawn.
+inline constexpr int kLastTurn = 999;
+
 // Copies the ratings, headings and positions of all 46 entries of both sides
 // into their start copies and sets shipCount from the scenario.
 void takeStartSnapshot(Game& game);

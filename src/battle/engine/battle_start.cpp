@@ -23,6 +23,7 @@ void takeStartSnapshot(Game& game) {
 
 void startBattle(Game& game) {
   game.shell.functionKeyEnabled = true;
+  game.battle.endRequested = false;
   for (SideState& side : game.battle.sides) {
     // Every column starts as the ships in index order; the last ship's
     // successor is the spare entry after it.
@@ -39,8 +40,10 @@ void startBattle(Game& game) {
     side.fleetCount = 0;
     for (int i = 1; i <= side.shipCount; ++i) {
       ShipRecord& s = side.ships[i];
-      s.status = 2;
+      s.status = kStatusIntact;
       s.mapState = 0;
+      side.hitsScored[i] = 0;
+      side.hitsTaken[i] = 0;
       if (fleetPosition(s) == 1) ++side.fleetCount;
     }
   }

@@ -62,7 +62,7 @@ void followerAction(Game& game, int side, int ship) {
     // fleet stops for the rest of the turn instead.
     if (me.turnsMade > 1) {
       FleetState& fleet = s.fleets[fleetNumber(me)];
-      fleet.fleetTurnState = 3;
+      fleet.fleetTurnState = FleetTurnState::Stopped;
       fleet.fleetMoves = 0;
       me.movesLeft = 0;
       redraw();

@@ -88,7 +88,7 @@ bool listCandidate(Game& game, int side, int firer, int t, bool byHand) {
   int hitValue = hitValueAgainst(game, side, firer, t);
   game.battle.hitValueFor[t] = hitValue;
   printRightAligned(s, slot.column + 3, slot.row, 2, shownHitPercent(game, hitValue), 4);
-  if (game.battle.showKillChance != 0)
+  if (game.battle.showKillChance)
     printRightAligned(s, slot.column + 16, slot.row, 3, effectChance(game, f, target), 3);
   return true;
 }
@@ -118,7 +118,7 @@ void selectTarget(Game& game, int side, int firer) {
     if (listCandidate(game, side, firer, t, byHand)) anyInReach = true;
   gun.target = 0;
   if (anyInReach) {
-    own.sideFires = 1;
+    own.sideFires = true;
     gun.target = byHand ? chooseTargetByClick(game, side, firer) : chooseTargetAutomatically(game, side);
     if (gun.target != 0) enemy.gunState[gun.target].aimedByCount += 1;
   }
@@ -129,7 +129,7 @@ void selectTarget(Game& game, int side, int firer) {
 void runSideSelection(Game& game, int side) {
   screen::Surface& s = game.screen;
   SideState& own = game.battle.sides[side];
-  own.sideFires = 0;
+  own.sideFires = false;
   s.clear();
   printPhaseHeader(game, side);
   printOwnList(game, side);
@@ -144,7 +144,7 @@ void runSideSelection(Game& game, int side) {
   s.fillBox(388, 0, 460, 17, 0);  // the no-fire button of the click choice
   s.printAt(34, 0, 7, " 砲撃目標選択終了      ");
   printEnemyList(game, 1 - side);
-  if (own.sideFires == 1) shell::displayWait(game, phaseEndPromptPos(game));
+  if (own.sideFires) shell::displayWait(game, phaseEndPromptPos(game));
 }
 
 void runGunneryPhase(Game& game) {
@@ -152,7 +152,7 @@ void runGunneryPhase(Game& game) {
     for (int i = 1; i <= kMaxShips; ++i) side.gunState[i].aimedByCount = 0;
   runSideSelection(game, kBlue);
   runSideSelection(game, kRed);
-  if (game.battle.sides[kBlue].sideFires == 0 && game.battle.sides[kRed].sideFires == 0) return;
+  if (!game.battle.sides[kBlue].sideFires && !game.battle.sides[kRed].sideFires) return;
   resolveSalvos(game);
   showStatusTable(game);
 }

@@ -19,8 +19,8 @@ shell::Rect entryBox(int side, int ship) {
 }
 
 int statusListColour(const ShipRecord& ship) {
-  if (ship.status < 1) return 2;
-  return ship.status == 1 ? 6 : 5;
+  if (!isAlive(ship)) return 2;
+  return ship.status == kStatusDamaged ? 6 : 5;
 }
 
 int ownListColour(const Game& game, const ShipRecord& ship) {

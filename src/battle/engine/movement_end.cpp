@@ -44,7 +44,7 @@ void updateMapPresence(Game& game, int side) {
     if (!takesPart(game, ship) || ship.mapState == 2) continue;
     if (!isOnMap(ship) && ship.mapState == 1) {
       ship.mapState = 2;
-      ship.status = -100;
+      ship.status = kStatusRemoved;
       tellStatusChange(game, side, i, StatusChange::LeftMap);
     } else if (isOnMap(ship) && ship.mapState == 0) {
       ship.mapState = 1;

@@ -2,6 +2,7 @@
 #include "battle/engine/movement.hpp"
 #include "battle/engine/turn_sequence.hpp"
 #include "game.hpp"
+#include "shell/input.hpp"
 
 namespace kestra::engine {
 
@@ -28,13 +29,13 @@ void showFleetLabel(Game& game, int side, int fleet) {
 // allowance: fleets with more moves left act later in the cycle, so all
 // fleets use up their moves together.
 bool fleetTakesStep(const FleetState& fl, int step) {
-  return fl.fleetMoves >= -1 && fl.fleetActed == 0 && step >= fl.fleetMoves;
+  return fl.fleetMoves >= -1 && !fl.fleetActed && step >= fl.fleetMoves;
 }
 
 bool everyFleetActed(const BattleState& b) {
   for (const SideState& s : b.sides)
     for (int f = 1; f <= s.fleetCount; ++f)
-      if (s.fleets[f].fleetActed != 1) return false;
+      if (!s.fleets[f].fleetActed) return false;
   return true;
 }
 
@@ -57,23 +58,24 @@ void fleetActs(Game& game, int side, int fleet) {
     else autoLeaderAction(game, side, fleet);
   }
   // A stopped fleet is done for the cycle; its followers close up at step 0 of the next.
-  if (fl.fleetMoves == 0) fl.fleetActed = 1;
+  if (fl.fleetMoves == 0) fl.fleetActed = true;
 }
 
 void runMovementPhase(Game& game) {
   BattleState& b = game.battle;
   do {
     b.step = 0;
-    b.movedInCycle = 0;
+    b.movedInCycle = false;
     for (SideState& s : b.sides)
-      for (int f = 1; f < kFleetEntries; ++f) s.fleets[f].fleetActed = 0;
+      for (int f = 1; f < kFleetEntries; ++f) s.fleets[f].fleetActed = false;
     do {
       for (int side : {b.firstSide, 1 - b.firstSide})
         for (int f = 1; f <= b.sides[side].fleetCount; ++f)
           if (fleetTakesStep(b.sides[side].fleets[f], b.step)) fleetActs(game, side, f);
       b.step += 1;
+      shell::pumpEvents(game);  // a long movement phase still hears the player
     } while (!everyFleetActed(b) && b.step < kStepsPerCycle);
-  } while (b.movedInCycle == 1);
+  } while (b.movedInCycle);
 }
 
 }  // namespace kestra::engine

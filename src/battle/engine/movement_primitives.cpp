@@ -10,7 +10,7 @@ namespace {
 ShipRecord& spendMove(Game& game, int side, int ship) {
   ShipRecord& s = game.battle.sides[side].ships[ship];
   s.movesLeft -= 1;
-  game.battle.movedInCycle = 1;
+  game.battle.movedInCycle = true;
   return s;
 }
 }  // namespace

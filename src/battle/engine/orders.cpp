@@ -52,7 +52,7 @@ MoveOrder askOrder(Game& game, int side, int fleet) {
     s.print(")");
     s.printAt(65, 16, 7, "移動方向は ?");
   }
-  bool turnsAllowed = fl.fleetTurnState <= 1;
+  bool turnsAllowed = fl.fleetTurnState < FleetTurnState::Turned;
   drawOrderPanel(game, turnsAllowed);
   MoveOrder order = shell::waitForChoice(game, [&](int x, int y) -> std::optional<MoveOrder> {
     if (x < 460 || x > 620 || y < 316 || y > 403) return std::nullopt;
@@ -115,10 +115,10 @@ void carryOutOrder(Game& game, int side, int fleet, MoveOrder order) {
   } else {
     if (order == MoveOrder::TurnLeft) turnLeft(game, side, leader);
     else turnRight(game, side, leader);
-    fl.fleetTurnState = 2;  // one turn a turn for the leader
+    fl.fleetTurnState = FleetTurnState::Turned;  // one turn a turn for the leader
   }
   fl.fleetMoves -= 1;
-  fl.fleetActed = 1;
+  fl.fleetActed = true;
   closingDisplay(game, side, leader);
 }
 

@@ -38,7 +38,7 @@ bool criticalHitSinks(Game& game, const ShipRecord& target) {
 }
 
 void apply(ShipRecord& target, SalvoEffect effect) {
-  if (effect == SalvoEffect::Sink) target.status = -1;
+  if (effect == SalvoEffect::Sink) target.status = kStatusSinking;
   if (effect == SalvoEffect::Damage) target.status -= 1;
 }
 
@@ -49,8 +49,8 @@ void tellSalvo(Game& game, const Salvo& salvo, int statusBefore) {
   listener->salvoFired(game, salvo);
   int statusAfter = game.battle.sides[1 - salvo.side].ships[salvo.target].status;
   std::optional<StatusChange> change;
-  if (statusBefore > 0 && statusAfter <= 0) change = StatusChange::Sunk;
-  else if (statusBefore == 2 && statusAfter == 1) change = StatusChange::Damaged;
+  if (statusBefore > kStatusSunk && statusAfter <= kStatusSunk) change = StatusChange::Sunk;
+  else if (statusBefore == kStatusIntact && statusAfter == kStatusDamaged) change = StatusChange::Damaged;
   if (change) listener->statusChanged(game, {1 - salvo.side, salvo.target, *change, salvo.firer});
 }
 
@@ -62,12 +62,15 @@ void fireSalvo(Game& game, int side, int firer) {
   if (t == 0) return;
   own.gunState[firer].salvosFired += 1;
   Salvo salvo{side, firer, t, own.hitValue[firer], shell::roll2d6(game.random)};
-  ShipRecord& target = game.battle.sides[1 - side].ships[t];
+  SideState& enemy = game.battle.sides[1 - side];
+  ShipRecord& target = enemy.ships[t];
   int statusBefore = target.status;
   if (salvo.hitValue < salvo.hitRoll) {
     tellSalvo(game, salvo, statusBefore);
     return;
   }
+  own.hitsScored[firer] += 1;
+  enemy.hitsTaken[t] += 1;
   const ShipRecord& f = own.ships[firer];
   int m = gunneryModifier(f, target);
   RangeBand band = rangeBand(cellOf(f), cellOf(target));
@@ -94,14 +97,14 @@ void updateAfterSalvos(Game& game) {
   for (SideState& side : game.battle.sides) {
     for (int i = 1; i <= side.shipCount; ++i) {
       ShipRecord& s = side.ships[i];
-      if (s.status < -49) continue;  // removed from play
+      if (s.status < kStatusRemovedBelow) continue;
       // Measured from the start values, so damage never adds up from turn to
       // turn and replaces a collision's loss.
-      if (s.status == 1) {
+      if (s.status == kStatusDamaged) {
         s.firepower = s.startFirepower - 1;
         s.movement = s.startMovement - 1;
-      } else if (s.status < 0) {
-        s.status = 0;
+      } else if (s.status < kStatusSunk) {
+        s.status = kStatusSunk;
         s.firepower = s.startFirepower;
         s.movement = s.startMovement;
       }

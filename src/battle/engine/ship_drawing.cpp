@@ -33,10 +33,13 @@ void drawingPause(Game& game, int colour) {
 
 }  // namespace
 
+// A status this low or lower is drawn as a removed ship's: in its side colour.
+constexpr int kDrawnAsRemovedAtMost = -99;
+
 int shipColour(int side, int status) {
   int colour = side == kBlue ? 3 : 5;
-  if (status > -99 && status < 1) colour = 13;
-  if (status == 1) colour = side == kBlue ? 11 : 7;
+  if (status > kDrawnAsRemovedAtMost && status < kStatusDamaged) colour = 13;
+  if (status == kStatusDamaged) colour = side == kBlue ? 11 : 7;
   return colour;
 }
 
@@ -56,7 +59,7 @@ void drawShipAtOrigin(Game& game, int side, int ship, int colour, int originX, i
     drawingPause(game, colour);
     return;
   }
-  if (record.status < 1) {
+  if (!isAlive(record)) {
     game.screen.fillBox(originX + 4, originY + 4, originX + 5, originY + 5, colour);
     return;
   }

@@ -15,6 +15,23 @@ inline constexpr int kRed = 1;
 inline constexpr int kMaxShips = 46;
 inline constexpr int kShipEntries = 48;  // entry 0 is ship 1's predecessor, 47 ship 46's successor
 inline constexpr int kFleetEntries = 47;  // fleets 1..46
+
+// A ship's status (field 11). A ship is alive above kStatusSunk. While one
+// turn's salvos are resolved, a sinking sets kStatusSinking and each damage
+// lowers the status by one, so lower values occur until the update after the
+// salvos settles them to kStatusSunk.
+inline constexpr int kStatusIntact = 2;
+inline constexpr int kStatusDamaged = 1;
+inline constexpr int kStatusSunk = 0;
+inline constexpr int kStatusSinking = -1;
+inline constexpr int kStatusRemoved = -100;  // left the map: out of the battle for good
+// Statuses below this bound are a removed ship's; no run of damage in one
+// resolution reaches it.
+inline constexpr int kStatusRemovedBelow = -49;
+// The builder marks the ships of a navy with this status; a battle start
+// makes them intact.
+inline constexpr int kStatusInNavy = 1;
+
 // One entry of the ship table, fields in the table's own order (0..25).
 struct ShipRecord {
   int fleetCode = 0;       // 0: fleet number x 100 + position; position 1 is the flagship
@@ -28,7 +45,7 @@ struct ShipRecord {
   int x = 0;               // 8: doubled hex column, 0..79 on the map
   int y = 0;               // 9: hex row, 0..31 on the map
   int entryTurn = 0;       // 10
-  int status = 0;          // 11: 2 intact, 1 damaged, 0 sunk, -100 removed
+  int status = 0;          // 11: kStatusIntact, kStatusDamaged, kStatusSunk, kStatusRemoved
   int movesLeft = 0;       // 12
   int turnsMade = 0;       // 13
   int startFirepower = 0;  // 14
@@ -61,11 +78,21 @@ struct GunState {
   int baseHitValue = 0;
 };
 
+// How far a fleet's course changes have gone this turn; set back to None at
+// every turn start. The states are ordered: from Turned on, the leader makes
+// no further turn this turn.
+enum class FleetTurnState {
+  None,          // nothing yet
+  HeldStraight,  // the automatic leader was held on its course once: its column was not yet straight
+  Turned,        // the leader has turned this turn
+  Stopped,       // the fleet stopped: a follower needed a second course change
+};
+
 struct FleetState {
   int fleetLeader = 0;
   int fleetMoves = 0;
-  int fleetTurnState = 0;
-  int fleetActed = 0;
+  FleetTurnState fleetTurnState = FleetTurnState::None;
+  bool fleetActed = false;  // the fleet has acted in this movement cycle
 };
 
 struct SideState {
@@ -74,10 +101,14 @@ struct SideState {
   std::array<GunState, kShipEntries> gunState{};
   std::array<int, kShipEntries> hitValue{};
   std::array<FleetState, kFleetEntries> fleets{};
+  // Hits each ship scored and took in this battle: a tally for those who study
+  // battles; no rule reads it.
+  std::array<int, kShipEntries> hitsScored{};
+  std::array<int, kShipEntries> hitsTaken{};
   int shipCount = 0;
   int fleetCount = 0;
   int liveCount = 0;
-  int sideFires = 0;
+  bool sideFires = false;  // some ship of the side had an enemy in reach in the last gunnery phase
   int sideNation = 0;
   int scenarioShipCount = 0;
 };
@@ -97,16 +128,18 @@ struct BattleState {
   int turn = 0;
   int firstSide = 0;
   int step = 0;
-  int movedInCycle = 0;
+  bool movedInCycle = false;  // some ship moved in this movement cycle
   int maxShips = 0;
   int currentSide = 0;
   int currentShip = 0;
+  bool endRequested = false;  // Escape while the computer plays both sides: the battle ends with this turn
   std::array<std::string, 7> headingLetter{};  // entries 1..6 filled at start-up
   std::array<int, kShipEntries> hitValueFor{};  // work list of the ship now choosing a target
   // Chosen in battle setup for the whole battle.
   int controlMode = 0;  // 0..4: whose movement and fire the player orders
-  int showKillChance = 0;  // the target lists also show the chance to sink or damage
+  bool showKillChance = false;  // the target lists also show the chance to sink or damage
   std::array<RuleParameters, 2> rules{};  // by side
+  std::array<int, 2> sideBaseHitValue{};  // by side: the one base hit value chosen; 0: each ship its nation's
   std::array<int, 13> hitPercent{};  // chance to hit in percent by hit value 0..12, filled at start-up
   BattleListener* listener = nullptr;  // told what happens, when there is one
 };
@@ -114,7 +147,7 @@ struct BattleState {
 // Read helpers used by every rule.
 inline int fleetNumber(const ShipRecord& s) { return s.fleetCode / 100; }
 inline int fleetPosition(const ShipRecord& s) { return s.fleetCode % 100; }
-inline bool isAlive(const ShipRecord& s) { return s.status > 0; }
+inline bool isAlive(const ShipRecord& s) { return s.status > kStatusSunk; }
 inline bool hasEntered(const ShipRecord& s, int turn) { return turn >= s.entryTurn; }
 inline bool isOnMap(int x, int y) { return x >= 0 && x <= 79 && y >= 0 && y <= 31; }
 inline bool isOnMap(const ShipRecord& s) { return isOnMap(s.x, s.y); }

@@ -10,11 +10,11 @@ namespace {
 // The colour of a ship's line; a sunk or removed ship is settled at status 0.
 int statusTableColour(const Game& game, ShipRecord& ship) {
   if (!hasEntered(ship, game.battle.turn)) return 0;
-  if (ship.status < 1) {
-    ship.status = 0;
+  if (!isAlive(ship)) {
+    ship.status = kStatusSunk;
     return 2;
   }
-  return ship.status == 1 ? 6 : 5;
+  return ship.status == kStatusDamaged ? 6 : 5;
 }
 
 void printShipLine(Game& game, int side, int i, int base) {

@@ -99,7 +99,7 @@ bool turnStart(Game& game) {
   if (b.sides[kBlue].liveCount < 1 || b.sides[kRed].liveCount < 1) return false;
   for (int side : {kBlue, kRed}) resetShipsForTurn(game, side);
   for (SideState& s : b.sides)
-    for (int f = 1; f < kFleetEntries; ++f) s.fleets[f].fleetTurnState = 0;
+    for (int f = 1; f < kFleetEntries; ++f) s.fleets[f].fleetTurnState = FleetTurnState::None;
   return true;
 }
 

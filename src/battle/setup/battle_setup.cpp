@@ -10,7 +10,7 @@ void battleSetup(Game& game) {
   engine::takeStartSnapshot(game);
   chooseControlMode(game);
   if (keepPreviousConditions(game)) {
-    giveMissingBaseHitValues(game);
+    keepBaseHitValueChoices(game);
   } else {
     chooseDisplayOptions(game);
     for (int side : {engine::kBlue, engine::kRed}) {

@@ -101,28 +101,42 @@ std::optional<int> baseHitValueAt(int x, int y) {
   return i + 2;
 }
 
-void chooseBaseHitValues(Game& game, int side) {
+namespace {
+
+// The side's choice given to its ships: the nation defaults, or one value.
+void applyBaseHitValueChoice(Game& game, int side) {
   engine::SideState& navy = game.battle.sides[side];
-  drawHitTable(game, side);
+  int chosen = game.battle.sideBaseHitValue[side];
+  if (chosen != 0) {
+    for (int i = 1; i <= navy.shipCount; ++i) navy.gunState[i].baseHitValue = chosen;
+    return;
+  }
   // Each ship gets the value of its own nation, so a mixed navy differs ship
   // by ship although the screen names only ship 1's.
   for (int i = 1; i <= engine::kMaxShips; ++i)
     if (navy.ships[i].firepower > 0)
       navy.gunState[i].baseHitValue = defaultBaseHitValue(navy.ships[i].nation, game.battle.era);
-  printValueLine(game.screen, 30, 2, 7, "基本命中値 は ", navy.gunState[1].baseHitValue);
-  if (shell::askYesNo(game, shell::kParameterYesNo)) return;
-  int value = askSideBaseHitValue(game);
-  for (int i = 1; i <= navy.shipCount; ++i) navy.gunState[i].baseHitValue = value;
 }
 
-void giveMissingBaseHitValues(Game& game) {
-  // Without a value such a ship could never hit: the old program left it so.
-  for (int side : {engine::kBlue, engine::kRed}) {
-    engine::SideState& navy = game.battle.sides[side];
-    for (int i = 1; i <= navy.shipCount; ++i)
-      if (navy.ships[i].firepower > 0 && navy.gunState[i].baseHitValue == 0)
-        navy.gunState[i].baseHitValue = defaultBaseHitValue(navy.ships[i].nation, game.battle.era);
-  }
+}  // namespace
+
+void chooseBaseHitValues(Game& game, int side) {
+  engine::SideState& navy = game.battle.sides[side];
+  drawHitTable(game, side);
+  game.battle.sideBaseHitValue[side] = 0;
+  applyBaseHitValueChoice(game, side);
+  printValueLine(game.screen, 30, 2, 7, "基本命中値 は ", navy.gunState[1].baseHitValue);
+  if (shell::askYesNo(game, shell::kParameterYesNo)) return;
+  game.battle.sideBaseHitValue[side] = askSideBaseHitValue(game);
+  applyBaseHitValueChoice(game, side);
+}
+
+void keepBaseHitValueChoices(Game& game) {
+  // The ships of the last battle kept whatever values they had, so a new
+  // scenario mixed another era's or nation's values with its own, and ships
+  // beyond the last battle's count had none; the choice is given again to
+  // the ships now in memory.
+  for (int side : {engine::kBlue, engine::kRed}) applyBaseHitValueChoice(game, side);
 }
 
 }  // namespace kestra::setup

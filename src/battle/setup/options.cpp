@@ -9,7 +9,7 @@ bool keepPreviousConditions(Game& game) {
   // Rule settings exist once a setup has run (maxSpeed is never 0 after
   // one); loading a scenario clears sideFires, so a fresh file goes through
   // every setting.
-  if (game.battle.sides[engine::kBlue].sideFires == 0 || game.battle.rules[engine::kBlue].maxSpeed == 0) return false;
+  if (!game.battle.sides[engine::kBlue].sideFires || game.battle.rules[engine::kBlue].maxSpeed == 0) return false;
   game.screen.printAt(28, 10, 7, "条件は同じですか ?");
   return shell::askYesNo(game, shell::kQuestionYesNo);
 }
@@ -20,7 +20,7 @@ void chooseDisplayOptions(Game& game) {
   shell::displayTimeDialog(game, false);
   s.printAt(19, 14, 7, "攻撃目標選択画面に撃破可能性も表示しますか ?");
   s.printAt(35, 15, 6, "（撃沈または損傷となる確率）");
-  game.battle.showKillChance = shell::askYesNo(game, shell::kOptionYesNo) ? 1 : 0;
+  game.battle.showKillChance = shell::askYesNo(game, shell::kOptionYesNo);
 }
 
 }  // namespace kestra::setup

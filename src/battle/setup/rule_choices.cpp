@@ -58,6 +58,13 @@ std::optional<int> ruleValueAt(RuleItem item, int x, int y) {
   return g.value(row * g.columns + (x - g.left) / 50);
 }
 
+std::vector<int> ruleChoices(RuleItem item) {
+  const ChoiceGrid& g = gridOf(item);
+  std::vector<int> values;
+  for (int i = 0; i < g.count; ++i) values.push_back(g.value(i));
+  return values;
+}
+
 int chooseRuleValue(Game& game, RuleItem item) {
   screen::Surface& s = game.screen;
   const ChoiceGrid& g = gridOf(item);

@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "battle/setup/setup_screens.hpp"
@@ -9,9 +10,9 @@ namespace kestra::setup {
 
 namespace {
 
-// Subjects of the five parameter lines, in item order.
-constexpr std::array<std::string_view, kRuleItemCount> kItemSubjects = {
-    "射撃集中修正 は ", "最高制限速度 は ", "最接近距離 は ", "射撃回数 は ", "射撃集中度 は ",
+// Names of the five parameters, in item order.
+constexpr std::array<std::string_view, kRuleItemCount> kItemNames = {
+    "射撃集中修正", "最高制限速度", "最接近距離", "射撃回数", "射撃集中度",
 };
 
 void drawParameterScreen(Game& game, int side) {
@@ -25,7 +26,7 @@ void drawParameterScreen(Game& game, int side) {
   }
   printValueLine(s, 20, 7, 6, "基本命中値 は ", game.battle.sides[side].gunState[1].baseHitValue);
   for (int i = 0; i < kRuleItemCount; ++i)
-    printValueLine(s, 20, 10 + 3 * i, 6, kItemSubjects[i], ruleValue(rules, static_cast<RuleItem>(i)));
+    printValueLine(s, 20, 10 + 3 * i, 6, std::string(kItemNames[i]) + " は ", ruleValue(rules, static_cast<RuleItem>(i)));
   s.printAt(30, 17, 6, "(");
   s.printNumber(rules.closestRange);
   s.print("X 2000 m )");
@@ -38,6 +39,8 @@ void drawParameterScreen(Game& game, int side) {
 }
 
 }  // namespace
+
+std::string_view ruleItemName(RuleItem item) { return kItemNames[static_cast<int>(item)]; }
 
 RuleParameters defaultRules(const Game& game, int side) {
   int era = game.battle.era;

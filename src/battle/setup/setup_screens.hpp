@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "battle/engine/ship_table.hpp"
 #include "screen/surface.hpp"
@@ -41,9 +42,9 @@ void chooseDisplayOptions(Game& game);
 void chooseBaseHitValues(Game& game, int side);
 // The base hit value a ship starts with, by its nation and the era.
 int defaultBaseHitValue(int nation, int era);
-// Kept conditions carry the base hit values of the last battle; ships that
-// never had one (a new scenario with more ships) get their default.
-void giveMissingBaseHitValues(Game& game);
+// Kept conditions keep each side's choice of base hit values, applied to the
+// ships of the scenario now in memory.
+void keepBaseHitValueChoices(Game& game);
 // Which value a press on the eleven base-hit-value boxes chooses, if any.
 std::optional<int> baseHitValueAt(int x, int y);
 
@@ -58,6 +59,14 @@ inline constexpr std::array<int RuleParameters::*, kRuleItemCount> kRuleFields =
 };
 inline int& ruleValue(RuleParameters& rules, RuleItem item) { return rules.*kRuleFields[static_cast<int>(item)]; }
 inline int ruleValue(const RuleParameters& rules, RuleItem item) { return rules.*kRuleFields[static_cast<int>(item)]; }
+// An item's name on the parameter screen ("最高制限速度").
+std::string_view ruleItemName(RuleItem item);
+// The values an item's choice screen offers, smallest first.
+std::vector<int> ruleChoices(RuleItem item);
+// The values the base hit value can take on the hit-table screen.
+inline constexpr int kLowestBaseHitValue = 2;
+inline constexpr int kHighestBaseHitValue = 12;
+
 // The parameters a side starts every setup with.
 RuleParameters defaultRules(const Game& game, int side);
 

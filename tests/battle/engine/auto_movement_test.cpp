@@ -5,6 +5,7 @@
 #include "battle/engine/auto_movement.hpp"
 #include "battle/engine/turn_sequence.hpp"
 #include "movement_fixture.hpp"
+#include "support/engine_printers.hpp"
 
 namespace kestra::engine {
 namespace {
@@ -175,7 +176,7 @@ TEST(AutoLeader, TurnsAwayFromTheLeftEdgeInTheUpperHalf) {
     s.act();
     EXPECT_EQ(s.leader().heading, c.turns ? 6 : 1);
     EXPECT_EQ(cellOf(s.leader()), (c.turns ? Cell{3, 10} : Cell{1, 10}));  // a bent column goes on instead
-    EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, c.turns ? 2 : 0);
+    EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, c.turns ? FleetTurnState::Turned : FleetTurnState::None);
     EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 2);
     EXPECT_EQ(s.leader().movesLeft, 2);
     EXPECT_EQ(s.leader().movedThisTurn, 1);
@@ -192,11 +193,11 @@ TEST(AutoLeader, ABentColumnGoesStraightFirst) {
   autoLeaderAction(s.g, kBlue, 1);
   EXPECT_EQ(cellOf(s.ship(kBlue, 1)), (Cell{42, 15}));
   EXPECT_EQ(s.ship(kBlue, 1).heading, 4);
-  EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, 1);
+  EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, FleetTurnState::HeldStraight);
   autoLeaderAction(s.g, kBlue, 1);
   EXPECT_EQ(s.ship(kBlue, 1).heading, 3);
   EXPECT_EQ(cellOf(s.ship(kBlue, 1)), (Cell{42, 15}));
-  EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, 2);
+  EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, FleetTurnState::Turned);
 }
 
 TEST(AutoLeader, OppositeCourseTurnsEitherWayThenStops) {
@@ -223,25 +224,28 @@ TEST(AutoLeader, OppositeCourseTurnsEitherWayThenStops) {
 
 TEST(AutoLeader, OrdersByCourseErrorAndTurnState) {
   // The wanted course is D; heading 4 + e is e steps off it.
+  constexpr FleetTurnState kNone = FleetTurnState::None, kHeld = FleetTurnState::HeldStraight,
+                           kTurned = FleetTurnState::Turned;
   struct Case {
-    int heading, turnState;
+    int heading;
+    FleetTurnState turnState;
     bool moved;
     int headingAfter;
     Cell cellAfter;
     int movesAfter;
     const char* why;
   } cases[] = {
-      {5, 0, false, 4, {40, 15}, 2, "one step right: turn left"},
-      {6, 1, false, 5, {40, 15}, 2, "two steps right: turn left"},
-      {2, 0, false, 3, {40, 15}, 2, "two steps left: turn right"},
-      {3, 0, false, 4, {40, 15}, 2, "one step left: turn right"},
-      {4, 0, false, 4, {42, 15}, 2, "on course"},
-      {5, 2, true, 5, {41, 16}, 2, "one step off, turned already: forward"},
-      {3, 2, true, 3, {41, 14}, 2, "one step off the other way, turned already: forward"},
-      {6, 2, true, 6, {40, 15}, 0, "two steps off, turned and moved: stop"},
-      {2, 2, true, 2, {40, 15}, 0, "two steps off the other way: stop"},
-      {6, 2, false, 6, {39, 16}, 2, "two steps off, not yet moved: forward"},
-      {4, 2, true, 4, {42, 15}, 2, "on course, turned already"},
+      {5, kNone, false, 4, {40, 15}, 2, "one step right: turn left"},
+      {6, kHeld, false, 5, {40, 15}, 2, "two steps right: turn left"},
+      {2, kNone, false, 3, {40, 15}, 2, "two steps left: turn right"},
+      {3, kNone, false, 4, {40, 15}, 2, "one step left: turn right"},
+      {4, kNone, false, 4, {42, 15}, 2, "on course"},
+      {5, kTurned, true, 5, {41, 16}, 2, "one step off, turned already: forward"},
+      {3, kTurned, true, 3, {41, 14}, 2, "one step off the other way, turned already: forward"},
+      {6, kTurned, true, 6, {40, 15}, 0, "two steps off, turned and moved: stop"},
+      {2, kTurned, true, 2, {40, 15}, 0, "two steps off the other way: stop"},
+      {6, kTurned, false, 6, {39, 16}, 2, "two steps off, not yet moved: forward"},
+      {4, kTurned, true, 4, {42, 15}, 2, "on course, turned already"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

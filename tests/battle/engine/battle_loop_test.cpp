@@ -2,6 +2,7 @@
 
 #include "battle/engine/battle.hpp"
 #include "movement_fixture.hpp"
+#include "support/engine_printers.hpp"
 
 namespace kestra::engine {
 namespace {
@@ -43,6 +44,54 @@ TEST(RunBattle, AReplayStartsAgainFromTurnOne) {
   EXPECT_EQ(s.ship(kRed, 1).status, 2);
   EXPECT_TRUE(s.h.showsText(55, 0, "TURN   1    移動フェイズ", 6));
   EXPECT_TRUE(s.h.showsText(53, 16, "RED  ( 1 )", 2));
+}
+
+// Two ships that can never meet: neither side may move and they stand far out
+// of each other's reach; the battle is set three turns before its last.
+struct KeepingApart : Scene {
+  explicit KeepingApart(int controlMode) {
+    g.battle.controlMode = controlMode;
+    for (auto& rules : g.battle.rules) rules.maxSpeed = 0;
+    add(kBlue, 1, 5, 10, 4);
+    add(kRed, 1, 75, 10, 1);
+    for (SideState& side : g.battle.sides) side.scenarioShipCount = side.shipCount;
+    takeStartSnapshot(g);
+    startBattle(g);
+    g.battle.turn = kLastTurn - 3;
+  }
+};
+
+TEST(RunBattle, ABattleStillGoingAtTheLastTurnEndsThereDrawn) {
+  KeepingApart s(0);
+  s.h.snapshot([&](const screen::Surface&) {
+    EXPECT_TRUE(s.h.showsText(11, 0, "全戦闘終了", 4));
+    EXPECT_TRUE(s.h.showsText(26, 0, "TURN   999 ", 6));
+    EXPECT_TRUE(s.h.showsText(45, 0, "REPLAY ?", 7));
+  });
+  s.h.click(540, 8);  // NO
+  EXPECT_TRUE(s.runToEnd(runBattle));
+  EXPECT_EQ(s.ship(kBlue, 1).status, 2) << "nobody sank: a drawn battle";
+}
+
+TEST(RunBattle, EscapeEndsABattleTheComputerPlaysAtTheEndOfTheTurn) {
+  struct Case {
+    int controlMode;
+    const char* lastTurnShown;
+  };
+  // Only while the computer plays both sides; otherwise Escape is any key.
+  const Case cases[] = {{0, "TURN   997 "}, {1, "TURN   999 "}, {4, "TURN   999 "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.controlMode);
+    KeepingApart s(c.controlMode);
+    s.h.key(screen::Key::Escape);
+    s.h.snapshot([&](const screen::Surface&) {
+      EXPECT_TRUE(s.h.showsText(11, 0, "全戦闘終了", 4));
+      EXPECT_TRUE(s.h.showsText(26, 0, c.lastTurnShown, 6));
+    });
+    s.h.click(470, 8);  // YES: the replay does not end at once
+    s.h.click(540, 8);  // NO at the end of the replay
+    EXPECT_TRUE(s.runToEnd(runBattle));
+  }
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ TEST(StartBattle, LinksColumnsAndMarksShipsIntact) {
       r.prevShip = 9;
       r.nextShip = 9;
     }
+    g.battle.sides[side].hitsScored.fill(3);  // the tally of an earlier battle
+    g.battle.sides[side].hitsTaken.fill(4);
   }
   startBattle(g);
   EXPECT_TRUE(g.shell.functionKeyEnabled);
@@ -88,6 +90,8 @@ TEST(StartBattle, LinksColumnsAndMarksShipsIntact) {
       EXPECT_EQ(s.ships[i].dropped, 0);
       EXPECT_EQ(s.ships[i].status, 2);
       EXPECT_EQ(s.ships[i].mapState, 0);
+      EXPECT_EQ(s.hitsScored[i], 0);
+      EXPECT_EQ(s.hitsTaken[i], 0);
     }
   }
   // The last BLUE ship's successor is entry 47, which holds no ship.

@@ -4,6 +4,7 @@
 
 #include "battle/engine/movement.hpp"
 #include "movement_fixture.hpp"
+#include "support/engine_printers.hpp"
 
 namespace kestra::engine {
 namespace {

@@ -74,7 +74,7 @@ TEST(GunneryPhase, HitValueAboveTwelveShowsACertainHit) {
 }
 
 TEST(GunneryPhase, KillChanceColumnOnlyWhenAsked) {
-  for (int shown : {0, 1}) {
+  for (bool shown : {false, true}) {
     SCOPED_TRACE(shown);
     GunneryBattle b(1, 1);
     b.game.battle.showKillChance = shown;
@@ -105,7 +105,7 @@ TEST(GunneryPhase, ShipThatCannotFireKeepsItsRowAndHitValue) {
     EXPECT_EQ(b.gun(kBlue, i).target, 0);
     EXPECT_EQ(b.game.battle.sides[kBlue].hitValue[i], 9);
   }
-  EXPECT_EQ(b.game.battle.sides[kBlue].sideFires, 0);
+  EXPECT_FALSE(b.game.battle.sides[kBlue].sideFires);
   EXPECT_TRUE(b.showsText(0, 1, " 101 青葉1", 2));
   EXPECT_TRUE(b.showsText(0, 2, " 102 青葉2", 1));
   EXPECT_TRUE(b.showsText(0, 3, " 103 青葉3", 1));
@@ -129,7 +129,7 @@ TEST(GunneryPhase, PlayerWithNothingInReachIsNotAsked) {
   bool waited = b.run([](Game& g) { runSideSelection(g, kBlue); });
   EXPECT_FALSE(waited);
   EXPECT_TRUE(b.showsText(0, 1, " 101射程内に敵艦なし", 6));
-  EXPECT_EQ(b.game.battle.sides[kBlue].sideFires, 0);
+  EXPECT_FALSE(b.game.battle.sides[kBlue].sideFires);
 }
 
 TEST(GunneryPhase, NoFireLeavesTheShipWithoutTarget) {
@@ -142,7 +142,7 @@ TEST(GunneryPhase, NoFireLeavesTheShipWithoutTarget) {
   EXPECT_EQ(b.gun(kBlue, 1).target, 0);
   EXPECT_EQ(b.gun(kRed, 1).aimedByCount, 0);
   EXPECT_EQ(b.game.battle.sides[kBlue].hitValue[1], 0);
-  EXPECT_EQ(b.game.battle.sides[kBlue].sideFires, 1);
+  EXPECT_TRUE(b.game.battle.sides[kBlue].sideFires);
   EXPECT_TRUE(b.showsText(4, 1, "射程内に敵艦なし", 6));
 }
 

@@ -1,4 +1,5 @@
 #include "battle/engine/hex_map.hpp"
+#include "support/engine_printers.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "battle/engine/turn_sequence.hpp"
 #include "movement_fixture.hpp"
+#include "support/engine_printers.hpp"
 
 namespace kestra::engine {
 namespace {

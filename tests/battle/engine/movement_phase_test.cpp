@@ -5,6 +5,7 @@
 #include "battle/engine/movement.hpp"
 #include "battle/engine/turn_sequence.hpp"
 #include "movement_fixture.hpp"
+#include "support/engine_printers.hpp"
 
 namespace kestra::engine {
 namespace {
@@ -80,7 +81,7 @@ TEST(MovementPhase, FleetsActWhenTheStepReachesTheirAllowance) {
   EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 0);
   EXPECT_EQ(s.fleet(kBlue, 2).fleetMoves, 0);
   EXPECT_EQ(cellOf(s.ship(kBlue, 3)), (Cell{20, 17}));
-  EXPECT_EQ(s.g.battle.movedInCycle, 0);
+  EXPECT_FALSE(s.g.battle.movedInCycle);
 }
 
 TEST(MovementPhase, TheFirstSideMovesFirstInEveryStep) {
@@ -224,7 +225,7 @@ TEST(FollowerAction, ASecondCourseChangeStopsTheFleet) {
       EXPECT_EQ(r.movesLeft, 0);
       EXPECT_EQ(r.movedThisTurn, 0);
       EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 0);
-      EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, 3);
+      EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, FleetTurnState::Stopped);
     }
     EXPECT_EQ(countPixels(s.g.screen, 151, 147, 158, 154, 3), turnsBefore == 0 ? 31 : 30);
   }

@@ -4,6 +4,7 @@
 
 #include "battle/engine/movement.hpp"
 #include "movement_fixture.hpp"
+#include "support/engine_printers.hpp"
 
 namespace kestra::engine {
 namespace {
@@ -69,7 +70,7 @@ TEST(MovementPrimitives, StepAndTurnsCostOneMoveEach) {
     stepForward(s.g, kBlue, 1);  // from the map's corner: no edge test
     EXPECT_EQ(cellOf(r), (Cell{steps[heading].x, 1 + steps[heading].y}));
     EXPECT_EQ(r.movesLeft, 2);
-    EXPECT_EQ(s.g.battle.movedInCycle, 1);
+    EXPECT_TRUE(s.g.battle.movedInCycle);
   }
   Scene s;
   ShipRecord& r = s.add(kBlue, 1, 30, 11, 1);
@@ -113,8 +114,8 @@ TEST(PlayerOrders, HighlightPromptAndPanelThenForward) {
   EXPECT_EQ(s.leader().movesLeft, 2);
   EXPECT_EQ(s.leader().movedThisTurn, 1);
   EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 2);
-  EXPECT_EQ(s.fleet(kBlue, 1).fleetActed, 1);
-  EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, 0);
+  EXPECT_TRUE(s.fleet(kBlue, 1).fleetActed);
+  EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, FleetTurnState::None);
   // Erased at the old cell, redrawn in the status colour at the new one.
   EXPECT_TRUE(allOf(screen, 151, 147, 158, 154, 0));
   EXPECT_EQ(countPixels(screen, 161, 147, 168, 154, 3), 30);
@@ -157,7 +158,8 @@ TEST(PlayerOrders, TheClickPositionAloneGivesTheOrder) {
     Result got = r.x == 32 ? F : r.heading == 3 ? L : r.heading == 5 ? R : E;
     EXPECT_EQ(got, c.order);
     EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, c.order == E ? 0 : 2);
-    EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, c.order == L || c.order == R ? 2 : 0);
+    EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState,
+              c.order == L || c.order == R ? FleetTurnState::Turned : FleetTurnState::None);
   }
 }
 
@@ -333,7 +335,7 @@ TEST(ConfirmStop, TheQuestionThenNoBringsThePanelBack) {
   s.h.click(430, 370);  // YES
   EXPECT_TRUE(s.runToEnd([](Game& g) { playerLeaderAction(g, kBlue, 1); }));
   EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 0);
-  EXPECT_EQ(s.fleet(kBlue, 1).fleetActed, 0);  // a stop leaves that to the end of the fleet's action
+  EXPECT_FALSE(s.fleet(kBlue, 1).fleetActed);  // a stop leaves that to the end of the fleet's action
   EXPECT_EQ(cellOf(s.ship(kBlue, 1)), (Cell{30, 11}));
   EXPECT_EQ(s.ship(kBlue, 1).movedThisTurn, 0);
   for (int row = 17; row <= 19; ++row) EXPECT_EQ(textFrom(s.g.screen, row, 55), std::string(25, ' ')) << row;

@@ -6,6 +6,7 @@
 
 #include "battle/engine/hex_map.hpp"
 #include "gunnery_fixture.hpp"
+#include "support/engine_printers.hpp"
 
 namespace kestra::engine {
 namespace {
@@ -111,6 +112,23 @@ TEST(Salvo, EachBranchOfTheResolution) {
     EXPECT_EQ(b.game.random.scriptedUsed(), c.numbers.size());
     EXPECT_EQ(b.gun(kBlue, 1).salvosFired, 1);
   }
+}
+
+// Hits are tallied for the firer and the target, whatever the hit does;
+// a miss counts for neither.
+TEST(Salvo, HitsAreTalliedForFirerAndTarget) {
+  SalvoBattle b;
+  b.putTarget(kMedium);
+  b.aim(kBlue, 1, 1, 7);
+  b.game.random.script({face(1), face(1), 0.5, face(4), face(4),  // a hit that does nothing
+                        face(6), face(6)});                       // 12 misses hit value 7
+  fireSalvo(b.game, kBlue, 1);
+  fireSalvo(b.game, kBlue, 1);
+  EXPECT_EQ(b.ship(kRed, 1).status, 2);
+  EXPECT_EQ(b.game.battle.sides[kBlue].hitsScored[1], 1);
+  EXPECT_EQ(b.game.battle.sides[kRed].hitsTaken[1], 1);
+  EXPECT_EQ(b.game.battle.sides[kBlue].hitsTaken[1], 0);
+  EXPECT_EQ(b.game.battle.sides[kRed].hitsScored[1], 0);
 }
 
 TEST(Salvo, NoTargetNoSalvo) {

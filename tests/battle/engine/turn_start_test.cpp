@@ -2,6 +2,7 @@
 
 #include "battle/engine/turn_sequence.hpp"
 #include "movement_fixture.hpp"
+#include "support/engine_printers.hpp"
 
 namespace kestra::engine {
 namespace {
@@ -57,7 +58,7 @@ TEST(TurnStart, LeadersAndAllowances) {
   s.add(kRed, 1, 72, 11, 1, 2);
   s.add(kRed, 2, 70, 13, 1, 3).entryTurn = 3;  // not yet entered: a leader all the same
   for (SideState& side : s.g.battle.sides)
-    for (FleetState& f : side.fleets) f = {9, 9, 9, 9};
+    for (FleetState& f : side.fleets) f = {9, 9, FleetTurnState::Stopped, true};
   ASSERT_TRUE(s.startTurn());
   struct Expect {
     int side, fleet, leader, moves;
@@ -68,7 +69,7 @@ TEST(TurnStart, LeadersAndAllowances) {
     SCOPED_TRACE(::testing::Message() << "side " << e.side << " fleet " << e.fleet);
     EXPECT_EQ(s.fleet(e.side, e.fleet).fleetLeader, e.leader);
     EXPECT_EQ(s.fleet(e.side, e.fleet).fleetMoves, e.moves);
-    EXPECT_EQ(s.fleet(e.side, e.fleet).fleetTurnState, 0);
+    EXPECT_EQ(s.fleet(e.side, e.fleet).fleetTurnState, FleetTurnState::None);
   }
   EXPECT_EQ(s.fleet(kBlue, 46).fleetLeader, 0);
   EXPECT_EQ(s.g.battle.sides[kBlue].liveCount, 4);
@@ -126,7 +127,7 @@ TEST(TurnStart, ResetsTheShipsForTheTurn) {
     r.turnsMade = 1;
     r.movedThisTurn = 1;
   }
-  s.fleet(kBlue, 46).fleetTurnState = 2;
+  s.fleet(kBlue, 46).fleetTurnState = FleetTurnState::Turned;
   ASSERT_TRUE(s.startTurn());
   const int movesLeft[] = {0, 4, 5, 3, 7};  // a sunk ship gets 5; a ship still to enter keeps its values
   for (int i = 1; i <= 4; ++i) {
@@ -135,7 +136,7 @@ TEST(TurnStart, ResetsTheShipsForTheTurn) {
     EXPECT_EQ(s.ship(kBlue, i).turnsMade, i == 4 ? 1 : 0);
     EXPECT_EQ(s.ship(kBlue, i).movedThisTurn, i == 4 ? 1 : 0);
   }
-  EXPECT_EQ(s.fleet(kBlue, 46).fleetTurnState, 0);
+  EXPECT_EQ(s.fleet(kBlue, 46).fleetTurnState, FleetTurnState::None);
 }
 
 TEST(TurnStart, EndsTheBattleWhenASideHasNoLiveShip) {
@@ -147,7 +148,7 @@ TEST(TurnStart, EndsTheBattleWhenASideHasNoLiveShip) {
     s.add(kRed, 1, 72, 11, 1);
     for (int i = 1; i <= s.g.battle.sides[beaten].shipCount; ++i) s.ship(beaten, i).status = i == 1 ? -100 : 0;
     s.ship(1 - beaten, 1).movesLeft = 0;
-    s.fleet(1 - beaten, 1).fleetTurnState = 2;
+    s.fleet(1 - beaten, 1).fleetTurnState = FleetTurnState::Turned;
     s.g.battle.turn = 6;
     s.g.random.script({0.3});
     EXPECT_FALSE(turnStart(s.g));
@@ -156,7 +157,7 @@ TEST(TurnStart, EndsTheBattleWhenASideHasNoLiveShip) {
     EXPECT_EQ(glyphPixels(s.g.screen, survivor, beaten == kBlue ? 5 : 3), 30);  // the map is redrawn first
     // The rest of the turn start is not done.
     EXPECT_EQ(s.ship(1 - beaten, 1).movesLeft, 0);
-    EXPECT_EQ(s.fleet(1 - beaten, 1).fleetTurnState, 2);
+    EXPECT_EQ(s.fleet(1 - beaten, 1).fleetTurnState, FleetTurnState::Turned);
   }
 }
 

@@ -48,7 +48,7 @@ TEST(BattleSetup, TheFirstBattleGoesThroughEverySettingInOrder) {
   EXPECT_FALSE(g.shell.functionKeyEnabled);
   EXPECT_EQ(g.battle.controlMode, 1);
   EXPECT_EQ(g.shell.displayTime, 2);
-  EXPECT_EQ(g.battle.showKillChance, 1);
+  EXPECT_TRUE(g.battle.showKillChance);
   const engine::SideState& blue = g.battle.sides[engine::kBlue];
   EXPECT_EQ(blue.shipCount, 2);
   EXPECT_EQ(blue.ships[2].startX, 33);
@@ -86,12 +86,15 @@ TEST(BattleSetup, ParametersStartFromTheDefaultsEveryTime) {
 
 // What an earlier battle in which BLUE fired has left.
 void earlierBattle(Game& g) {
-  g.battle.sides[engine::kBlue].sideFires = 1;
+  g.battle.sides[engine::kBlue].sideFires = true;
   g.battle.rules[engine::kBlue] = {3, 3, 4, 30, 2};
   g.battle.rules[engine::kRed] = {0, 2, 9, 5, 7};
-  g.battle.showKillChance = 1;
+  g.battle.showKillChance = true;
   g.shell.displayTime = 7;
-  for (int side : {engine::kBlue, engine::kRed}) g.battle.sides[side].gunState[1].baseHitValue = 11;
+  for (int side : {engine::kBlue, engine::kRed}) {
+    g.battle.sideBaseHitValue[side] = 11;  // NO, then the box "11"
+    g.battle.sides[side].gunState[1].baseHitValue = 11;
+  }
 }
 
 TEST(BattleSetup, KeepingTheConditionsStartsTheBattleWithEverySetting) {
@@ -106,14 +109,14 @@ TEST(BattleSetup, KeepingTheConditionsStartsTheBattleWithEverySetting) {
   EXPECT_TRUE(g.shell.functionKeyEnabled);  // the battle has started
   EXPECT_EQ(g.battle.controlMode, 1);
   EXPECT_EQ(g.shell.displayTime, 7);
-  EXPECT_EQ(g.battle.showKillChance, 1);
+  EXPECT_TRUE(g.battle.showKillChance);
   EXPECT_EQ(g.battle.rules[engine::kBlue].salvoLimit, 30);
   EXPECT_EQ(g.battle.rules[engine::kRed].concentration, 7);
   EXPECT_EQ(g.battle.sides[engine::kBlue].gunState[1].baseHitValue, 11);
   EXPECT_EQ(g.battle.sides[engine::kRed].gunState[1].baseHitValue, 11);
 }
 
-TEST(BattleSetup, KeptConditionsGiveNewShipsTheirDefaultBaseHitValue) {
+TEST(BattleSetup, KeptConditionsGiveTheOneValueASideChoseToEveryShipOfTheNewScenario) {
   Harness h;
   Game& g = h.game;
   fillScenario(g, 4, {1, 1, 1}, {2, 7});  // more ships than the last battle had
@@ -121,13 +124,53 @@ TEST(BattleSetup, KeptConditionsGiveNewShipsTheirDefaultBaseHitValue) {
   h.click(300, 240);
   h.click(250, 240);  // YES: keep the conditions
   h.run(battleSetup);
+  for (int side : {engine::kBlue, engine::kRed}) {
+    const engine::SideState& navy = g.battle.sides[side];
+    for (int i = 1; i <= navy.shipCount; ++i) EXPECT_EQ(navy.gunState[i].baseHitValue, 11) << side << " " << i;
+  }
+}
+
+TEST(BattleSetup, KeptConditionsGiveEachShipOfTheNewScenarioItsNationsDefaultWhenTheSideKeptTheDefaults) {
+  Harness h;
+  Game& g = h.game;
+  // The last battle: Japan against Russia in 1900 - 1910, both sides with the defaults (4 and 3).
+  g.battle.sides[engine::kBlue].sideFires = 1;
+  g.battle.rules[engine::kBlue] = {2, 5, 2, 100, 1};
+  g.battle.sides[engine::kBlue].gunState[1].baseHitValue = 4;
+  g.battle.sides[engine::kRed].gunState[1].baseHitValue = 3;
+  // The new build: three US ships against two Japanese in 1931 - 1942.
+  fillScenario(g, 5, {2, 2, 2}, {1, 1});
+  h.click(300, 240);
+  h.click(250, 240);  // YES: keep the conditions
+  h.run(battleSetup);
   const auto& blue = g.battle.sides[engine::kBlue].gunState;
   const auto& red = g.battle.sides[engine::kRed].gunState;
-  EXPECT_EQ(blue[1].baseHitValue, 11) << "kept";
-  EXPECT_EQ(blue[2].baseHitValue, 8) << "Japan in 1921 - 1930";
-  EXPECT_EQ(blue[3].baseHitValue, 8);
-  EXPECT_EQ(red[1].baseHitValue, 11) << "kept";
-  EXPECT_EQ(red[2].baseHitValue, 5) << "Russia in 1921 - 1930";
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(blue[i].baseHitValue, 7) << "アメリカ in 1931 - 1942, ship " << i;
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(red[i].baseHitValue, 9) << "日本 in 1931 - 1942, ship " << i;
+}
+
+TEST(BattleSetup, TheChoiceMadeOnTheHitTableScreenIsTheOneKept) {
+  Harness h;
+  Game& g = h.game;
+  fillScenario(g, 1, {1}, {7});
+  h.click(300, 200);  // control mode 0
+  h.click(100, 120);
+  h.click(400, 360);
+  h.click(kYesX, kYesNoY);  // BLUE: the defaults
+  h.click(kEndX, kEndY);
+  h.click(kNoX, kYesNoY);
+  h.click(200, 100);  // RED: 5 for every ship
+  h.click(kEndX, kEndY);
+  h.run(battleSetup);  // the battle starts; the script ends in its first wait or at its end
+  g.battle.sides[engine::kBlue].sideFires = 1;
+  fillScenario(g, 5, {2, 2}, {1, 1, 1});
+  h.click(300, 200);
+  h.click(250, 240);  // YES: keep the conditions
+  h.run(battleSetup);
+  const auto& blue = g.battle.sides[engine::kBlue].gunState;
+  const auto& red = g.battle.sides[engine::kRed].gunState;
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(blue[i].baseHitValue, 7) << "アメリカ in 1931 - 1942, ship " << i;
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(red[i].baseHitValue, 5) << "RED's one value, ship " << i;
 }
 
 TEST(BattleSetup, NotKeepingThemGoesThroughEverySetting) {

@@ -12,20 +12,21 @@ using test::fillScenario;
 using test::scaledTextAt;
 
 struct Earlier {
-  int blueFires, blueMaxSpeed;
+  bool blueFires;
+  int blueMaxSpeed;
 };
 
 TEST(SameConditions, NotAskedUnlessBlueFiredAndAnEarlierSetupExists) {
   // The first battle (nothing set yet), a freshly loaded scenario (sideFires
   // cleared) and a battle in which BLUE had no enemy in reach.
-  const Earlier cases[] = {{0, 0}, {1, 0}, {0, 5}};
+  const Earlier cases[] = {{false, 0}, {true, 0}, {false, 5}};
   for (const Earlier& c : cases) {
     SCOPED_TRACE(testing::Message() << c.blueFires << "," << c.blueMaxSpeed);
     Harness h;
     fillScenario(h.game, 3, {1}, {2});
     h.game.battle.sides[engine::kBlue].sideFires = c.blueFires;
     h.game.battle.rules[engine::kBlue].maxSpeed = c.blueMaxSpeed;
-    h.game.battle.sides[engine::kRed].sideFires = 1;  // RED's flag plays no part
+    h.game.battle.sides[engine::kRed].sideFires = true;  // RED's flag plays no part
     h.game.battle.rules[engine::kRed].maxSpeed = 5;
     h.game.screen.printAt(0, 0, 7, "old");
     bool kept = true;
@@ -38,7 +39,7 @@ TEST(SameConditions, NotAskedUnlessBlueFiredAndAnEarlierSetupExists) {
 TEST(SameConditions, AskedAfterABattleInWhichBlueFired) {
   Harness h;
   fillScenario(h.game, 3, {1}, {2});
-  h.game.battle.sides[engine::kBlue].sideFires = 1;
+  h.game.battle.sides[engine::kBlue].sideFires = true;
   h.game.battle.rules[engine::kBlue].maxSpeed = 3;
   ASSERT_TRUE(h.run([](Game& g) { keepPreviousConditions(g); }));
   EXPECT_TRUE(h.showsText(28, 10, "条件は同じですか ?", 7));
@@ -47,7 +48,7 @@ TEST(SameConditions, AskedAfterABattleInWhichBlueFired) {
 
   for (auto [x, answer] : {std::pair{250, true}, std::pair{400, false}}) {
     Harness again;
-    again.game.battle.sides[engine::kBlue].sideFires = 1;
+    again.game.battle.sides[engine::kBlue].sideFires = true;
     again.game.battle.rules[engine::kBlue].maxSpeed = 3;
     again.click(x, 240);
     bool kept = !answer;
@@ -73,15 +74,22 @@ TEST(DisplayOptions, AskTheDisplayTimeThenTheKillChance) {
 }
 
 // Display time 1, then the press on the kill-chance question: the setting it
-// chose, or nothing when the routine still waits with the setting untouched.
+// chose, or nothing when the routine still waits with the setting untouched,
+// whichever setting it had before.
 std::optional<int> killChanceAfterPress(int x, int y) {
-  Harness h;
-  h.game.battle.showKillChance = 7;
-  h.click(100, 120);
-  h.click(x, y);
-  if (!h.run(chooseDisplayOptions)) return h.game.battle.showKillChance;
-  EXPECT_EQ(h.game.battle.showKillChance, 7) << "an ignored press changes nothing";
-  return std::nullopt;
+  std::optional<int> chosen;
+  for (bool before : {false, true}) {
+    Harness h;
+    h.game.battle.showKillChance = before;
+    h.click(100, 120);
+    h.click(x, y);
+    if (!h.run(chooseDisplayOptions)) {
+      chosen = h.game.battle.showKillChance;
+      continue;
+    }
+    EXPECT_EQ(h.game.battle.showKillChance, before) << "an ignored press changes nothing";
+  }
+  return chosen;
 }
 
 TEST(DisplayOptions, KillChancePresses) {

@@ -2,6 +2,7 @@
 
 #include "battle/setup/setup_screens.hpp"
 #include "setup_test_support.hpp"
+#include "support/setup_printers.hpp"
 
 namespace kestra::setup {
 namespace {

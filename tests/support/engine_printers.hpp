@@ -1,0 +1,48 @@
+#pragma once
+// How a failing test shows the battle engine's values: "(12, 7)" for a cell,
+// the name of an order or a range band, rather than their bytes.
+#include <ostream>
+
+#include "battle/engine/hex_map.hpp"
+#include "battle/engine/movement.hpp"
+
+namespace kestra::engine {
+
+inline void PrintTo(const Cell& cell, std::ostream* out) { *out << "(" << cell.x << ", " << cell.y << ")"; }
+
+inline void PrintTo(const Pixel& pixel, std::ostream* out) {
+  *out << "pixel (" << pixel.x << ", " << pixel.y << ")";
+}
+
+inline void PrintTo(MoveOrder order, std::ostream* out) {
+  switch (order) {
+    case MoveOrder::Forward: *out << "Forward"; return;
+    case MoveOrder::TurnLeft: *out << "TurnLeft"; return;
+    case MoveOrder::TurnRight: *out << "TurnRight"; return;
+    case MoveOrder::Stop: *out << "Stop"; return;
+    case MoveOrder::Wait: *out << "Wait"; return;
+  }
+  *out << "MoveOrder " << static_cast<int>(order);
+}
+
+inline void PrintTo(FollowAction action, std::ostream* out) {
+  switch (action) {
+    case FollowAction::Stay: *out << "Stay"; return;
+    case FollowAction::TurnLeft: *out << "TurnLeft"; return;
+    case FollowAction::TurnRight: *out << "TurnRight"; return;
+    case FollowAction::Forward: *out << "Forward"; return;
+  }
+  *out << "FollowAction " << static_cast<int>(action);
+}
+
+inline void PrintTo(RangeBand band, std::ostream* out) {
+  switch (band) {
+    case RangeBand::PointBlank: *out << "PointBlank"; return;
+    case RangeBand::Short: *out << "Short"; return;
+    case RangeBand::Medium: *out << "Medium"; return;
+    case RangeBand::Long: *out << "Long"; return;
+  }
+  *out << "RangeBand " << static_cast<int>(band);
+}
+
+}  // namespace kestra::engine

@@ -1,0 +1,76 @@
+#include "battle_run.hpp"
+
+#include <exception>
+
+#include "battle/engine/battle.hpp"
+#include "battle/engine/gunnery.hpp"
+#include "shell/program.hpp"
+
+namespace kestra::lab {
+
+PreparedGame prepareGame(const storage::Scenario& scenario) {
+  PreparedGame prepared{std::make_unique<screen::ScriptedPlatform>(), nullptr};
+  prepared.game = std::make_unique<Game>(*prepared.platform);
+  prepared.game->screen.setNeverShown();
+  try {
+    shell::startProgram(*prepared.game);  // start-up, then the main menu waits for a click
+  } catch (const screen::ScriptExhausted&) {
+  }
+  storage::putInMemory(*prepared.game, scenario);
+  return prepared;
+}
+
+namespace {
+
+BattleEnd winner(const engine::BattleState& b) {
+  bool blueAfloat = b.sides[engine::kBlue].liveCount > 0, redAfloat = b.sides[engine::kRed].liveCount > 0;
+  return blueAfloat ? BattleEnd::BlueWins : redAfloat ? BattleEnd::RedWins : BattleEnd::BothSunk;
+}
+
+// The battle's turns up to the turn start that finds a side without live
+// ships, or to the cap.
+BattleEnd fight(Game& game, int turnCap) {
+  engine::BattleState& b = game.battle;
+  engine::startBattle(game);
+  while (b.turn < turnCap) {
+    if (!engine::playTurn(game)) return winner(b);
+    engine::endOfTurnTest(game);
+  }
+  return BattleEnd::Unfinished;
+}
+
+}  // namespace
+
+BattleRecord playBattle(const PreparedGame& prepared, const BattleConditions& conditions, unsigned seed) {
+  screen::ScriptedPlatform platform;
+  Game game = *prepared.game;
+  game.platform = &platform;
+  // The seed as start-up would have set it: nothing between the main menu
+  // and the first turn draws a random number.
+  game.random.seed(seed);
+  configureBattle(game, conditions);
+  BattleRecord record;
+  record.seed = seed;
+  try {
+    record.end = fight(game, conditions.turnCap);
+  } catch (const screen::ScriptExhausted&) {
+    record.end = BattleEnd::Halted;  // the battle waited for a click: the game halted after an error
+    record.failure = "the battle waited for the player";
+  } catch (const std::exception& failure) {
+    record.end = BattleEnd::Halted;
+    record.failure = failure.what();
+  }
+  record.endTurn = game.battle.turn;
+  for (int side : {engine::kBlue, engine::kRed}) {
+    const engine::SideState& navy = game.battle.sides[side];
+    for (int i = 1; i <= navy.shipCount; ++i) {
+      const engine::ShipRecord& s = navy.ships[i];
+      record.ships[side].push_back({s.status < 1 ? 0 : s.status, !engine::isOnMap(s), s.mapState == 2,
+                                    engine::hasEntered(s, game.battle.turn), s.firepower, s.movement,
+                                    navy.hitsTaken[i], navy.hitsScored[i]});
+    }
+  }
+  return record;
+}
+
+}  // namespace kestra::lab

@@ -1,0 +1,99 @@
+// kestra-lab: what-if studies. Plays scenarios computer against computer,
+// many battles each on every core, and reports what happened with honest
+// margins. `kestra-lab --help` lists the options.
+#include <csignal>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+#include "options.hpp"
+#include "plot.hpp"
+#include "progress.hpp"
+#include "results.hpp"
+#include "storage/new_file.hpp"
+#include "study.hpp"
+
+using namespace kestra;
+using namespace kestra::lab;
+
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kHaltedBattles = 1;
+constexpr int kInterrupted = 130;  // as a shell reports a program ended by Ctrl-C
+
+std::atomic<bool> interrupted{false};
+extern "C" void onInterrupt(int) { interrupted.store(true); }
+
+int badInput(const std::string& message) {
+  std::cerr << "kestra-lab: " << message << "\n(kestra-lab --help lists the options)\n";
+  return kBadInput;
+}
+
+struct OutputFile {
+  std::string path;
+  std::string (*make)(const Study&, const StudyResult&);
+};
+
+// Each output must be a new file in a directory that exists, so that a long
+// run is not lost at its end.
+std::optional<std::string> checkOutputs(const std::vector<OutputFile>& outputs) {
+  std::set<std::string> seen;
+  for (const OutputFile& out : outputs) {
+    std::filesystem::path path(out.path);
+    std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
+    if (!seen.insert(out.path).second) return out.path + " is named for two outputs";
+    if (std::filesystem::exists(path)) return out.path + " exists; the laboratory writes only new files";
+    if (!std::filesystem::is_directory(directory)) return "no directory " + directory.string() + " for " + out.path;
+  }
+  return std::nullopt;
+}
+
+bool writeOutput(const OutputFile& out, const Study& study, const StudyResult& result) {
+  std::filesystem::path path(out.path);
+  int error = storage::writeNewFile(path.parent_path().string(), path.filename().string(), out.make(study, result));
+  if (error == 0) return true;
+  std::cerr << "kestra-lab: cannot write " << out.path << ": " << std::strerror(error) << " (nothing written)\n";
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto parsed = parseOptions(argc, argv, KESTRA_SCENARIO_DIR);
+  if (auto* message = std::get_if<std::string>(&parsed)) return badInput(*message);
+  const LabOptions& options = std::get<LabOptions>(parsed);
+  if (options.help) {
+    std::cout << usageText();
+    return 0;
+  }
+  std::vector<OutputFile> outputs;
+  if (!options.csvPath.empty()) outputs.push_back({options.csvPath, csvText});
+  if (!options.jsonPath.empty()) outputs.push_back({options.jsonPath, jsonText});
+  if (!options.plotPath.empty()) outputs.push_back({options.plotPath, plotSvg});
+  if (auto fault = checkOutputs(outputs)) return badInput(*fault);
+  auto built = buildStudy(options);
+  if (auto* message = std::get_if<std::string>(&built)) return badInput(*message);
+  const Study& study = std::get<Study>(built);
+
+  std::signal(SIGINT, onInterrupt);
+  std::vector<BattleTask> tasks = battleTasks(study);
+  ProgressBar bar(tasks.size(), options.showProgress);
+  RunResult run = runBattles(tasks, options.jobs, interrupted, [&](std::size_t done) { bar.update(done); });
+  bar.finish();
+  std::signal(SIGINT, SIG_DFL);
+
+  StudyResult result = summariseStudy(study, std::move(run));
+  std::cout << (options.balanceTable ? balanceText(study, result) : tableText(study, result));
+  std::cout.flush();
+  bool written = true;
+  for (const OutputFile& out : outputs) written = writeOutput(out, study, result) && written;
+  if (!result.run.complete) return kInterrupted;
+  long halted = 0;
+  for (const CaseResult& r : result.cases) halted += r.summary.ends[static_cast<int>(BattleEnd::Halted)].count;
+  for (const BattleRecord& r : result.run.records)
+    if (r.end == BattleEnd::Halted) std::cerr << "kestra-lab: seed " << r.seed << " halted: " << r.failure << "\n";
+  return halted > 0 || !written ? kHaltedBattles : 0;
+}

@@ -1,0 +1,139 @@
+#include "options.hpp"
+
+#include <getopt.h>
+
+#include <limits>
+#include <thread>
+
+namespace kestra::lab {
+
+namespace {
+
+enum OptionCode : int {
+  kRuns = 256, kSeed, kJobs, kDir, kKillChance, kSweep, kCsv, kJson, kPlot, kBalance, kNoProgress, kHelp,
+  kFirstParameter  // the parameters' options follow, in the order of parameters()
+};
+
+constexpr int kMaxJobs = 1024;
+constexpr long kMaxRuns = 100000000;
+
+std::vector<option> optionTable() {
+  std::vector<option> table = {
+      {"runs", required_argument, nullptr, kRuns},       {"seed", required_argument, nullptr, kSeed},
+      {"jobs", required_argument, nullptr, kJobs},       {"dir", required_argument, nullptr, kDir},
+      {"kill-chance", no_argument, nullptr, kKillChance}, {"sweep", required_argument, nullptr, kSweep},
+      {"csv", required_argument, nullptr, kCsv},         {"json", required_argument, nullptr, kJson},
+      {"plot", required_argument, nullptr, kPlot},       {"balance", no_argument, nullptr, kBalance},
+      {"no-progress", no_argument, nullptr, kNoProgress}, {"help", no_argument, nullptr, kHelp},
+  };
+  const std::vector<Parameter>& all = parameters();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    table.push_back({all[i].name.c_str(), required_argument, nullptr, kFirstParameter + static_cast<int>(i)});
+  table.push_back({nullptr, 0, nullptr, 0});
+  return table;
+}
+
+std::optional<std::string> numberOption(const char* name, const char* text, long low, long high, long& out) {
+  std::optional<long> value = parseWholeNumber(text);
+  if (!value || *value < low || *value > high)
+    return "--" + std::string(name) + " takes a whole number " + std::to_string(low) + ".." + std::to_string(high) +
+           ", not '" + text + "'";
+  out = *value;
+  return std::nullopt;
+}
+
+// A parameter's value: a number the setup screens offer, or "nation" for the
+// base hit value by each ship's nation.
+std::optional<std::string> parameterOption(const Parameter& parameter, const std::string& text, BattleConditions& c) {
+  if (parameter.kind == Parameter::Kind::BaseHitValue && text == "nation") {
+    c.sides[parameter.side].baseHitValue.reset();
+    return std::nullopt;
+  }
+  std::optional<long> value = parseWholeNumber(text);
+  if (!value || *value > std::numeric_limits<int>::max() || !isValidValue(parameter, static_cast<int>(*value)))
+    return "--" + parameter.name + ": '" + text + "' is not a value the game offers for " + displayName(parameter);
+  setParameter(c, parameter, static_cast<int>(*value));
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string usageText() {
+  std::string text =
+      "usage: kestra-lab [OPTIONS] [SCENARIOS...]\n"
+      "Plays scenarios computer against computer, control mode 0, display time 0, many times each,\n"
+      "and prints what happened. SCENARIOS are slot letters (\"KNJ\", the file <letter>-KESTRA.DAT in\n"
+      "--dir) or scenario file paths; by default the eight built-in scenarios KNJBAOMR.\n"
+      "  --runs N          battles a scenario (and a sweep value), default 100\n"
+      "  --seed N          the first seed; the battles use seeds N, N+1, ... (default 0)\n"
+      "  --jobs N          threads, default every core\n"
+      "  --dir DIR         where slot letters are looked for\n"
+      "  --kill-chance     the target list shows kill chances (no rule reads it: the battles do not change)\n"
+      "  --sweep P=A..B    play every value of parameter P from A to B\n"
+      "  --csv FILE        one row a battle;  --json FILE  the whole summary;  --plot FILE.svg  the sweep's win rates\n"
+      "  --balance         the short balance table, one line a scenario\n"
+      "  --no-progress     no progress bar\n"
+      "Parameters (options and sweeps); base hit values take 2..12 or 'nation', the rest the values\n"
+      "their setup screens offer:\n";
+  for (const Parameter& p : parameters()) text += "  --" + p.name + " V  (" + displayName(p) + ")\n";
+  text += "Output files must not exist yet; each is written whole or not at all.\n";
+  return text;
+}
+
+std::variant<LabOptions, std::string> parseOptions(int argc, char** argv, const std::string& defaultDirectory) {
+  LabOptions o;
+  o.directory = defaultDirectory;
+  o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<option> table = optionTable();
+  opterr = 0;
+  optind = 1;
+  long number = 0;
+  for (;;) {
+    int index = 0;
+    int code = getopt_long(argc, argv, "", table.data(), &index);
+    if (code == -1) break;
+    std::optional<std::string> fault;
+    switch (code) {
+      case kRuns:
+        fault = numberOption("runs", optarg, 1, kMaxRuns, number);
+        o.runs = static_cast<int>(number);
+        break;
+      case kSeed:
+        fault = numberOption("seed", optarg, 0, std::numeric_limits<unsigned>::max(), number);
+        o.firstSeed = static_cast<unsigned>(number);
+        break;
+      case kJobs:
+        fault = numberOption("jobs", optarg, 1, kMaxJobs, number);
+        o.jobs = static_cast<int>(number);
+        break;
+      case kDir: o.directory = optarg; break;
+      case kKillChance: o.conditions.showKillChance = true; break;
+      case kSweep: {
+        auto sweep = parseSweep(optarg);
+        if (auto* message = std::get_if<std::string>(&sweep)) fault = *message;
+        else o.sweep = std::get<Sweep>(sweep);
+        break;
+      }
+      case kCsv: o.csvPath = optarg; break;
+      case kJson: o.jsonPath = optarg; break;
+      case kPlot: o.plotPath = optarg; break;
+      case kBalance: o.balanceTable = true; break;
+      case kNoProgress: o.showProgress = false; break;
+      case kHelp: o.help = true; break;
+      case '?':
+        return "unknown option or missing value: '" + std::string(argv[optind - 1]) + "'";
+      default:
+        fault = parameterOption(parameters()[code - kFirstParameter], optarg, o.conditions);
+        break;
+    }
+    if (fault) return *fault;
+  }
+  for (int i = optind; i < argc; ++i) o.scenarios.push_back(argv[i]);
+  if (static_cast<unsigned long>(o.firstSeed) + static_cast<unsigned long>(o.runs) - 1 >
+      std::numeric_limits<unsigned>::max())
+    return "--seed and --runs: the last seed would not fit 32 bits";
+  if (!o.plotPath.empty() && !o.sweep) return "--plot needs a --sweep to draw";
+  return o;
+}
+
+}  // namespace kestra::lab

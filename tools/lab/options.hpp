@@ -1,0 +1,33 @@
+#pragma once
+// The command line of kestra-lab.
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "conditions.hpp"
+#include "sweep.hpp"
+
+namespace kestra::lab {
+
+inline constexpr int kDefaultRuns = 100;
+
+struct LabOptions {
+  std::vector<std::string> scenarios;  // slot letters ("KNJ") or scenario file paths
+  std::string directory;               // where slot letters are looked for
+  int runs = kDefaultRuns;
+  unsigned firstSeed = 0;
+  int jobs = 1;
+  BattleConditions conditions;
+  std::optional<Sweep> sweep;
+  std::string csvPath, jsonPath, plotPath;
+  bool balanceTable = false;
+  bool showProgress = true;
+  bool help = false;
+};
+
+// The options, or what is wrong with them.
+std::variant<LabOptions, std::string> parseOptions(int argc, char** argv, const std::string& defaultDirectory);
+std::string usageText();
+
+}  // namespace kestra::lab

@@ -1,0 +1,144 @@
+#include "plot.hpp"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "glyph_text.hpp"
+#include "text_format.hpp"
+
+namespace kestra::lab {
+
+namespace {
+
+// The picture's layout, in SVG units.
+constexpr double kWidth = 860;
+constexpr double kPanelHeight = 470;
+constexpr double kLeft = 90, kRight = 40, kTop = 96, kBottom = 78;
+constexpr double kTitleScale = 2, kLabelScale = 1;
+constexpr double kGlyphHeight = 16;
+constexpr int kPercentStep = 10;
+constexpr int kMostXTicks = 16;
+constexpr double kBandOpacity = 0.18;
+
+struct SideStyle {
+  const char* label;
+  const char* colour;  // the game's text colours blue and red
+  int end;             // which BattleEnd is this side's win
+};
+constexpr std::array<SideStyle, 2> kSides = {{{"BLUE wins", "#0000ff", 0}, {"RED wins", "#ff0000", 1}}};
+
+struct Axes {
+  double top = 0;
+  double lowValue = 0, highValue = 1;
+  double x(double value) const {
+    return kLeft + (value - lowValue) / (highValue - lowValue) * (kWidth - kLeft - kRight);
+  }
+  double y(double share) const { return top + (1 - share) * (kPanelHeight - kTop - kBottom); }
+  double bottom() const { return y(0); }
+};
+
+std::string fill(const char* colour) { return std::string("fill=\"") + colour + "\""; }
+
+std::string frame(const Axes& a, const std::vector<int>& values, const std::string& xLabel) {
+  std::string svg;
+  for (int p = 0; p <= 100; p += kPercentStep) {
+    double y = a.y(p / 100.0);
+    svg += formatted("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"1\"/>\n",
+                     kLeft, y, kWidth - kRight, y, p == 0 ? "#000000" : "#dddddd");
+    svg += glyphText(std::to_string(p) + " %", kLeft - 8, y - kGlyphHeight / 2, kLabelScale, Anchor::End,
+                     fill("#000000"));
+  }
+  svg += formatted("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#000000\"/>\n", kLeft, a.y(1),
+                   kLeft, a.bottom());
+  std::size_t every = (values.size() + kMostXTicks - 1) / kMostXTicks;
+  for (std::size_t i = 0; i < values.size(); i += every) {
+    double x = a.x(values[i]);
+    svg += formatted("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#000000\"/>\n", x, a.bottom(),
+                     x, a.bottom() + 5);
+    svg += glyphText(std::to_string(values[i]), x, a.bottom() + 9, kLabelScale, Anchor::Middle, fill("#000000"));
+  }
+  svg += glyphText(xLabel, (kLeft + kWidth - kRight) / 2, a.bottom() + 34, kLabelScale, Anchor::Middle,
+                   fill("#000000"));
+  double middle = (a.y(0) + a.y(1)) / 2;
+  svg += glyphText("win rate", 0, 0, kLabelScale, Anchor::Middle,
+                   formatted("fill=\"#000000\" transform=\"translate(%.1f %.1f) rotate(-90)\"", 22.0, middle));
+  return svg;
+}
+
+std::string sideSeries(const Axes& a, const std::vector<const CaseResult*>& cases, const SideStyle& style) {
+  std::string line, upper, lower, dots;
+  for (const CaseResult* r : cases) {
+    const Proportion& p = r->summary.ends[style.end];
+    double x = a.x(*r->studyCase->sweepValue);
+    line += formatted("%s%.1f,%.1f", line.empty() ? "" : " ", x, a.y(p.rate));
+    upper += formatted("%.1f,%.1f ", x, a.y(p.interval.high));
+    lower = formatted("%.1f,%.1f ", x, a.y(p.interval.low)) + lower;
+    dots += formatted("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" %s/>\n", x, a.y(p.rate), fill(style.colour).c_str());
+    dots += formatted("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"1\"/>\n", x,
+                      a.y(p.interval.low), x, a.y(p.interval.high), style.colour);
+  }
+  return formatted("<polygon points=\"%s%s\" %s fill-opacity=\"%.2f\"/>\n", upper.c_str(), lower.c_str(),
+                   fill(style.colour).c_str(), kBandOpacity) +
+         formatted("<polyline points=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"2\"/>\n", line.c_str(),
+                   style.colour) +
+         dots;
+}
+
+std::string legend(double top) {
+  constexpr double kSwatch = 22, kSwatchGap = 6, kItemGap = 28;
+  const std::string note = "bands and bars: 95 % intervals";
+  double width = glyphTextWidth(note, kLabelScale);
+  for (const SideStyle& side : kSides) width += kSwatch + kSwatchGap + glyphTextWidth(side.label, kLabelScale) + kItemGap;
+  double x = (kWidth - width) / 2;
+  std::string svg;
+  for (const SideStyle& side : kSides) {
+    svg += formatted("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.0f\" height=\"4\" %s/>\n", x, top + 6, kSwatch,
+                     fill(side.colour).c_str());
+    x += kSwatch + kSwatchGap;
+    svg += glyphText(side.label, x, top, kLabelScale, Anchor::Start, fill("#000000"));
+    x += glyphTextWidth(side.label, kLabelScale) + kItemGap;
+  }
+  return svg + glyphText(note, x, top, kLabelScale, Anchor::Start, fill("#555555"));
+}
+
+std::string panel(const Study& study, const StudyResult& result, std::size_t scenarioIndex, double top) {
+  const LabScenario& scenario = study.scenarios[scenarioIndex];
+  std::vector<const CaseResult*> cases;
+  std::vector<int> values;
+  for (const CaseResult& r : result.cases) {
+    if (r.studyCase->scenario != scenarioIndex) continue;
+    cases.push_back(&r);
+    values.push_back(*r.studyCase->sweepValue);
+  }
+  std::string svg = glyphText(scenario.title + " (" + scenario.label + ")", kWidth / 2, top + 14, kTitleScale,
+                              Anchor::Middle, fill("#000000"));
+  svg += glyphText("BLUE " + scenario.navyNames[0] + " against RED " + scenario.navyNames[1] + ", " +
+                       std::to_string(study.runs) + " battles a value" + (result.run.complete ? "" : " (INCOMPLETE)"),
+                   kWidth / 2, top + 52, kLabelScale, Anchor::Middle, fill("#333333"));
+  if (cases.empty()) return svg;
+  Axes axes{top + kTop, static_cast<double>(values.front()), static_cast<double>(values.back())};
+  if (axes.lowValue == axes.highValue) {  // a single value stands in the middle
+    axes.lowValue -= 1;
+    axes.highValue += 1;
+  }
+  svg += frame(axes, values, displayName(*study.swept));
+  for (const SideStyle& side : kSides) svg += sideSeries(axes, cases, side);
+  svg += legend(top + 72);
+  return svg;
+}
+
+}  // namespace
+
+std::string plotSvg(const Study& study, const StudyResult& result) {
+  const double height = kPanelHeight * static_cast<double>(study.scenarios.size());
+  std::string svg = formatted(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" viewBox=\"0 0 %.0f %.0f\">\n"
+      "<rect width=\"100%%\" height=\"100%%\" fill=\"#ffffff\"/>\n",
+      kWidth, height, kWidth, height);
+  for (std::size_t s = 0; s < study.scenarios.size(); ++s)
+    svg += panel(study, result, s, kPanelHeight * static_cast<double>(s));
+  return svg + "</svg>\n";
+}
+
+}  // namespace kestra::lab

@@ -1,0 +1,119 @@
+#include "study.hpp"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "storage/catalogue.hpp"
+#include "storage/slot_files.hpp"
+
+namespace kestra::lab {
+
+namespace {
+
+constexpr std::string_view kBuiltInSlots = "KNJBAOMR";
+constexpr std::string_view kSlotSuffix = "-KESTRA.DAT";
+
+// The slot of a slot character "1".."9", "A".."Z"; -1 for any other.
+int slotOf(char c) {
+  c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (c >= '1' && c <= '9') return c - '1';
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 9;
+  return -1;
+}
+
+bool isSlotWord(const std::string& word) {
+  if (word.empty()) return false;
+  for (char c : word)
+    if (slotOf(c) < 0) return false;
+  return !std::filesystem::exists(word);
+}
+
+struct ReadScenario {
+  std::string label, title;
+  std::optional<storage::Scenario> scenario;
+  std::string fault;
+};
+
+std::string titleFor(char slotLetter, const std::string& fallback) {
+  return storage::builtInScenarioTitle(slotLetter).value_or(fallback);
+}
+
+ReadScenario readSlotScenario(const std::string& directory, char letter) {
+  int slot = slotOf(letter);
+  ReadScenario read{std::string(1, storage::slotChar(slot)), "", std::nullopt, ""};
+  read.title = titleFor(storage::slotChar(slot), read.label + std::string(kSlotSuffix));
+  storage::SlotRead file = storage::readSlot(directory, slot);
+  if (file.error != 0) {
+    read.fault = "no readable scenario file " + storage::slotPath(directory, slot);
+    return read;
+  }
+  read.scenario = storage::decodeScenario(file.bytes);
+  if (!read.scenario) read.fault = storage::slotPath(directory, slot) + " is damaged: not a scenario file";
+  return read;
+}
+
+ReadScenario readPathScenario(const std::string& path) {
+  std::filesystem::path name(path);
+  std::string file = name.filename().string();
+  bool slotName = file.size() == kSlotSuffix.size() + 1 && file.substr(1) == kSlotSuffix;
+  ReadScenario read{path, slotName ? titleFor(file[0], file) : file, std::nullopt, ""};
+  std::ifstream in(path, std::ios::binary);
+  if (!in || std::filesystem::is_directory(name)) {
+    read.fault = "no readable scenario file " + path;
+    return read;
+  }
+  std::string bytes(std::istreambuf_iterator<char>(in), {});
+  read.scenario = storage::decodeScenario(bytes);
+  if (!read.scenario) read.fault = path + " is damaged: not a scenario file";
+  return read;
+}
+
+}  // namespace
+
+std::variant<Study, std::string> buildStudy(const LabOptions& options) {
+  std::vector<ReadScenario> reads;
+  std::vector<std::string> words = options.scenarios;
+  if (words.empty()) words.emplace_back(kBuiltInSlots);
+  for (const std::string& word : words) {
+    if (isSlotWord(word)) {
+      for (char c : word) reads.push_back(readSlotScenario(options.directory, c));
+    } else {
+      reads.push_back(readPathScenario(word));
+    }
+  }
+  Study study;
+  study.runs = options.runs;
+  study.firstSeed = options.firstSeed;
+  study.swept = options.sweep ? options.sweep->parameter : nullptr;
+  for (ReadScenario& read : reads) {
+    if (!read.scenario) return read.fault;
+    LabScenario scenario{read.label, read.title, {}, prepareGame(*read.scenario)};
+    const Game& game = *scenario.prepared.game;
+    for (int side : {0, 1}) scenario.navyNames[side] = game.shipdb.nationName[game.battle.sides[side].sideNation];
+    study.scenarios.push_back(std::move(scenario));
+  }
+  for (std::size_t s = 0; s < study.scenarios.size(); ++s) {
+    if (!options.sweep) {
+      study.cases.push_back({s, std::nullopt, options.conditions});
+      continue;
+    }
+    for (int value : options.sweep->values) {
+      StudyCase c{s, value, options.conditions};
+      setParameter(c.conditions, *options.sweep->parameter, value);
+      study.cases.push_back(c);
+    }
+  }
+  return study;
+}
+
+std::vector<BattleTask> battleTasks(const Study& study) {
+  std::vector<BattleTask> tasks;
+  for (const StudyCase& c : study.cases)
+    for (int r = 0; r < study.runs; ++r)
+      tasks.push_back({&study.scenarios[c.scenario].prepared, &c.conditions, study.firstSeed + static_cast<unsigned>(r)});
+  return tasks;
+}
+
+}  // namespace kestra::lab
