@@ -46,6 +46,15 @@ shows_replay_question() {
   convert "$work/now.png" -sample 50% -crop "$replay_box" +repage "$work/now-box.png"
   [ "$(compare -metric AE "$work/now-box.png" "$work/replay-box.png" null: 2>&1 || true)" = "0" ]
 }
+# Closes the window; the program must end with status 0.
+close_window() {
+  "$work/x11-close-window" "$window"
+  local status=0
+  wait "$game" || status=$?
+  game=""
+  echo "$1 ended with status $status when its window was closed"
+  [ "$status" -eq 0 ]
+}
 wait_for_replay_question() {
   for _ in $(seq 120); do shows_replay_question && return 0; sleep 0.5; done
   echo "no REPLAY ? after a minute"; exit 1
@@ -64,12 +73,7 @@ click 470 8 1                        # REPLAY ? YES: the same battle again
 wait_for_replay_question
 import -window "$window" "$work/window.png"
 convert "$work/window.png" -sample 50% "$work/window-1x.png"
-"$work/x11-close-window" "$window"
-status=0
-wait "$game" || status=$?
-game=""
-echo "the game ended with status $status after its window was closed"
-[ "$status" -eq 0 ]
+close_window "the game"
 
 record="$(ls "$work"/data/records/*.record)"
 echo "record $(basename "$record"): $(wc -c <"$record") bytes, $(grep -c '^click' "$record") clicks"
@@ -103,9 +107,4 @@ done
 differing="$(compare -metric AE "$work/now-1x.png" "$work/window-1x.png" null: 2>&1 || true)"
 echo "window replay against the session's last screen: $differing differing pixels"
 [ "$differing" = "0" ]
-"$work/x11-close-window" "$window"
-status=0
-wait "$game" || status=$?
-game=""
-echo "the window replay ended with status $status when its window was closed"
-[ "$status" -eq 0 ]
+close_window "the window replay"
