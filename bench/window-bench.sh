@@ -5,15 +5,10 @@
 # 100 pauses of 40 ms; and the time from launch to the first menu frame.
 # Usage: bench/window-bench.sh BUILD_DIR
 set -euo pipefail
-build="$(cd "$1" && pwd)"
-work="$(mktemp -d)"
-trap 'kill "${game:-}" 2>/dev/null || true; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/../scripts/lib/window.sh"
+begin_window_work "$1"
 ticks=$(getconf CLK_TCK)
 seconds=10
-
-# CPU time (user + system, in clock ticks) a process has used so far.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # Prints the CPU the game (and the X server drawing for it) used over the next seconds.
 measure() {

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need, if any is missing.
-# Usage: scripts/install-deps.sh [--tests]
+# Usage: scripts/install-deps.sh [--tests | --web]
+# --tests: also what the tests need, the browser edition's among it; --web:
+# also what the browser edition's build needs.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev zlib1g-dev unifont)
+web_packages=(emscripten nodejs)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(libgtest-dev xvfb xdotool imagemagick libx11-dev clang libclang-rt-14-dev appstream lintian dpkg-dev file chromium nodejs npm)
+  packages+=(libgtest-dev xvfb xdotool imagemagick libx11-dev clang libclang-rt-14-dev appstream lintian dpkg-dev file
+             openbox x11-utils "${web_packages[@]}" npm chromium)
+elif [ "${1:-}" = "--web" ]; then
+  packages+=("${web_packages[@]}")
 fi
 missing=()
 for p in "${packages[@]}"; do

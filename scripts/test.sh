@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the suite, the suite
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, the monkey runs,
-# the scenario-reader fuzzer, the install and Debian package checks and the
-# real-window tests, among them the session record test; the report's browser check.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, the browser
+# edition in a real browser, the monkey runs, the scenario-reader fuzzer, the
+# install and Debian package checks and the real-window tests, among them a session
+# recorded in the window and replayed; the uniform numbers built with Clang.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -21,6 +22,12 @@ clang++ -std=c++20 -O2 -I"$root/src" "$root/tests/shell/random_test.cpp" -o "$cl
   -lgtest -lgtest_main -pthread
 "$clang_dir/random_test"
 rm -rf "$clang_dir"
+
+echo "== browser edition: the site built, then played in Debian's chromium against kestra-headless; the after-action report rendered there"
+KESTRA_JOBS="$jobs" "$root/scripts/build-web.sh" --host-build "$root/build"
+npm ci --prefix "$root/tests/browser" --no-audit --no-fund
+# A watchdog only: a hang in the page becomes a failure.
+KESTRA_BUILD="$root/build" KESTRA_SITE="$root/build-web/site" timeout 900 node --test "$root/tests/browser/"
 
 echo "== sanitizer build"
 cmake -S "$root" -B "$root/build-asan" -DKESTRA_SANITIZE=ON -DKESTRA_WITH_SDL=OFF "$strict" >/dev/null
@@ -62,7 +69,3 @@ echo "== real window: a busy battle hears the window close and SIGTERM"
 
 echo "== a session recorded in the real window, replayed headless and in the window"
 "$root/scripts/window-record-test.sh" "$root/build"
-
-echo "== the after-action report in chromium"
-npm ci --prefix "$root/tests/browser" --no-audit --no-fund
-KESTRA_BUILD="$root/build" node --test "$root/tests/browser/report.test.js"

@@ -8,10 +8,8 @@
 # the battle's end, seconds later).
 # Usage: scripts/window-busy-battle-test.sh BUILD_DIR
 set -euo pipefail
-build="$(cd "$1" && pwd)"
-work="$(mktemp -d)"
-trap 'kill "${game:-}" 2>/dev/null || true; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/lib/window.sh"
+begin_window_work "$1"
 build_close_helper
 watchdog_ms=1000
 
@@ -22,8 +20,6 @@ fail() { echo "$1"; exit 1; }
 # the default hit values, 最接近距離 20, 射撃回数 1 and 選択終了.
 side_presses="354,106 515,297 614,385 515,351 414,297 330,61"
 presses="300,190 142,276 320,200 320,200 320,207 58,128 406,361 $side_presses $side_presses"
-
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 # Starts the game, plays the setup and checks that the battle keeps it busy.
 start_busy_battle() {

@@ -4,10 +4,8 @@
 # then closes the window and checks that the game ended with status 0.
 # Usage: scripts/window-smoke-test.sh BUILD_DIR
 set -euo pipefail
-build="$(cd "$1" && pwd)"
-work="$(mktemp -d)"
-trap 'kill "${game:-}" 2>/dev/null || true; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/lib/window.sh"
+begin_window_work "$1"
 build_close_helper
 
 start_xvfb 1600x1200

@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: the first window's size on desktops of 1366x768,
 # 1920x1080 and 3840x2160 and the surface drawn crisply at that scale (a
-# screenshot against the headless surface scaled the same way); closing the
+# screenshot against the headless surface scaled the same way); a resized
+# window letterboxed at a whole scale, with presses mapped back, and its size
+# remembered for the next start; F11 and Alt+Enter toggling the whole screen
+# without reaching the game, and the window's titles; closing the
 # window during a battle's pause at display time 8; and no display at all.
 # Closing times are printed; the only limits are generous watchdogs.
 # Usage: scripts/window-test.sh BUILD_DIR
 set -euo pipefail
-build="$(cd "$1" && pwd)"
-work="$(mktemp -d)"
-trap 'kill "${game:-}" 2>/dev/null || true; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/lib/window.sh"
+begin_window_work "$1"
 build_close_helper
 watchdog_ms=5000
 
 fail() { echo "$1"; exit 1; }
 
-# The menu as the headless game draws it.
-printf 'shot %s\n' "$work/menu.png" >"$work/script"
+# The menu and the catalogue as the headless game draws them; the catalogue's
+# blinking prompt is masked.
+mask=(-fill black -draw "rectangle 424,0 559,17")
+printf 'shot %s\nclick 300 350\nshot %s\n' "$work/menu.png" "$work/catalogue.png" >"$work/script"
 "$build/kestra-headless" --dir "$work" "$work/script"
+convert "$work/catalogue.png" "${mask[@]}" "$work/catalogue-masked.png"
 
 # Differing pixels between the window and the picture (ImageMagick's AE).
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
@@ -53,10 +57,73 @@ for desktop in 1366x768:1088:1152 1920x1080:1280:1280 3840x2160:3200:3200; do
   if [ "$low" = "$high" ]; then [ "$result" = "0" ] || fail "the window is not the surface scaled $scale times"
   else awk -v r="$result" 'BEGIN { exit !(r < 0.05) }' || fail "the window is not the surface sharply fitted"; fi
 
+  if [ "$size" = 1920x1080 ]; then
+    # Resized to 1500x1000, the window keeps 2x, letterboxed in the middle at
+    # (110, 68); a press there is still the press at that surface pixel.
+    xdotool windowsize "$window" 1500 1000
+    convert -size 1500x1000 xc:black \( "$work/menu.png" -sample 1280x864! \) -geometry +110+68 -composite \
+      "$work/expected.png"
+    for _ in $(seq 10); do
+      sleep 0.5
+      import -window "$window" "$work/window.png"
+      result="$(differing "$work/window.png" "$work/expected.png")"
+      [ "$result" = "0" ] && break
+    done
+    echo "resized to 1500x1000: window against the letterboxed 2x surface: $result"
+    [ "$result" = "0" ] || fail "the resized window does not show the surface at 2x in the middle"
+    xdotool mousemove --window "$window" $((110 + 601)) $((68 + 701)) click 1  # surface (300, 350): button 4
+    for _ in $(seq 10); do
+      sleep 0.5
+      import -window "$window" "$work/window.png"
+      convert "$work/window.png" -crop 1280x864+110+68 +repage -sample 50% "${mask[@]}" "$work/window-1x.png"
+      result="$(differing "$work/window-1x.png" "$work/catalogue-masked.png")"
+      [ "$result" = "0" ] && break
+    done
+    echo "a press in the letterboxed window: the catalogue, $result differing pixels"
+    [ "$result" = "0" ] || fail "the press did not reach button 4"
+    # The next start remembers the size.
+    close_and_time
+    same_home=1 start_game
+    echo "started again: the window is $(window_size | tr ' ' x)"
+    [ "$(window_size)" = "1500 1000" ] || fail "the window's size was not remembered"
+  fi
   close_and_time
   [ "$closed_status" -eq 0 ] || fail "the game ended with status $closed_status"
   stop_xvfb
 done
+
+echo "== the window's own keys, with a window manager"
+start_xvfb 1920x1080
+HOME="$work" openbox >/dev/null 2>&1 &
+manager=$!
+sleep 1
+start_game
+[ "$(xprop -id "$window" WM_NAME)" = 'WM_NAME(STRING) = "KESTRA"' ] || fail "WM_NAME is not the plain title"
+[ "$(xprop -id "$window" _NET_WM_NAME)" = '_NET_WM_NAME(UTF8_STRING) = "ＫＥＳＴＲＡ"' ] || fail "_NET_WM_NAME is not the title"
+echo "titles: $(xprop -id "$window" WM_NAME _NET_WM_NAME | tr '\n' ' ')"
+click_surface 300 350 1280  # the scenario catalogue, whose blinking prompt any key ends
+# Shows the catalogue at 2x from window pixel (X, Y): shows_catalogue X Y.
+shows_catalogue() {
+  for _ in $(seq 10); do
+    sleep 0.5
+    import -window "$window" "$work/window.png"
+    convert "$work/window.png" -crop "1280x864+$1+$2" +repage -sample 50% "${mask[@]}" "$work/window-1x.png"
+    [ "$(differing "$work/window-1x.png" "$work/catalogue-masked.png")" = "0" ] && return 0
+  done
+  return 1
+}
+shows_catalogue 0 0 || fail "the catalogue did not open"
+for keys in F11 alt+Return; do
+  xdotool key --window "$window" "$keys"
+  shows_catalogue 320 108 && [ "$(window_size)" = "1920 1080" ] || fail "$keys did not show the game on the whole screen"
+  xdotool key --window "$window" "$keys"
+  shows_catalogue 0 0 && [ "$(window_size)" = "1280 864" ] || fail "$keys did not bring the window back"
+  echo "$keys: the whole screen and back, and the catalogue still waits for a key"
+done
+close_and_time
+[ "$closed_status" -eq 0 ] || fail "the game ended with status $closed_status"
+kill "$manager"; wait "$manager" 2>/dev/null || true; manager=""
+stop_xvfb
 
 echo "== closing during a battle at display time 8"
 start_xvfb 1920x1080
@@ -85,3 +152,9 @@ ms=$(( ($(date +%s%N) - start) / 1000000 ))
 echo "without a display: status $status after $ms ms: $(grep kestra: "$work/stderr")"
 [ "$status" -eq 1 ] || fail "expected status 1"
 grep -q "no display" "$work/stderr" || fail "the game did not say that there is no display"
+# A video driver asked for is used even when it shows nothing: the game runs on.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen HOME="$work" timeout 2 "$build/kestra" --no-record \
+  2>/dev/null || status=$?
+echo "without a display, SDL_VIDEODRIVER=offscreen: still running after 2 s (status $status from timeout)"
+[ "$status" -eq 124 ] || fail "the game did not run on the video driver it was asked to use"

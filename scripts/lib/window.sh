@@ -1,7 +1,16 @@
 # Shared by the real-window tests and benchmarks (sourced, not run): a private
 # Xvfb display, the game started in it from an empty home, clicks in surface
 # pixels, and closing the window as a window manager's close button does.
-# The caller sets `work` (a scratch directory it removes) and `build`.
+
+# Sets `build` (the build directory BUILD_DIR) and `work` (a scratch directory),
+# and makes sure that the game, the window manager, Xvfb and the scratch
+# directory are gone at the end.
+begin_window_work() {
+  build="$(cd "$1" && pwd)"
+  work="$(mktemp -d)"
+  trap 'for p in "${game:-}" "${manager:-}" "${xvfb:-}"; do [ -z "$p" ] || kill "$p" 2>/dev/null || true; done
+        rm -rf "$work"' EXIT
+}
 
 # Starts Xvfb with one screen of the size (WIDTHxHEIGHT) on a free display.
 start_xvfb() {
@@ -18,15 +27,18 @@ stop_xvfb() {
   xvfb=""
 }
 
-# Starts the game (extra arguments passed on) from an empty home of its own;
-# sets `game` (its process) and `window` (its X11 window).
+# Starts the game (extra arguments passed on) from an empty home of its own,
+# or from the last one when `same_home` is set; sets `game` (its process),
+# `window` (its X11 window) and `game_home`.
 start_game() {
-  local home
-  home="$(mktemp -d "$work/home.XXXXXX")"
-  HOME="$home" XDG_DATA_HOME="" XDG_CONFIG_HOME="" "$build/kestra" "$@" &
+  [ -n "${same_home:-}" ] || game_home="$(mktemp -d "$work/home.XXXXXX")"
+  HOME="$game_home" XDG_DATA_HOME="" XDG_CONFIG_HOME="" "$build/kestra" "$@" &
   game=$!
   window="$(xdotool search --sync --pid "$game" | head -n1)"
 }
+
+# CPU time (user and system, in clock ticks) a process has used so far.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # The window's size in pixels: "WIDTH HEIGHT".
 window_size() {

@@ -8,7 +8,7 @@ namespace kestra::builder {
 void labelledBox(Game& game, int x1, int y1, int x2, int y2, int labelX, int labelY, std::string_view label, int mx,
                  int my) {
   game.screen.button(x1, y1, x2, y2);
-  game.screen.scaledText(labelX, labelY, label, mx, my, 13);
+  game.screen.scaledText(labelX, labelY, label, mx, my, screen::kDrawingYellow);
 }
 
 std::optional<int> bandIndex(int v, int low, int high, int pitch, int count) {
@@ -21,14 +21,14 @@ int sideShipCount(const Game& game, int side) { return game.battle.sides[side].s
 
 void writeNavyLabel(Game& game, int side, int column, int row) {
   if (side == engine::kBlue) {
-    game.screen.printAt(column, row, 5, "BLUE NAVY      ");
+    game.screen.printAt(column, row, screen::kTextCyan, "BLUE NAVY      ");
   } else {
-    game.screen.printAt(column, row, 2, "RED  NAVY      ");
+    game.screen.printAt(column, row, screen::kTextRed, "RED  NAVY      ");
   }
 }
 
 void writeShipTotal(Game& game, int side, int column, int row) {
-  game.screen.printAt(column, row, 6, "総計");
+  game.screen.printAt(column, row, screen::kTextYellow, "総計");
   game.screen.printNumber(sideShipCount(game, side));
   game.screen.print("隻");
 }

@@ -10,7 +10,7 @@ struct Game;
 
 namespace kestra::builder {
 
-// A box with its label as scaled text in drawing colour 13.
+// A box with its label as scaled text in yellow.
 void labelledBox(Game& game, int x1, int y1, int x2, int y2, int labelX, int labelY, std::string_view label, int mx,
                  int my);
 
@@ -21,9 +21,9 @@ std::optional<int> bandIndex(int v, int low, int high, int pitch, int count);
 // The number of ships the navy has in the scenario being built.
 int sideShipCount(const Game& game, int side);
 
-// "BLUE NAVY      " in text colour 5 or "RED  NAVY      " in text colour 2.
+// "BLUE NAVY      " in cyan or "RED  NAVY      " in red.
 void writeNavyLabel(Game& game, int side, int column, int row);
-// "総計", the navy's ship count and "隻" in text colour 6 at (column, row).
+// "総計", the navy's ship count and "隻" in yellow at (column, row).
 void writeShipTotal(Game& game, int side, int column, int row);
 // The totals line at (10,1) that heads the navy's screens.
 void writeTotalsLine(Game& game, int side);

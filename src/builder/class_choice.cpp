@@ -26,8 +26,8 @@ void drawClassGrid(Game& game, const SisterGroup& group) {
                 152 + 36 * row, shipdb::shortClassName(group.classGroup, n), 1, 1);
   }
   s.blanks(4, 5, 6);
-  s.printAt(7, 5, 6, screen::rightAligned(group.first, 2));
-  s.printAt(10, 5, 6, "番艦 の クラス は　?");
+  s.printAt(7, 5, screen::kTextYellow, screen::rightAligned(group.first, 2));
+  s.printAt(10, 5, screen::kTextYellow, "番艦 の クラス は　?");
 }
 
 void chooseClass(Game& game, SisterGroup& group) {
@@ -35,12 +35,12 @@ void chooseClass(Game& game, SisterGroup& group) {
   drawClassGrid(game, group);
   std::pair<int, int> range = shipdb::nationClassRange(group.nation);
   group.classNumber = shell::waitForChoice(game, [&](int x, int y) { return classAt(x, y, range); });
-  s.fillBox(10, 146, 352, 428, 0);
+  s.fillBox(10, 146, 352, 428, screen::kDrawingBlack);
   const shipdb::ClassRecord& record = shipdb::classRecord(game, group.classGroup, group.classNumber);
   for (int k = 1; k <= record.maxSisters; ++k) {
     s.locate(3, k + 8);
     s.printNumber(k);
-    s.printAt(6, k + 8, 6, shipdb::classShipName(game, group.classGroup, group.classNumber, k));
+    s.printAt(6, k + 8, screen::kTextYellow, shipdb::classShipName(game, group.classGroup, group.classNumber, k));
   }
 }
 
@@ -49,7 +49,7 @@ int chooseSisterCount(Game& game, const SisterGroup& group) {
   screen::Surface& s = game.screen;
   int count = sideShipCount(game, group.side);
   int maxSisters = shipdb::classRecord(game, group.classGroup, group.classNumber).maxSisters;
-  s.printAt(18, 5, 6, "同型艦 は 合計何隻 ?");
+  s.printAt(18, 5, screen::kTextYellow, "同型艦 は 合計何隻 ?");
   int boxes = std::min(maxSisters, count + 1 - group.first);
   for (int i = 0; i < boxes; ++i) {
     int column = i / 4, row = i % 4;
@@ -67,7 +67,7 @@ int chooseSisterCount(Game& game, const SisterGroup& group) {
     return e;
   });
   s.blanks(18, 5, 22);
-  s.fillBox(220, 166, 314, 386, 0);
+  s.fillBox(220, 166, 314, 386, screen::kDrawingBlack);
   return further;
 }
 
@@ -82,10 +82,10 @@ void chooseGroupNation(Game& game, SisterGroup& group) {
     s.clear();
     writeTotalsLine(game, group.side);
     drawNationGrid(game);
-    s.printAt(7, 5, 6, screen::rightAligned(group.first, 2) + " 番艦の国籍は ?");
+    s.printAt(7, 5, screen::kTextYellow, screen::rightAligned(group.first, 2) + " 番艦の国籍は ?");
     group.nation = waitForNation(game);
     s.blanks(7, 5, 50);
-    s.fillBox(150, 154, 506, 410, 0);
+    s.fillBox(150, 154, 506, 410, screen::kDrawingBlack);
   }
   navy.ships[group.first].nation = group.nation;
   group.classGroup = shipdb::nationClassGroup(group.nation);
@@ -96,15 +96,15 @@ void showClassList(Game& game, const SisterGroup& group) {
   auto [first, last] = shipdb::nationClassRange(group.nation);
   for (int row = 1; row <= 23; ++row) s.blanks(45, row, 34);
   for (int n = 1; n <= shipdb::kClassesPerGroup; ++n)
-    s.printAt(48, n, n >= first && n <= last ? 6 : 1, shipdb::classLabel(group.classGroup, n));
+    s.printAt(48, n, n >= first && n <= last ? screen::kTextYellow : screen::kTextBlue, shipdb::classLabel(group.classGroup, n));
   for (int row = 10; row <= 23; ++row) s.blanks(15, row, 30);
   for (int row = 1; row <= 22; ++row) s.blanks(74, row, 6);
   s.blanks(74, 23, 5);
   for (int n = 1; n <= shipdb::kClassesPerGroup; ++n) {
     int year = shipdb::classRecord(game, group.classGroup, n).classYear;
     // A year above 10000 is shown in brackets, the year written inside them.
-    if (year > 10000) s.printAt(74, n, 6, "(    )");
-    if (year > 0) s.printAt(75, n, 6, std::to_string(year > 10000 ? year - 10000 : year));
+    if (year > 10000) s.printAt(74, n, screen::kTextYellow, "(    )");
+    if (year > 0) s.printAt(75, n, screen::kTextYellow, std::to_string(year > 10000 ? year - 10000 : year));
   }
 }
 

@@ -20,7 +20,7 @@ void saveQuestion(Game& game) {
   for (;;) {
     try {
       game.screen.clear();
-      game.screen.printAt(12, 8, 6, "ＤＡＴＡをＳＡＶＥしますか ?");
+      game.screen.printAt(12, 8, screen::kTextYellow, "ＤＡＴＡをＳＡＶＥしますか ?");
       if (shell::askYesNo(game, shell::kQuestionYesNo)) {
         storage::saveScenario(game);
       }
@@ -36,7 +36,7 @@ void saveQuestion(Game& game) {
 void builderCompletion(Game& game) {
   saveQuestion(game);
   game.screen.clear();
-  game.screen.printAt(20, 8, 6, "ＭＥＮＵに戻りますか ?");
+  game.screen.printAt(20, 8, screen::kTextYellow, "ＭＥＮＵに戻りますか ?");
   if (shell::askYesNo(game, shell::kQuestionYesNo)) {
     game.screen.clear();
     return;  // to the menu, the scenario still in memory

@@ -63,12 +63,12 @@ void showReference(Game& game, const SisterGroup& group, Rating rating) {
   for (int row = 0; row <= 22; ++row) s.blanks(74, row, 6);
   s.blanks(74, 23, 5);
   for (int n = 1; n <= shipdb::kClassesPerGroup; ++n)
-    s.printAt(76, n, 6, shipdb::classDisplay(group.classGroup, n).rating[rating]);
+    s.printAt(76, n, screen::kTextYellow, shipdb::classDisplay(group.classGroup, n).rating[rating]);
 }
 
 // Writes the question and waits for a box; returns its step k (1..count).
 int askStep(Game& game, std::string_view question, const Scale& scale) {
-  game.screen.printAt(18, 4, 6, question);
+  game.screen.printAt(18, 4, screen::kTextYellow, question);
   return shell::waitForChoice(game, [&](int x, int y) -> std::optional<int> {
     if (x < scale.left || x > scale.right || y < scale.top || y > scale.bottom) return std::nullopt;
     std::optional<int> box = bandIndex(y, scale.firstLow, scale.firstHigh, scale.pitch, scale.count);
@@ -89,15 +89,15 @@ void askFirepower(Game& game, const SisterGroup& group) {
   screen::Surface& s = game.screen;
   showReference(game, group, kFirepower);
   for (int k = 1; k <= 14; ++k) s.button(28, 108 + 18 * k, 188, 125 + 18 * k);
-  for (int k = 1; k <= 14; ++k) s.printAt(k <= 8 ? 6 : 5, 6 + k, 6, kFirepowerLines[k - 1]);
-  s.printAt(9, 22, 6, "口径(インチ)Ｘ口径Ｘ口径Ｘ門数");
-  s.printAt(5, 23, 6, "(砲身長や時代を考慮して増減して下さい)");
+  for (int k = 1; k <= 14; ++k) s.printAt(k <= 8 ? 6 : 5, 6 + k, screen::kTextYellow, kFirepowerLines[k - 1]);
+  s.printAt(9, 22, screen::kTextYellow, "口径(インチ)Ｘ口径Ｘ口径Ｘ門数");
+  s.printAt(5, 23, screen::kTextYellow, "(砲身長や時代を考慮して増減して下さい)");
   s.blanks(5, 4, 30);
   s.blanks(7, 5, 36);
-  s.printAt(7, 4, 6, screen::rightAligned(group.first, 2) + " 番艦 の ");
-  s.printAt(7, 5, 6, "(" + game.battle.sides[group.side].shipName[group.first] + ")");
+  s.printAt(7, 4, screen::kTextYellow, screen::rightAligned(group.first, 2) + " 番艦 の ");
+  s.printAt(7, 5, screen::kTextYellow, "(" + game.battle.sides[group.side].shipName[group.first] + ")");
   int k = askStep(game, "主砲砲撃力 は ?             ", kFirepowerScale);
-  s.fillBox(28, 126, 188, 377, 0);
+  s.fillBox(28, 126, 188, 377, screen::kDrawingBlack);
   setForGroup(game, group, &engine::ShipRecord::firepower, k);
 }
 
@@ -106,9 +106,9 @@ void askPenetration(Game& game, const SisterGroup& group) {
   for (int row = 7; row <= 23; ++row) s.blanks(3, row, 44);
   showReference(game, group, kPenetration);
   drawArmourBoxes(game);
-  for (int k = 1; k <= 6; ++k) s.printAt(14, 7 + 2 * k, 6, kPenetrationLines[k - 1]);
+  for (int k = 1; k <= 6; ++k) s.printAt(14, 7 + 2 * k, screen::kTextYellow, kPenetrationLines[k - 1]);
   int k = askStep(game, "主砲貫通力 は ?       ", kArmourScale);
-  s.fillBox(102, 157, 266, 365, 0);
+  s.fillBox(102, 157, 266, 365, screen::kDrawingBlack);
   setForGroup(game, group, &engine::ShipRecord::penetration, k - 1);
 }
 
@@ -120,7 +120,7 @@ void askDurability(Game& game, const SisterGroup& group) {
     labelledBox(game, 94, 134 + 24 * k, 306, 156 + 24 * k, k <= 8 ? 112 : 104, 136 + 24 * k, kDurabilityLabels[k - 1],
                 1, 1);
   int k = askStep(game, "船体耐久力 は ?       ", kDurabilityScale);
-  s.fillBox(94, 158, 306, 420, 0);
+  s.fillBox(94, 158, 306, 420, screen::kDrawingBlack);
   setForGroup(game, group, &engine::ShipRecord::durability, k);
 }
 
@@ -131,12 +131,12 @@ void askArmour(Game& game, const SisterGroup& group) {
   showReference(game, group, kBelt);
   for (int row = 11; row <= 21; ++row) s.blanks(9, row, 26);
   drawArmourBoxes(game);
-  for (int k = 1; k <= 6; ++k) s.printAt(22, 7 + 2 * k, 6, kArmourDigits[k - 1]);
+  for (int k = 1; k <= 6; ++k) s.printAt(22, 7 + 2 * k, screen::kTextYellow, kArmourDigits[k - 1]);
   int belt = askStep(game, "舷側防御力 は  ?      ", kArmourScale);
   setForGroup(game, group, &engine::ShipRecord::beltArmour, belt - 1);
   showReference(game, group, kDeck);
   int deck = askStep(game, "甲板防御力 は  ?      ", kArmourScale);
-  s.fillBox(102, 157, 266, 365, 0);
+  s.fillBox(102, 157, 266, 365, screen::kDrawingBlack);
   setForGroup(game, group, &engine::ShipRecord::deckArmour, deck - 1);
 }
 
@@ -145,10 +145,10 @@ void askMovement(Game& game, const SisterGroup& group) {
   showReference(game, group, kMovement);
   for (int k = 1; k <= 4; ++k) {
     s.button(102, 93 + 54 * k, 266, 141 + 54 * k);
-    s.printAt(14, 6 + 3 * k, 6, kMovementLines[k - 1]);
+    s.printAt(14, 6 + 3 * k, screen::kTextYellow, kMovementLines[k - 1]);
   }
   int k = askStep(game, "移動力 は ?             ", kMovementScale);
-  s.fillBox(102, 147, 266, 357, 0);
+  s.fillBox(102, 147, 266, 357, screen::kDrawingBlack);
   setForGroup(game, group, &engine::ShipRecord::movement, k + 1);
 }
 

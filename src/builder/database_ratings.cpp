@@ -9,8 +9,9 @@ bool usesRefitRatings(int classGroup, int era, int classNumber) {
   auto within = [](int v, int low, int high) { return v >= low && v <= high; };
   switch (classGroup) {
     case 1:
-      // Kept as the game had it: classes 9 to 11, although the refit figures
-      // are those of classes 7 to 10, so 長門 and 伊勢 never refit.
+      // Kept as the rule is written, which names classes 9 to 11, although
+      // the refit figures are those of classes 7 to 10: 長門 and 伊勢 keep
+      // their first ratings in every era, as every scenario built so far has them.
       return era >= 5 && within(classNumber, 9, 11);
     case 2:
       return era == 6 && within(classNumber, 8, 9);

@@ -39,16 +39,16 @@ void drawDeploymentMap(Game& game, int side) {
   screen::Surface& s = game.screen;
   s.clear();
   writeNavyLabel(game, side, 60, 1);
-  s.scaledText(0, 0, "3201", 1, 1, 11);
-  s.scaledText(384, 0, "3240", 1, 1, 11);
-  s.scaledText(0, 401, "0101", 1, 1, 11);
-  s.scaledText(384, 401, "0140", 1, 1, 11);
-  for (int r = 0; r <= 32; ++r) s.line(r == 0 ? 5 : 0, 16 + 12 * r, r == 32 ? 400 : 405, 16 + 12 * r, 15);
+  s.scaledText(0, 0, "3201", 1, 1, screen::kDrawingCyan);
+  s.scaledText(384, 0, "3240", 1, 1, screen::kDrawingCyan);
+  s.scaledText(0, 401, "0101", 1, 1, screen::kDrawingCyan);
+  s.scaledText(384, 401, "0140", 1, 1, screen::kDrawingCyan);
+  for (int r = 0; r <= 32; ++r) s.line(r == 0 ? 5 : 0, 16 + 12 * r, r == 32 ? 400 : 405, 16 + 12 * r, screen::kDrawingWhite);
   // Rows alternate between cells starting at x = 5 and at x = 0.
   for (int r = 0; r <= 15; ++r) {
     for (int m = 0; m <= 40; ++m) {
-      s.line(5 + 10 * m, 16 + 24 * r, 5 + 10 * m, 28 + 24 * r, 15);
-      s.line(10 * m, 28 + 24 * r, 10 * m, 40 + 24 * r, 15);
+      s.line(5 + 10 * m, 16 + 24 * r, 5 + 10 * m, 28 + 24 * r, screen::kDrawingWhite);
+      s.line(10 * m, 28 + 24 * r, 10 * m, 40 + 24 * r, screen::kDrawingWhite);
     }
   }
 }
@@ -57,14 +57,14 @@ void writePlacementTexts(Game& game, const SisterGroup& group) {
   screen::Surface& s = game.screen;
   const engine::SideState& navy = game.battle.sides[group.side];
   writeShipTotal(game, group.side, 62, 3);
-  s.printAt(58, 6, 7, screen::rightAligned(group.first, 2) + " 番艦の初期位置は ?");
-  s.printAt(60, 7, 6, "(" + navy.shipName[group.first] + ")");
+  s.printAt(58, 6, screen::kTextWhite, screen::rightAligned(group.first, 2) + " 番艦の初期位置は ?");
+  s.printAt(60, 7, screen::kTextYellow, "(" + navy.shipName[group.first] + ")");
   for (int ship = group.first; ship <= group.last(); ++ship)
-    s.printAt(60, 12 + ship - group.first, 6, navy.shipName[ship]);
+    s.printAt(60, 12 + ship - group.first, screen::kTextYellow, navy.shipName[ship]);
 }
 
 void drawEarlierShips(Game& game, const SisterGroup& group) {
-  for (int ship = 1; ship < group.first; ++ship) drawShipSymbol(game, group.side, ship, 9);
+  for (int ship = 1; ship < group.first; ++ship) drawShipSymbol(game, group.side, ship, screen::kDrawingGreen);
 }
 
 // When RED deploys, BLUE's ships are shown too.
@@ -72,29 +72,29 @@ void drawPlacedShips(Game& game, const SisterGroup& group) {
   drawEarlierShips(game, group);
   if (group.side == engine::kRed)
     for (int ship = 1; ship <= sideShipCount(game, engine::kBlue); ++ship)
-      drawShipSymbol(game, engine::kBlue, ship, 11);
+      drawShipSymbol(game, engine::kBlue, ship, screen::kDrawingCyan);
 }
 
 DeploymentCell choosePosition(Game& game) {
   screen::Surface& s = game.screen;
   DeploymentCell cell = shell::waitForChoice(game, deploymentCellAt);
-  s.printAt(60, 21, 6, "位置 ");
+  s.printAt(60, 21, screen::kTextYellow, "位置 ");
   s.printNumber(cell.code);
   int px = 10 * cell.column - 5 * (cell.row % 2) - 5;
   int py = 12 * (32 - cell.row) + 18;
-  s.fillBox(px + 4, py + 4, px + 5, py + 5, 13);
+  s.fillBox(px + 4, py + 4, px + 5, py + 5, screen::kDrawingYellow);
   return cell;
 }
 
 int chooseHeading(Game& game) {
   screen::Surface& s = game.screen;
   for (int row = 8; row <= 20; ++row) s.blanks(56, row, 24);
-  s.line(488, 261, 579, 261, 14);
-  s.line(507, 215, 558, 304, 14);
-  s.line(507, 304, 558, 215, 14);
+  s.line(488, 261, 579, 261, screen::kDrawingLightGrey);
+  s.line(507, 215, 558, 304, screen::kDrawingLightGrey);
+  s.line(507, 304, 558, 215, screen::kDrawingLightGrey);
   for (const HeadingBox& h : kHeadingBoxes)
     labelledBox(game, h.box.left, h.box.top, h.box.right, h.box.bottom, h.labelX, h.labelY, h.label, 2, 2);
-  s.printAt(67, 6, 7, "初期進路は ?");
+  s.printAt(67, 6, screen::kTextWhite, "初期進路は ?");
   return shell::waitForChoice(game, headingAt);
 }
 
@@ -124,14 +124,14 @@ void drawGroup(Game& game, const SisterGroup& group, int colour) {
 
 void showResult(Game& game, const SisterGroup& group) {
   drawEarlierShips(game, group);
-  drawGroup(game, group, 13);
+  drawGroup(game, group, screen::kDrawingYellow);
 }
 
 bool confirmPlacement(Game& game) {
   screen::Surface& s = game.screen;
   for (int row = 5; row <= 21; ++row) s.blanks(56, row, 24);
-  s.fillBox(433, 159, 635, 360, 0);
-  s.printAt(60, 6, 7, "よろしいですか ?");
+  s.fillBox(433, 159, 635, 360, screen::kDrawingBlack);
+  s.printAt(60, 6, screen::kTextWhite, "よろしいですか ?");
   return shell::askYesNo(game, shell::kDeploymentYesNo);
 }
 
@@ -175,8 +175,8 @@ void deployGroup(Game& game, const SisterGroup& group) {
     placeGroup(game, group, cell, heading);
     showResult(game, group);
     if (confirmPlacement(game)) return;
-    game.screen.fillBox(480, 150, 608, 274, 0);
-    drawGroup(game, group, 0);
+    game.screen.fillBox(480, 150, 608, 274, screen::kDrawingBlack);
+    drawGroup(game, group, screen::kDrawingBlack);
   }
 }
 

@@ -20,9 +20,9 @@ void chooseNavyNation(Game& game, int side) {
   drawNationGrid(game);
   s.blanks(20, 5, 50);
   if (side == kBlue) {
-    s.printAt(30, 5, 5, "BLUE NAVY の国籍は ?");
+    s.printAt(30, 5, screen::kTextCyan, "BLUE NAVY の国籍は ?");
   } else {
-    s.printAt(30, 5, 3, "RED  NAVY の国籍は ?");
+    s.printAt(30, 5, screen::kTextMagenta, "RED  NAVY の国籍は ?");
   }
   game.battle.sides[side].sideNation = waitForNation(game);
 }
@@ -42,18 +42,18 @@ void chooseShipCount(Game& game, int side) {
   screen::Surface& s = game.screen;
   engine::SideState& navy = game.battle.sides[side];
   s.clear();
-  if (!game.builder.mixedNations[side]) s.printAt(30, 3, 7, shipdb::nationName(game, navy.sideNation) + "海軍");
+  if (!game.builder.mixedNations[side]) s.printAt(30, 3, screen::kTextWhite, shipdb::nationName(game, navy.sideNation) + "海軍");
   for (int i = 0; i < engine::kMaxShips; ++i) {
     int column = i % 10, row = i / 10;
     labelledBox(game, 98 + 46 * column, 166 + 46 * row, 142 + 46 * column, 202 + 46 * row,
                 88 + 46 * column + (i < 9 ? 9 : 0), 176 + 46 * row, screen::scaledNumberText(i + 1), 2, 1);
   }
   if (side == kBlue) {
-    s.printAt(24, 6, 5, "BLUE ");
+    s.printAt(24, 6, screen::kTextCyan, "BLUE ");
   } else {
-    s.printAt(24, 6, 3, "RED  ");
+    s.printAt(24, 6, screen::kTextMagenta, "RED  ");
   }
-  s.setTextColour(6);
+  s.setTextColour(screen::kTextYellow);
   s.print(" NAVY の戦艦は何隻 ?");
   int count = shell::waitForChoice(game, shipCountAt);
   navy.scenarioShipCount = count;
@@ -87,12 +87,12 @@ std::optional<int> shipCountAt(int x, int y) {
 void chooseEra(Game& game) {
   screen::Surface& s = game.screen;
   s.clear();
-  s.setTextColour(6);
+  s.setTextColour(screen::kTextYellow);
   for (int k = 0; k < 6; ++k) {
     s.button(240, 192 + 36 * k, 392, 222 + 36 * k);
-    s.printAt(34, 11 + 2 * k, 6, shipdb::eraLabel(k + 1));
+    s.printAt(34, 11 + 2 * k, screen::kTextYellow, shipdb::eraLabel(k + 1));
   }
-  s.printAt(30, 6, 6, "年代はいつですか ?");
+  s.printAt(30, 6, screen::kTextYellow, "年代はいつですか ?");
   game.battle.era = shell::waitForChoice(game, eraAt);
   s.clear();
 }
@@ -100,11 +100,11 @@ void chooseEra(Game& game) {
 void composeNavy(Game& game, int side) {
   screen::Surface& s = game.screen;
   if (side == kBlue) {
-    s.printAt(24, 8, 5, "BLUE");
+    s.printAt(24, 8, screen::kTextCyan, "BLUE");
   } else {
-    s.printAt(24, 8, 3, "RED ");
+    s.printAt(24, 8, screen::kTextMagenta, "RED ");
   }
-  s.setTextColour(6);
+  s.setTextColour(screen::kTextYellow);
   s.print(" NAVY はすべて同国籍 ?");
   bool oneNation = shell::askYesNo(game, shell::kQuestionYesNo);
   game.builder.mixedNations[side] = !oneNation;
@@ -117,10 +117,10 @@ void askCustomRatings(Game& game, int side) {
   game.builder.fleetCounter[side] = 0;
   s.clear();
   writeTotalsLine(game, side);
-  s.printAt(20, 6, 6, "各艦の能力は自分で決めますか ?");
+  s.printAt(20, 6, screen::kTextYellow, "各艦の能力は自分で決めますか ?");
   game.builder.customRatings[side] = shell::askYesNo(game, shell::kQuestionYesNo);
   s.blanks(20, 6, 56);
-  s.fillBox(190, 214, 470, 268, 0);
+  s.fillBox(190, 214, 470, 268, screen::kDrawingBlack);
 }
 
 }  // namespace kestra::builder

@@ -25,15 +25,15 @@ void joinLatestFleet(Game& game, const SisterGroup& group) {
 void startFleet(Game& game, const SisterGroup& group) {
   screen::Surface& s = game.screen;
   engine::SideState& navy = game.battle.sides[group.side];
-  s.fillBox(189, 163, 319, 299, 0);
-  s.printAt(18, 5, 6, " 登場 ターン は ?");
+  s.fillBox(189, 163, 319, 299, screen::kDrawingBlack);
+  s.printAt(18, 5, screen::kTextYellow, " 登場 ターン は ?");
   for (int i = 0; i < 20; ++i) {
     int column = i / 7, row = i % 7;
     labelledBox(game, 220 + 48 * column, 116 + 46 * row, 264 + 48 * column, 152 + 46 * row,
                 210 + 48 * column + (i < 9 ? 9 : 0), 126 + 46 * row, screen::scaledNumberText(i + 1), 2, 1);
   }
   int turn = shell::waitForChoice(game, entryTurnAt);
-  s.fillBox(220, 116, 360, 428, 0);
+  s.fillBox(220, 116, 360, 428, screen::kDrawingBlack);
   int& fleet = game.builder.fleetCounter[group.side];
   int& position = game.builder.positionCounter[group.side];
   ++fleet;
@@ -58,10 +58,10 @@ std::optional<int> entryTurnAt(int x, int y) {
 
 void assignFleet(Game& game, const SisterGroup& group) {
   if (group.first > 1) {
-    game.screen.printAt(15, 5, 6, " は 艦隊旗艦ですか ?");
+    game.screen.printAt(15, 5, screen::kTextYellow, " は 艦隊旗艦ですか ?");
     if (!shell::askYesNo(game, shell::kNamingYesNo)) {
       joinLatestFleet(game, group);
-      game.screen.fillBox(189, 163, 319, 299, 0);
+      game.screen.fillBox(189, 163, 319, 299, screen::kDrawingBlack);
       return;
     }
   }

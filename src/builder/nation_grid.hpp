@@ -9,7 +9,7 @@ struct Game;
 
 namespace kestra::builder {
 
-// 13 boxes in two columns, each with nationName + "海軍" in text colour 6.
+// 13 boxes in two columns, each with nationName + "海軍" in yellow.
 void drawNationGrid(Game& game);
 
 // The nation code a click chooses; nothing outside the boxes' rows, in the

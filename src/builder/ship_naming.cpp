@@ -19,12 +19,12 @@ void pickOwnNames(Game& game, const SisterGroup& group, int maxSisters) {
     labelledBox(game, 20, 126 + 30 * k, 200, 152 + 30 * k, 30, 130 + 30 * k,
                 shipdb::classShipName(game, group.classGroup, group.classNumber, k), 1, 1);
   for (int ship = group.first, given = 1; ship <= group.last(); ++ship, ++given) {
-    s.printAt(7, 5, 6, screen::rightAligned(ship, 2) + " 番艦 の 艦名は ?                 ");
+    s.printAt(7, 5, screen::kTextYellow, screen::rightAligned(ship, 2) + " 番艦 の 艦名は ?                 ");
     int k = shell::waitForChoice(game, [&](int x, int y) { return nameBoxAt(x, y, maxSisters); });
     navy.shipName[ship] = shipdb::classShipName(game, group.classGroup, group.classNumber, k);
-    s.printAt(27, given + 8, 6, screen::rightAligned(given, 2) + " " + navy.shipName[ship]);
+    s.printAt(27, given + 8, screen::kTextYellow, screen::rightAligned(given, 2) + " " + navy.shipName[ship]);
   }
-  s.fillBox(20, 156, 200, 392, 0);
+  s.fillBox(20, 156, 200, 392, screen::kDrawingBlack);
 }
 
 }  // namespace
@@ -40,9 +40,9 @@ void nameShips(Game& game, const SisterGroup& group) {
   screen::Surface& s = game.screen;
   engine::SideState& navy = game.battle.sides[group.side];
   int maxSisters = shipdb::classRecord(game, group.classGroup, group.classNumber).maxSisters;
-  s.printAt(15, 5, 6, "の 艦名は自分で決めますか ?");
+  s.printAt(15, 5, screen::kTextYellow, "の 艦名は自分で決めますか ?");
   bool ownNames = shell::askYesNo(game, shell::kNamingYesNo);
-  s.fillBox(189, 163, 319, 299, 0);
+  s.fillBox(189, 163, 319, 299, screen::kDrawingBlack);
   if (ownNames) {
     pickOwnNames(game, group, maxSisters);
   } else {

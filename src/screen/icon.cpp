@@ -6,8 +6,8 @@ namespace kestra::screen {
 
 namespace {
 
-constexpr int kIconBackground = 2;  // navy
-constexpr int kIconGlyphColour = 13;  // yellow, as the title's buttons' labels
+constexpr int kIconBackground = kDrawingDarkBlue;
+constexpr int kIconGlyphColour = kDrawingYellow;  // as the title's buttons' labels
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the game needs from the machine: input events, presenting the surface,
-// pauses and clocks. Two backends: the SDL window and the scripted platform.
+// pauses and clocks. Three backends: the SDL window, the browser page and the
+// scripted platform.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +52,11 @@ class Platform {
   virtual LocalTime localTime() = 0;
   // A monotonic clock in milliseconds.
   virtual std::int64_t nowMs() = 0;
+
+  // The game has written a scenario file. Where files are kept somewhere
+  // else than where they are written (the browser page's store), the
+  // platform keeps them there before it returns.
+  virtual void filesChanged() {}
 };
 
 }  // namespace kestra::screen

@@ -34,11 +34,13 @@ class ScriptedPlatform : public Platform {
   void pause(const Surface& surface, int units) override;
   LocalTime localTime() override { return startTime_; }
   std::int64_t nowMs() override { return clockMs_; }
+  void filesChanged() override { ++filesChangedCount_; }
 
   // Virtual time that pauses have taken, and how many pauses there were.
   std::int64_t clockMs() const { return clockMs_; }
   int pauseCount() const { return pauseCount_; }
   int presentCount() const { return presentCount_; }
+  int filesChangedCount() const { return filesChangedCount_; }
   // Runs after every pause; tests use it to watch what the screen shows then.
   std::function<void(const Surface&, int units)> onPause;
   // Runs at every look for events without a wait; the tools' watchdog uses it.
@@ -50,6 +52,7 @@ class ScriptedPlatform : public Platform {
   std::int64_t clockMs_ = 0;
   int pauseCount_ = 0;
   int presentCount_ = 0;
+  int filesChangedCount_ = 0;
 };
 
 }  // namespace kestra::screen

@@ -12,14 +12,13 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "screen/icon.hpp"
+#include "screen/real_time.hpp"
 #include "screen/window_scaling.hpp"
 #include "screen/window_settings.hpp"
 
@@ -32,13 +31,6 @@ constexpr std::string_view kInvisibleDrivers[] = {"offscreen", "dummy"};
 // Rows scaled at a time on their way to the window, to keep the scratch buffer small.
 constexpr int kRowsPerChunk = 64;
 constexpr int kWindowIconSize = 64;
-// Pauses that follow each other this closely run deadline to deadline.
-constexpr std::int64_t kPauseChainUs = 50'000;
-
-std::int64_t steadyUs() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 [[noreturn]] void sdlFailure(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
@@ -269,7 +261,7 @@ void SdlPlatform::present(const Surface& surface) { window_->show(surface); }
 
 std::optional<InputEvent> SdlPlatform::nextSdlEvent(int timeoutMs) {
   SDL_Event e;
-  std::int64_t deadline = timeoutMs > 0 ? steadyUs() + std::int64_t{timeoutMs} * 1000 : 0;
+  std::int64_t deadline = timeoutMs > 0 ? steadyMicroseconds() + std::int64_t{timeoutMs} * 1000 : 0;
   for (;;) {
     int got;
     if (timeoutMs < 0) {
@@ -278,14 +270,14 @@ std::optional<InputEvent> SdlPlatform::nextSdlEvent(int timeoutMs) {
       // The game polls at every step of its busy work: the OS is asked only
       // when a few milliseconds have passed, which keeps each poll cheap;
       // what SDL already holds is taken at once.
-      std::int64_t now = steadyUs();
+      std::int64_t now = steadyMicroseconds();
       if (now - lastPumpUs_ >= kPumpIntervalUs) {
         SDL_PumpEvents();
         lastPumpUs_ = now;
       }
       got = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
     } else {
-      std::int64_t leftUs = deadline - steadyUs();
+      std::int64_t leftUs = deadline - steadyMicroseconds();
       if (leftUs <= 0) return std::nullopt;
       got = SDL_WaitEventTimeout(&e, static_cast<int>((leftUs + 999) / 1000));
     }
@@ -320,7 +312,7 @@ std::optional<InputEvent> SdlPlatform::nextSdlEvent(int timeoutMs) {
       default:
         break;
     }
-    if (timeoutMs > 0 && steadyUs() >= deadline) return std::nullopt;
+    if (timeoutMs > 0 && steadyMicroseconds() >= deadline) return std::nullopt;
   }
 }
 
@@ -344,16 +336,10 @@ std::optional<InputEvent> SdlPlatform::pollEvent() {
 }
 
 void SdlPlatform::pause(const Surface& surface, int units) {
-  // Deadline-based: a pause that follows the last one closely starts at that
-  // one's deadline, so a long run of pauses does not drift; presenting the
-  // surface is part of the pause.
-  std::int64_t now = steadyUs();
-  present(surface);
-  std::int64_t start = (lastDeadlineUs_ >= 0 && now - lastDeadlineUs_ < kPauseChainUs) ? lastDeadlineUs_ : now;
-  std::int64_t deadline = start + std::int64_t{units} * 10'000;
-  lastDeadlineUs_ = deadline;
+  std::int64_t deadline = deadlines_.next(steadyMicroseconds(), units);
+  present(surface);  // part of the pause
   for (;;) {
-    std::int64_t leftUs = deadline - steadyUs();
+    std::int64_t leftUs = deadline - steadyMicroseconds();
     if (leftUs <= 0) break;
     auto e = nextSdlEvent(static_cast<int>((leftUs + 999) / 1000));
     if (!e) continue;
@@ -363,13 +349,8 @@ void SdlPlatform::pause(const Surface& surface, int units) {
   }
 }
 
-LocalTime SdlPlatform::localTime() {
-  std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return {local.tm_hour, local.tm_min, local.tm_sec};
-}
+LocalTime SdlPlatform::localTime() { return machineLocalTime(); }
 
-std::int64_t SdlPlatform::nowMs() { return steadyUs() / 1000; }
+std::int64_t SdlPlatform::nowMs() { return steadyMicroseconds() / 1000; }
 
 }  // namespace kestra::screen

@@ -210,8 +210,8 @@ void Surface::outlineBox(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void Surface::button(int x1, int y1, int x2, int y2) {
-  outlineBox(x1, y1, x2, y2, 15);
-  fillBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 1);
+  outlineBox(x1, y1, x2, y2, kDrawingWhite);
+  fillBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kDrawingGrey);
 }
 
 void Surface::line(int x1, int y1, int x2, int y2, int colour) {

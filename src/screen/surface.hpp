@@ -59,7 +59,7 @@ class Surface {
   // Scaled text with a transparent background; each cell becomes 8*mx by 18*my pixels.
   void scaledText(int x, int y, std::string_view text, int mx, int my, int colour);
 
-  // A button: outline in colour 15, the inside filled one pixel in with colour 1.
+  // A button: outlined in white, the inside filled one pixel in with grey.
   void button(int x1, int y1, int x2, int y2);
 
   // The pixels as shown, every printed cell painted.
@@ -105,7 +105,7 @@ class Surface {
   std::array<TextCell, kTextColumns * kTextRows> cells_{};
   int column_ = 0;
   int row_ = 0;
-  int textColour_ = 7;
+  int textColour_ = kTextWhite;
 };
 
 }  // namespace kestra::screen

@@ -39,7 +39,7 @@ constexpr int kHitPercent[13] = {0, 0, 3, 8, 17, 28, 42, 58, 72, 83, 92, 97, 100
 void buildScenario(Game& game) {
   screen::Surface& s = game.screen;
   for (int row : {9, 13, 15, 17, 19}) s.blanks(27, row, 30);
-  s.printAt(31, 22, 5, "  お待ちください");
+  s.printAt(31, 22, screen::kTextCyan, "  お待ちください");
   // Shown while the tables are made ready; the builder's first screen clears it.
   game.platform->present(s);
   if (!shipdb::classTablesReady(game)) shipdb::prepareClassTables(game);
@@ -53,7 +53,7 @@ void showStartupNotice(Game& game) {
   screen::Surface& s = game.screen;
   int row = kFirstRow;
   for (const std::string& line : game.shell.startupNotice) {
-    s.printAt(kColumn, row, 6, line);
+    s.printAt(kColumn, row, screen::kTextYellow, line);
     row += kRowPitch;
   }
   game.shell.clickPromptPos = kPromptPos;
@@ -75,10 +75,10 @@ void runFrom(Game& game, Place place) {
 
 void drawTitle(Game& game) {
   screen::Surface& s = game.screen;
-  s.scaledText(220, 8, "Ｋ  Ｅ  Ｓ  Ｔ  Ｒ  Ａ", 2, 2, 15);
-  s.printAt(6, 1, 7, "艦隊砲撃戦ゲーム");
-  s.printAt(34, 4, 7, "KESTRA     for WINDOWS 95");
-  s.printAt(64, 2, 6, "Ver. 2.1");
+  s.scaledText(220, 8, "Ｋ  Ｅ  Ｓ  Ｔ  Ｒ  Ａ", 2, 2, screen::kDrawingWhite);
+  s.printAt(6, 1, screen::kTextWhite, "艦隊砲撃戦ゲーム");
+  s.printAt(34, 4, screen::kTextWhite, "KESTRA     for WINDOWS 95");
+  s.printAt(64, 2, screen::kTextYellow, "Ver. 2.1");
 }
 
 void mainMenu(Game& game) {
@@ -86,9 +86,9 @@ void mainMenu(Game& game) {
   drawTitle(game);
   for (const MenuButton& b : kMenuButtons) {
     s.button(204, b.top, 436, b.top + 45);
-    s.printAt(b.labelColumn, b.labelRow, 6, b.label);
+    s.printAt(b.labelColumn, b.labelRow, screen::kTextYellow, b.label);
   }
-  s.scaledText(260, 405, "Click Left Button", 1, 1, 13);
+  s.scaledText(260, 405, "Click Left Button", 1, 1, screen::kDrawingYellow);
   int choice = waitForChoice(game, [](int x, int y) -> std::optional<int> {
     if (x < 204 || x > 436) return std::nullopt;
     for (int i = 0; i < 4; ++i)
@@ -147,7 +147,8 @@ int startProgram(Game& game) {
     } catch (const ProgramEnd& end) {
       return end.status;
     } catch (const std::exception& failure) {
-      // An internal failure halts with a code of its own, as the game did.
+      // An internal failure halts through the error handler like any other
+      // error, with a code of its own.
       int code = dynamic_cast<const std::out_of_range*>(&failure) ? kIndexOutOfRange : kInternalError;
       try {
         haltProgram(game, code);

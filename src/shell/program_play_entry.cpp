@@ -10,8 +10,9 @@ namespace kestra::shell {
 namespace {
 
 // A scenario from a file replaces the one in memory, and with it the fire
-// record that tells battle setup earlier settings exist.
-void loadAndSetUp(Game& game) {
+// record that tells battle setup earlier settings exist. The load picker can
+// continue elsewhere.
+void loadAndSetUpOrContinueElsewhere(Game& game) {
   storage::loadScenario(game);
   game.battle.sides[engine::kBlue].sideFires = false;
   setup::battleSetup(game);
@@ -23,7 +24,7 @@ void playEntry(Game& game) {
   game.screen.clear();
   // A scenario is in memory once RED's ship 1 has a firepower.
   if (game.battle.sides[engine::kRed].ships[1].firepower == 0) {
-    loadAndSetUp(game);
+    loadAndSetUpOrContinueElsewhere(game);
     return;
   }
   // The question keeps the text colour the menu left.
@@ -33,7 +34,7 @@ void playEntry(Game& game) {
     setup::battleSetup(game);
     return;
   }
-  loadAndSetUp(game);
+  loadAndSetUpOrContinueElsewhere(game);
 }
 
 }  // namespace kestra::shell

@@ -31,7 +31,7 @@ bool waitForKeyOrPress(Game& game, int ms) {
 void drawLabelledButton(Game& game, const Rect& r, std::string_view label, int labelWidth) {
   drawButton(game, r);
   int width = r.right - r.left;
-  game.screen.scaledText(r.left + (width - labelWidth) / 2, r.top + 9, label, 2, 2, 13);
+  game.screen.scaledText(r.left + (width - labelWidth) / 2, r.top + 9, label, 2, 2, screen::kDrawingYellow);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void waitForClick(Game& game) {
   int row = game.shell.clickPromptPos.row - 1;
   game.shell.waitTakesAnyPress = true;
   for (;;) {
-    game.screen.printAt(column, row, 4, "Click Left Button");
+    game.screen.printAt(column, row, screen::kTextGreen, "Click Left Button");
     if (waitForKeyOrPress(game, kPromptVisibleMs)) break;
     game.screen.blanks(column, row, 17);
     if (waitForKeyOrPress(game, kPromptHiddenMs)) break;
@@ -84,15 +84,15 @@ void displayTimeDialog(Game& game, bool openedByKey) {
   // the routine it interrupted goes on printing where it was.
   // The copy is large, so it lives on the heap rather than the stack.
   const auto covered = std::make_unique<const screen::Surface>(s);
-  if (openedByKey) s.fillBox(34, 62, 622, 220, 0);
-  s.scaledText(184, 62, "戦闘状況の表示時間は ?", 1, 1, 15);
+  if (openedByKey) s.fillBox(34, 62, 622, 220, screen::kDrawingBlack);
+  s.scaledText(184, 62, "戦闘状況の表示時間は ?", 1, 1, screen::kDrawingWhite);
   for (int i = 0; i <= 9; ++i) {
-    s.outlineBox(60 * i + 34, 104, 60 * i + 82, 152, 15);
-    s.fillBox(60 * i + 35, 105, 60 * i + 81, 151, 1);
-    s.scaledText(60 * i + 10, 110, screen::scaledNumberText(i), 4, 2, 13);
+    s.outlineBox(60 * i + 34, 104, 60 * i + 82, 152, screen::kDrawingWhite);
+    s.fillBox(60 * i + 35, 105, 60 * i + 81, 151, screen::kDrawingGrey);
+    s.scaledText(60 * i + 10, 110, screen::scaledNumberText(i), 4, 2, screen::kDrawingYellow);
   }
-  s.scaledText(174, 162, "（ ９では Click するまで継続表示 ）", 1, 1, 13);
-  s.printAt(30, 11, 6, "現在 ");
+  s.scaledText(174, 162, "（ ９では Click するまで継続表示 ）", 1, 1, screen::kDrawingYellow);
+  s.printAt(30, 11, screen::kTextYellow, "現在 ");
   s.printNumber(game.shell.displayTime);
   // The accepted band is wider than the buttons: presses between buttons count
   // for the 60-pixel band [28 + 60i, 87 + 60i] that holds them.
@@ -105,8 +105,8 @@ void displayTimeDialog(Game& game, bool openedByKey) {
     s = *covered;
   } else {
     for (int i = 0; i <= 9; ++i)
-      if (i != game.shell.displayTime) s.fillBox(60 * i + 34, 104, 60 * i + 82, 152, 0);
-    if (game.shell.displayTime < 9) s.fillBox(174, 162, 600, 180, 0);
+      if (i != game.shell.displayTime) s.fillBox(60 * i + 34, 104, 60 * i + 82, 152, screen::kDrawingBlack);
+    if (game.shell.displayTime < 9) s.fillBox(174, 162, 600, 180, screen::kDrawingBlack);
   }
   game.shell.inTimeDialog = false;
 }

@@ -27,7 +27,7 @@ inline constexpr YesNoPair kDeploymentYesNo{{480, 150, 608, 204}, {480, 220, 608
 inline constexpr YesNoPair kOptionYesNo{{190, 334, 318, 388}, {342, 334, 470, 388}};
 inline constexpr YesNoPair kParameterYesNo{{290, 79, 418, 133}, {442, 79, 570, 133}};
 
-// Draws a button: outline in drawing colour 15, inside filled in colour 1.
+// Draws a button: outlined in white, the inside filled in grey.
 void drawButton(Game& game, const Rect& r);
 
 // Draws the pair (YES then NO) and waits for a press inside one of them.

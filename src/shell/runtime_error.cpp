@@ -26,14 +26,14 @@ void haltProgram(Game& game, int errorCode) {
   game.shell.functionKeyEnabled = false;
   s.locate(30, 22);
   s.printNumber(errorCode);
-  s.printAt(24, 23, 6, "中断しました 任意のキーを押してください");
+  s.printAt(24, 23, screen::kTextYellow, "中断しました 任意のキーを押してください");
   game.shell.keyPending = false;
   game.shell.leftPressEnabled = false;
   while (!game.shell.keyPending) {
     if (auto event = game.platform->waitEvent(game.screen, std::nullopt)) handleEvent(game, *event);
   }
   s.clear();
-  s.setTextColour(7);
+  s.setTextColour(screen::kTextWhite);
   throw ProgramEnd{kHaltExitStatus};
 }
 
@@ -43,7 +43,7 @@ void onRuntimeError(Game& game, int e, FileStage stage) {
   screen::Surface& s = game.screen;
   // Files are closed by their owners as the failure unwinds to here.
   s.locate(24, 23);
-  s.setTextColour(6);
+  s.setTextColour(screen::kTextYellow);
   if (e == kWrongDevice || (e == kDriveNotReady && stage == FileStage::ReadingChosenFile))
     showAndContinue(game, "ＤＩＳＫがセットされてません", Place::SaveQuestion);
   if (e == kDriveNotReady && stage == FileStage::ProbingLoadSlots) {
@@ -52,17 +52,17 @@ void onRuntimeError(Game& game, int e, FileStage stage) {
   }
   if (e == kDiskFull) showAndContinue(game, "ＤＩＳＫにスペースがないです", Place::SaveQuestion);
   if (e == kFileNotFound && stage == FileStage::ReadingChosenFile) {
-    s.printAt(24, 6, 3, "");
+    s.printAt(24, 6, screen::kTextMagenta, "");
     showAndContinue(game, "その名のシナリオはありません", Place::LoadPickerQuestion);
   }
   if (e == kWriteProtected) showAndContinue(game, "ＤＩＳＫが書き込み禁止です　", Place::SaveQuestion);
   if (e == kFileExists) {
-    s.printAt(20, 6, 6, "");
+    s.printAt(20, 6, screen::kTextYellow, "");
     showAndContinue(game, "その名のシナリオはすでに存在しています", Place::SavePickerStart);
   }
   // A damaged file is refused whole, and the scenario in memory stays.
   if (e == kDamagedScenario && stage == FileStage::ReadingChosenFile) {
-    s.printAt(24, 6, 3, "");
+    s.printAt(24, 6, screen::kTextMagenta, "");
     showAndContinue(game, "シナリオデータが壊れています", Place::LoadPickerQuestion);
   }
   haltProgram(game, e);

@@ -9,7 +9,7 @@ namespace kestra::shipdb {
 
 namespace {
 
-constexpr int kItemColour = 7;
+constexpr int kItemColour = screen::kTextWhite;
 
 // A completion year: a bracketed year has its empty bracket drawn first and
 // the digits written over its inside; year 0 shows nothing.
@@ -21,7 +21,7 @@ void printYear(Game& game, int row, int year) {
 void showPage(Game& game, int group) {
   screen::Surface& s = game.screen;
   s.clear();
-  s.printAt(25, 0, 6, "竣工年度  砲撃 貫通 耐久 舷側 甲板 速力   国籍");
+  s.printAt(25, 0, screen::kTextYellow, "竣工年度  砲撃 貫通 耐久 舷側 甲板 速力   国籍");
   for (int c = 1; c <= kClassesPerGroup; ++c) s.printAt(0, c, kItemColour, displayLabel(group, c));
   // Item by item down the page, as the columns fill on screen.
   for (int c = 1; c <= kClassesPerGroup; ++c) printYear(game, c, classDisplay(group, c).year);

@@ -63,10 +63,10 @@ std::optional<std::string> builtInScenarioTitle(char slotLetter) {
 void showScenarioCatalogue(Game& game) {
   screen::Surface& s = game.screen;
   s.clear();
-  s.printAt(9, 0, 7, "シナリオ名　 　年代　    　海戦名称");
-  for (const CatalogueLine& line : kLines) s.printAt(line.column, line.row, 6, line.text);
+  s.printAt(9, 0, screen::kTextWhite, "シナリオ名　 　年代　    　海戦名称");
+  for (const CatalogueLine& line : kLines) s.printAt(line.column, line.row, screen::kTextYellow, line.text);
   // Between the historical and the hypothetical battles, across the empty row 12.
-  s.outlineBox(1, 224, 639, 226, 7);
+  s.outlineBox(1, 224, 639, 226, screen::kDrawingMagenta);
   game.shell.clickPromptPos = {54, 1};
   shell::waitForClick(game);
   s.clear();

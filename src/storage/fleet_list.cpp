@@ -18,7 +18,7 @@ void showFleetList(Game& game, int side) {
   const engine::SideState& navy = game.battle.sides[side];
   s.clear();
   s.locate(0, 0);
-  s.setTextColour(6);
+  s.setTextColour(screen::kTextYellow);
   s.printLine("所属艦隊 艦名 砲撃 貫通 耐久 舷側 甲板 移動 登場ターン");
   for (int i = 1; i <= navy.shipCount; ++i) {
     const engine::ShipRecord& ship = navy.ships[i];
@@ -28,12 +28,12 @@ void showFleetList(Game& game, int side) {
     int row = i <= 23 ? i : i - 23;
     int fleet = engine::fleetNumber(ship);
     numberAt(s, base, row, 7 - (fleet - 1) % 7, fleet);
-    s.printAt(base + 3, row, 6, navy.shipName[i]);
+    s.printAt(base + 3, row, screen::kTextYellow, navy.shipName[i]);
     // The five ratings are stored one below what the player sees.
     for (int rating = 1; rating <= 5; ++rating)
-      numberAt(s, base + 15 + 3 * rating, row, 6, ship.*engine::kShownRatings[rating - 1] + 1);
-    numberAt(s, base + 33, row, 6, ship.movement);
-    numberAt(s, base + 36, row, 6, ship.entryTurn);
+      numberAt(s, base + 15 + 3 * rating, row, screen::kTextYellow, ship.*engine::kShownRatings[rating - 1] + 1);
+    numberAt(s, base + 33, row, screen::kTextYellow, ship.movement);
+    numberAt(s, base + 36, row, screen::kTextYellow, ship.entryTurn);
   }
   // The list stays until a press; the display time stays 9 afterwards.
   game.shell.displayTime = 9;

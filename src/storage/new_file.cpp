@@ -144,7 +144,10 @@ struct Placing {
   int error = 0;
 };
 
-bool refusedByFileSystem(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM; }
+// EMLINK: a file that can have no second link at all, as in the browser's file system.
+bool refusedByFileSystem(int error) {
+  return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM || error == EMLINK;
+}
 
 Placing placeTemporary(PlacingWay way, const std::string& temporary, const std::string& path,
                        const NewFileOptions& options) {

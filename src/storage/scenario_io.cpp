@@ -56,6 +56,7 @@ void saveScenario(Game& game, const NewFileOptions& options) {
       if (slot == kBackButton) throw ContinueAt{Place::SaveQuestion};
       int error = storeSlot(game.workingDirectory, slot, encodeScenario(scenarioInMemory(game)), options);
       if (error == 0) {
+        game.platform->filesChanged();
         game.screen.blanks(10, 3, 50);
         game.screen.blanks(10, 6, 50);
         return;

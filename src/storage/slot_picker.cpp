@@ -26,21 +26,21 @@ bool holdsFileOrContinuesElsewhere(Game& game, int slot, shell::FileStage stage)
 void drawSlotPicker(Game& game, const PickerVariant& variant) {
   screen::Surface& s = game.screen;
   s.clear();
-  s.printAt(variant.headingColumn, 3, 6, variant.heading);
+  s.printAt(variant.headingColumn, 3, screen::kTextYellow, variant.heading);
   for (int slot = 0; slot < kFileSlots; ++slot) {
     bool framed = holdsFileOrContinuesElsewhere(game, slot, variant.probeStage) == variant.framesOccupied;
     int x = slotLeft(slot), y = slotTop(slot);
     if (framed) s.button(x, y, x + 44, y + 36);
-    s.scaledText(x + 15, y + 10, std::string(1, slotChar(slot)), 2, 1, framed ? 13 : 5);
+    s.scaledText(x + 15, y + 10, std::string(1, slotChar(slot)), 2, 1, framed ? screen::kDrawingYellow : screen::kDrawingRed);
   }
   s.button(slotLeft(kBackButton), slotTop(kBackButton), slotLeft(kBackButton) + 44, slotTop(kBackButton) + 36);
-  s.scaledText(511, 314, "戻る", 1, 1, 13);
+  s.scaledText(511, 314, "戻る", 1, 1, screen::kDrawingYellow);
   askSlotName(game);
 }
 
 void askSlotName(Game& game) {
   game.screen.blanks(10, 6, 60);
-  game.screen.printAt(32, 6, 7, "シナリオ名は ?");
+  game.screen.printAt(32, 6, screen::kTextWhite, "シナリオ名は ?");
 }
 
 std::optional<int> slotAt(int x, int y) {

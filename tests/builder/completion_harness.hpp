@@ -29,12 +29,12 @@ struct CompletionHarness : Harness {
       EXPECT_TRUE(showsText(column, row, text, colour)) << text;
     });
   }
-  void expectSaveQuestion() { expectShown(12, 8, "ＤＡＴＡをＳＡＶＥしますか ?", 6); }
-  void expectMenuQuestion() { expectShown(20, 8, "ＭＥＮＵに戻りますか ?", 6); }
-  void expectSavePicker() { expectShown(18, 3, "シナリオデータをディスクに書き込みます", 6); }
-  void expectLoadPicker() { expectShown(24, 3, "シナリオデータを読み込みます", 6); }
+  void expectSaveQuestion() { expectShown(12, 8, "ＤＡＴＡをＳＡＶＥしますか ?", screen::kTextYellow); }
+  void expectMenuQuestion() { expectShown(20, 8, "ＭＥＮＵに戻りますか ?", screen::kTextYellow); }
+  void expectSavePicker() { expectShown(18, 3, "シナリオデータをディスクに書き込みます", screen::kTextYellow); }
+  void expectLoadPicker() { expectShown(24, 3, "シナリオデータを読み込みます", screen::kTextYellow); }
   // Battle setup opens with the control-mode question.
-  void expectBattleSetup() { expectShown(28, 2, "操作はどれにしますか ?", 7); }
+  void expectBattleSetup() { expectShown(28, 2, "操作はどれにしますか ?", screen::kTextWhite); }
   // Loads the file of slot 19 past both fleet lists; battle setup then opens
   // with BLUE's fire record cleared.
   void loadSlot19IntoBattleSetup() {

@@ -22,7 +22,7 @@ TEST(BuilderCompletion, NoSaveAndBackToTheMenu) {
   auto out = h.runIt(builderCompletion);
   EXPECT_FALSE(out.exhausted);
   EXPECT_FALSE(out.place.has_value());
-  EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, 0), 640 * 432) << "screen cleared";
+  EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, screen::kDrawingBlack), 640 * 432) << "screen cleared";
   EXPECT_TRUE(h.dir.names().empty());
   EXPECT_GT(h.game.battle.sides[1].ships[1].firepower, 0) << "the scenario stays in memory";
 }
@@ -65,7 +65,7 @@ TEST(BuilderCompletion, ADirectoryThatCannotBeUsedShowsItsMessageAndAsksAgain) {
   h.game.workingDirectory = h.dir.file("gone");
   h.game.shell.displayTime = 9;
   h.yes();
-  h.expectShown(24, 23, "ＤＩＳＫがセットされてません", 6);
+  h.expectShown(24, 23, "ＤＩＳＫがセットされてません", screen::kTextYellow);
   h.key();
   h.expectSaveQuestion();
   h.no();

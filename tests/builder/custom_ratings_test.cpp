@@ -57,7 +57,7 @@ TEST(CustomRatings, FirstBoxOfEveryDialogueGivesTheLowestSteps) {
     EXPECT_EQ(r.movement, 2);
   }
   EXPECT_EQ(h.game.battle.sides[0].ships[3].firepower, 0) << "only the group's ships";
-  EXPECT_EQ(h.game.screen.at(102, 147), 0) << "movement boxes erased";
+  EXPECT_EQ(h.game.screen.at(102, 147), screen::kDrawingBlack) << "movement boxes erased";
 }
 
 TEST(CustomRatings, ClicksInEachDialogueChooseAStepOrAreIgnored) {
@@ -101,17 +101,17 @@ TEST(CustomRatings, FirepowerDialogueShowsTheScaleAndTheShip) {
   bool looked = false;
   lookAtDialogue(h, group, 0, [&](const screen::Surface& s) {
     looked = true;
-    EXPECT_TRUE(h.showsText(6, 7, "2        -11999    12inch X  8 = 13824", 6));
-    EXPECT_TRUE(h.showsText(6, 14, "9   48000-53999    15     X 10 = 33750", 6));
-    EXPECT_TRUE(h.showsText(5, 15, "10   54000-59999    15     X 12 = 40500", 6));
-    EXPECT_TRUE(h.showsText(5, 20, "15   84000-         20     X  6 = 48000", 6));
-    EXPECT_TRUE(h.showsText(9, 22, "口径(インチ)Ｘ口径Ｘ口径Ｘ門数", 6));
-    EXPECT_TRUE(h.showsText(5, 23, "(砲身長や時代を考慮して増減して下さい)", 6));
-    EXPECT_TRUE(h.showsText(7, 4, " 1 番艦 の ", 6));
-    EXPECT_TRUE(h.showsText(7, 5, "(大和)", 6));
-    EXPECT_TRUE(h.showsText(18, 4, "主砲砲撃力 は ?             ", 6));
-    EXPECT_EQ(s.at(28, 126), 15);
-    EXPECT_EQ(s.at(28, 377), 15) << "box 14; the lines cover the boxes right of x = 40";
+    EXPECT_TRUE(h.showsText(6, 7, "2        -11999    12inch X  8 = 13824", screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(6, 14, "9   48000-53999    15     X 10 = 33750", screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(5, 15, "10   54000-59999    15     X 12 = 40500", screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(5, 20, "15   84000-         20     X  6 = 48000", screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(9, 22, "口径(インチ)Ｘ口径Ｘ口径Ｘ門数", screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(5, 23, "(砲身長や時代を考慮して増減して下さい)", screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(7, 4, " 1 番艦 の ", screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(7, 5, "(大和)", screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(18, 4, "主砲砲撃力 は ?             ", screen::kTextYellow));
+    EXPECT_EQ(s.at(28, 126), screen::kDrawingWhite);
+    EXPECT_EQ(s.at(28, 377), screen::kDrawingWhite) << "box 14; the lines cover the boxes right of x = 40";
   });
   EXPECT_TRUE(looked);
 }
@@ -122,15 +122,15 @@ TEST(CustomRatings, PenetrationAndDurabilityDialogues) {
   bool penetration = false, durability = false;
   h.press(kFirstBoxes[0]);
   h.snapshot([&](const screen::Surface& s) {
-    penetration = h.textAt(6, 7, 38) == std::string(38, ' ') && h.showsText(14, 9, "1   ( 8 - 10 inch)", 6) &&
-                  h.showsText(14, 19, "6   (   20   inch)", 6) && h.showsText(18, 4, "主砲貫通力 は ?       ", 6) &&
-                  s.at(102, 157) == 15 && s.at(266, 365) == 15 && s.at(28, 126) == 0;
+    penetration = h.textAt(6, 7, 38) == std::string(38, ' ') && h.showsText(14, 9, "1   ( 8 - 10 inch)", screen::kTextYellow) &&
+                  h.showsText(14, 19, "6   (   20   inch)", screen::kTextYellow) && h.showsText(18, 4, "主砲貫通力 は ?       ", screen::kTextYellow) &&
+                  s.at(102, 157) == screen::kDrawingWhite && s.at(266, 365) == screen::kDrawingWhite && s.at(28, 126) == screen::kDrawingBlack;
   });
   h.press(kFirstBoxes[1]);
   h.snapshot([&](const screen::Surface& s) {
-    durability = h.showsText(18, 4, "船体耐久力 は ?       ", 6) && s.at(94, 158) == 15 && s.at(306, 420) == 15 &&
-                 kestra::test::countPixels(s, 112, 158, 300, 180, 13) > 0 &&
-                 kestra::test::countPixels(s, 104, 398, 300, 420, 13) > 0 &&
+    durability = h.showsText(18, 4, "船体耐久力 は ?       ", screen::kTextYellow) && s.at(94, 158) == screen::kDrawingWhite && s.at(306, 420) == screen::kDrawingWhite &&
+                 kestra::test::countPixels(s, 112, 158, 300, 180, screen::kDrawingYellow) > 0 &&
+                 kestra::test::countPixels(s, 104, 398, 300, 420, screen::kDrawingYellow) > 0 &&
                  h.textAt(14, 9, 18) == std::string(18, ' ');
   });
   EXPECT_TRUE(runRatings(h, group));
@@ -144,19 +144,19 @@ TEST(CustomRatings, BeltBoxesAndDigitsStayForTheDeckAndGoAfterIt) {
   bool belt = false, deck = false, movement = false;
   for (int d = 0; d < 3; ++d) h.press(kFirstBoxes[d]);
   h.snapshot([&](const screen::Surface& s) {
-    belt = h.showsText(22, 9, "１", 6) && h.showsText(22, 19, "６", 6) &&
-           h.showsText(18, 4, "舷側防御力 は  ?      ", 6) && s.at(102, 157) == 15;
+    belt = h.showsText(22, 9, "１", screen::kTextYellow) && h.showsText(22, 19, "６", screen::kTextYellow) &&
+           h.showsText(18, 4, "舷側防御力 は  ?      ", screen::kTextYellow) && s.at(102, 157) == screen::kDrawingWhite;
   });
   h.press(kFirstBoxes[3]);
   h.snapshot([&](const screen::Surface& s) {
-    deck = h.showsText(22, 9, "１", 6) && h.showsText(22, 19, "６", 6) &&
-           h.showsText(18, 4, "甲板防御力 は  ?      ", 6) && s.at(102, 157) == 15 && s.at(266, 365) == 15;
+    deck = h.showsText(22, 9, "１", screen::kTextYellow) && h.showsText(22, 19, "６", screen::kTextYellow) &&
+           h.showsText(18, 4, "甲板防御力 は  ?      ", screen::kTextYellow) && s.at(102, 157) == screen::kDrawingWhite && s.at(266, 365) == screen::kDrawingWhite;
   });
   h.press(kFirstBoxes[4]);
   h.snapshot([&](const screen::Surface& s) {
-    movement = h.showsText(18, 4, "移動力 は ?             ", 6) && h.showsText(14, 9, "2   (10 - 17 knot)", 6) &&
-               h.showsText(14, 18, "5   (31 - 36 knot)", 6) && s.at(102, 147) == 15 && s.at(102, 198) == 0 &&
-               s.at(266, 360) == 0;
+    movement = h.showsText(18, 4, "移動力 は ?             ", screen::kTextYellow) && h.showsText(14, 9, "2   (10 - 17 knot)", screen::kTextYellow) &&
+               h.showsText(14, 18, "5   (31 - 36 knot)", screen::kTextYellow) && s.at(102, 147) == screen::kDrawingWhite && s.at(102, 198) == screen::kDrawingBlack &&
+               s.at(266, 360) == screen::kDrawingBlack;
   });
   EXPECT_TRUE(runRatings(h, group));
   EXPECT_TRUE(belt);
@@ -178,7 +178,7 @@ TEST(CustomRatings, ReferenceColumnShowsTheDatabaseFiguresOverTheYears) {
     SisterGroup group = yamatoGroup(h);
     bool shown = false;
     lookAtDialogue(h, group, l.dialogue, [&](const screen::Surface&) {
-      shown = h.showsText(76, l.classNumber, l.text, 6) && h.textAt(74, 1, 2) == "  ";
+      shown = h.showsText(76, l.classNumber, l.text, screen::kTextYellow) && h.textAt(74, 1, 2) == "  ";
     });
     EXPECT_TRUE(shown) << l.dialogue << " class " << l.classNumber;
   }
@@ -188,9 +188,9 @@ TEST(CustomRatings, ReferenceColumnShowsTheDisplayFiguresOfGermanClass16) {
   BuilderHarness h;
   SisterGroup group = yamatoGroup(h, 4, 3);
   bool firepower = false, penetration = false;
-  h.snapshot([&](const screen::Surface&) { firepower = h.showsText(76, 16, "2", 6) && h.textAt(77, 16, 1) == " "; });
+  h.snapshot([&](const screen::Surface&) { firepower = h.showsText(76, 16, "2", screen::kTextYellow) && h.textAt(77, 16, 1) == " "; });
   h.press(kFirstBoxes[0]);
-  h.snapshot([&](const screen::Surface&) { penetration = h.showsText(76, 16, "2", 6); });
+  h.snapshot([&](const screen::Surface&) { penetration = h.showsText(76, 16, "2", screen::kTextYellow); });
   EXPECT_TRUE(runRatings(h, group));
   EXPECT_TRUE(firepower);
   EXPECT_TRUE(penetration);

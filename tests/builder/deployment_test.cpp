@@ -87,30 +87,30 @@ TEST(DeploymentMap, GridCornerCodesAndTexts) {
   SisterGroup group = newFleet(h, kBlue, 7, 1, 3, 1);
   EXPECT_TRUE(h.run([&](Game& g) { deployGroup(g, group); }));
   const screen::Surface& s = h.game.screen;
-  EXPECT_TRUE(h.showsText(60, 1, "BLUE NAVY      ", 5));
-  EXPECT_TRUE(h.showsText(62, 3, "総計 7 隻", 6));
-  EXPECT_TRUE(h.showsText(58, 6, " 1 番艦の初期位置は ?", 7));
-  EXPECT_TRUE(h.showsText(60, 7, "(SHIP1)", 6));
-  EXPECT_TRUE(h.showsText(60, 12, "SHIP1", 6));
-  EXPECT_TRUE(h.showsText(60, 14, "SHIP3", 6));
+  EXPECT_TRUE(h.showsText(60, 1, "BLUE NAVY      ", screen::kTextCyan));
+  EXPECT_TRUE(h.showsText(62, 3, "総計 7 隻", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(58, 6, " 1 番艦の初期位置は ?", screen::kTextWhite));
+  EXPECT_TRUE(h.showsText(60, 7, "(SHIP1)", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(60, 12, "SHIP1", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(60, 14, "SHIP3", screen::kTextYellow));
   EXPECT_EQ(h.textAt(60, 15, 5), "     ");
-  EXPECT_GT(countPixels(s, 0, 0, 31, 17, 11), 0) << "3201";
-  EXPECT_GT(countPixels(s, 384, 0, 415, 15, 11), 0) << "3240";
-  EXPECT_GT(countPixels(s, 0, 401, 31, 419, 11), 0) << "0101";
-  EXPECT_GT(countPixels(s, 384, 401, 415, 419, 11), 0) << "0140";
+  EXPECT_GT(countPixels(s, 0, 0, 31, 17, screen::kDrawingCyan), 0) << "3201";
+  EXPECT_GT(countPixels(s, 384, 0, 415, 15, screen::kDrawingCyan), 0) << "3240";
+  EXPECT_GT(countPixels(s, 0, 401, 31, 419, screen::kDrawingCyan), 0) << "0101";
+  EXPECT_GT(countPixels(s, 384, 401, 415, 419, screen::kDrawingCyan), 0) << "0140";
   // Horizontal lines: the top one from x = 5, the bottom one to x = 400.
-  EXPECT_EQ(countPixels(s, 5, 16, 405, 16, 15), 401);
-  EXPECT_EQ(countPixels(s, 0, 28, 405, 28, 15), 406);
-  EXPECT_EQ(countPixels(s, 0, 400, 400, 400, 15), 401);
-  EXPECT_EQ(s.at(401, 400), 0);
+  EXPECT_EQ(countPixels(s, 5, 16, 405, 16, screen::kDrawingWhite), 401);
+  EXPECT_EQ(countPixels(s, 0, 28, 405, 28, screen::kDrawingWhite), 406);
+  EXPECT_EQ(countPixels(s, 0, 400, 400, 400, screen::kDrawingWhite), 401);
+  EXPECT_EQ(s.at(401, 400), screen::kDrawingBlack);
   // Vertical strokes: at x = 5 + 10m in the top band, at x = 10m in the next.
-  EXPECT_EQ(s.at(15, 22), 15);
-  EXPECT_EQ(s.at(10, 22), 0);
-  EXPECT_EQ(s.at(10, 34), 15);
-  EXPECT_EQ(s.at(15, 34), 0);
-  EXPECT_EQ(s.at(405, 380), 15);
-  EXPECT_EQ(s.at(405, 394), 0);
-  EXPECT_EQ(s.at(400, 394), 15);
+  EXPECT_EQ(s.at(15, 22), screen::kDrawingWhite);
+  EXPECT_EQ(s.at(10, 22), screen::kDrawingBlack);
+  EXPECT_EQ(s.at(10, 34), screen::kDrawingWhite);
+  EXPECT_EQ(s.at(15, 34), screen::kDrawingBlack);
+  EXPECT_EQ(s.at(405, 380), screen::kDrawingWhite);
+  EXPECT_EQ(s.at(405, 394), screen::kDrawingBlack);
+  EXPECT_EQ(s.at(400, 394), screen::kDrawingWhite);
 }
 
 TEST(DeploymentMap, EarlierShipsInColour9AndBlueShipsWhenRedDeploys) {
@@ -125,7 +125,7 @@ TEST(DeploymentMap, EarlierShipsInColour9AndBlueShipsWhenRedDeploys) {
   red[1] = {.fleetCode = 101, .heading = 1, .x = 61, .y = 10, .status = 1};
   EXPECT_TRUE(h.run([&](Game& g) { deployGroup(g, group); }));
   const screen::Surface& s = h.game.screen;
-  EXPECT_TRUE(h.showsText(60, 1, "RED  NAVY      ", 2));
+  EXPECT_TRUE(h.showsText(60, 1, "RED  NAVY      ", screen::kTextRed));
   EXPECT_EQ(glyphPixels(s, 61, 10, 9), kAcrossGlyph);
   EXPECT_EQ(glyphPixels(s, 11, 20, 11), kAcrossGlyph);
   EXPECT_EQ(glyphPixels(s, 21, 20, 11), 0);
@@ -139,7 +139,7 @@ TEST(DeploymentMap, IgnoredClicksKeepWaitingForThePosition) {
   h.click(406, 100);
   EXPECT_TRUE(h.run([&](Game& g) { deployGroup(g, group); }));
   EXPECT_EQ(h.textAt(60, 21, 5), "     ");
-  EXPECT_TRUE(h.showsText(58, 6, " 1 番艦の初期位置は ?", 7));
+  EXPECT_TRUE(h.showsText(58, 6, " 1 番艦の初期位置は ?", screen::kTextWhite));
 }
 
 TEST(Deployment, PositionDotThenHeadingBoxesAndRose) {
@@ -148,16 +148,16 @@ TEST(Deployment, PositionDotThenHeadingBoxesAndRose) {
   h.press(mapCellPoint(41, 10));
   EXPECT_TRUE(h.run([&](Game& g) { deployGroup(g, group); }));
   const screen::Surface& s = h.game.screen;
-  EXPECT_TRUE(h.showsText(60, 21, "位置  2221 ", 6));
+  EXPECT_TRUE(h.showsText(60, 21, "位置  2221 ", screen::kTextYellow));
   // The dot of cell (41, 10): px = 205, py = 138.
-  EXPECT_EQ(countPixels(s, 209, 142, 210, 143, 13), 4);
-  EXPECT_EQ(countPixels(s, 200, 130, 220, 150, 13), 4);
-  EXPECT_TRUE(h.showsText(58, 6, " 1 番艦の初期進路は ?", 7));
+  EXPECT_EQ(countPixels(s, 209, 142, 210, 143, screen::kDrawingYellow), 4);
+  EXPECT_EQ(countPixels(s, 200, 130, 220, 150, screen::kDrawingYellow), 4);
+  EXPECT_TRUE(h.showsText(58, 6, " 1 番艦の初期進路は ?", screen::kTextWhite));
   EXPECT_EQ(h.textAt(60, 12, 5), "     ") << "the names are erased";
-  EXPECT_EQ(s.at(530, 261), 14);
-  EXPECT_EQ(s.at(433, 232), 15);
-  EXPECT_EQ(s.at(634, 287), 15);
-  EXPECT_GT(countPixels(s, 434, 233, 487, 286, 13), 0) << "label Ａ";
+  EXPECT_EQ(s.at(530, 261), screen::kDrawingLightGrey);
+  EXPECT_EQ(s.at(433, 232), screen::kDrawingWhite);
+  EXPECT_EQ(s.at(634, 287), screen::kDrawingWhite);
+  EXPECT_GT(countPixels(s, 434, 233, 487, 286, screen::kDrawingYellow), 0) << "label Ａ";
 }
 
 struct LineUpCase {
@@ -178,8 +178,8 @@ TEST(Deployment, FollowersLineUpAsternOfTheFlagship) {
     h.press(headingBox(c.heading));
     bool confirm = false, drawn = false;
     h.snapshot([&](const screen::Surface& s) {
-      confirm = h.showsText(60, 6, "よろしいですか ?", 7) && s.at(440, 240) == 0 && s.at(480, 150) == 15 &&
-                s.at(608, 274) == 15 && h.textAt(60, 21, 10) == std::string(10, ' ');
+      confirm = h.showsText(60, 6, "よろしいですか ?", screen::kTextWhite) && s.at(440, 240) == screen::kDrawingBlack && s.at(480, 150) == screen::kDrawingWhite &&
+                s.at(608, 274) == screen::kDrawingWhite && h.textAt(60, 21, 10) == std::string(10, ' ');
       drawn = true;
       for (int i = 0; i < 3; ++i) drawn = drawn && glyphPixels(s, c.x[i], c.y[i], 13) >= kAcrossGlyph;
     });
@@ -207,8 +207,8 @@ TEST(Deployment, NoErasesOnlyTheGroupAndAsksAgain) {
   bool again = false;
   h.snapshot([&](const screen::Surface& s) {
     again = glyphPixels(s, 41, 10, 13) == 0 && glyphPixels(s, 39, 10, 13) == 0 &&
-            glyphPixels(s, 11, 10, 9) == kAcrossGlyph && h.showsText(58, 6, " 2 番艦の初期位置は ?", 7) &&
-            s.at(480, 150) == 0 && s.at(10, 34) == 15;
+            glyphPixels(s, 11, 10, 9) == kAcrossGlyph && h.showsText(58, 6, " 2 番艦の初期位置は ?", screen::kTextWhite) &&
+            s.at(480, 150) == screen::kDrawingBlack && s.at(10, 34) == screen::kDrawingWhite;
   });
   h.press(mapCellPoint(20, 21));
   h.press(headingBox(1));
@@ -229,7 +229,7 @@ TEST(Deployment, AClickOnTheBottomLinePutsTheFlagshipOffTheMap) {
   h.press(headingBox(3));
   bool onlyTheDot = false;
   h.snapshot([&](const screen::Surface& s) {
-    onlyTheDot = countPixels(s, 0, 395, 405, 431, 13) == 4 && countPixels(s, 199, 406, 200, 407, 13) == 4;
+    onlyTheDot = countPixels(s, 0, 395, 405, 431, screen::kDrawingYellow) == 4 && countPixels(s, 199, 406, 200, 407, screen::kDrawingYellow) == 4;
   });
   h.press(kDeployYes);
   EXPECT_FALSE(h.run([&](Game& g) { deployGroup(g, group); }));
@@ -249,7 +249,7 @@ TEST(Deployment, AJoiningGroupFollowsTheShipBeforeItWithoutAScreen) {
   ships[2] = {.fleetCode = 101, .heading = 1, .x = 20, .y = 9, .status = 1};
   ships[3] = {.fleetCode = 102, .status = 1};
   ships[4] = {.fleetCode = 103, .status = 1};
-  h.game.screen.printAt(10, 1, 5, "BLUE NAVY      ");
+  h.game.screen.printAt(10, 1, screen::kTextCyan, "BLUE NAVY      ");
   SisterGroup group{.side = kBlue, .first = 3, .further = 1};
   EXPECT_FALSE(h.run([&](Game& g) { deployGroup(g, group); }));
   EXPECT_EQ(ships[3].heading, 1);
@@ -257,7 +257,7 @@ TEST(Deployment, AJoiningGroupFollowsTheShipBeforeItWithoutAScreen) {
   EXPECT_EQ(ships[3].x, 22);
   EXPECT_EQ(ships[4].x, 24);
   EXPECT_EQ(ships[4].y, 9);
-  EXPECT_TRUE(h.showsText(10, 1, "BLUE NAVY      ", 5)) << "no screen was drawn";
+  EXPECT_TRUE(h.showsText(10, 1, "BLUE NAVY      ", screen::kTextCyan)) << "no screen was drawn";
   EXPECT_EQ(h.platform.pauseCount(), 0);
 }
 

@@ -20,9 +20,9 @@ TEST(EraScreen, ShowsSixLabelledBoxesAndTheQuestion) {
   BuilderHarness h;
   bool drawn = false;
   h.snapshot([&](const screen::Surface& s) {
-    drawn = h.showsText(30, 6, "年代はいつですか ?", 6) && h.showsText(34, 11, "1900 - 1910", 6) &&
-            h.showsText(34, 13, "1911 - 1915", 6) && h.showsText(34, 21, "1943 - 1945", 6) && s.at(240, 192) == 15 &&
-            s.at(392, 402) == 15 && s.at(241, 193) == 1 && s.at(300, 225) == 0;
+    drawn = h.showsText(30, 6, "年代はいつですか ?", screen::kTextYellow) && h.showsText(34, 11, "1900 - 1910", screen::kTextYellow) &&
+            h.showsText(34, 13, "1911 - 1915", screen::kTextYellow) && h.showsText(34, 21, "1943 - 1945", screen::kTextYellow) && s.at(240, 192) == screen::kDrawingWhite &&
+            s.at(392, 402) == screen::kDrawingWhite && s.at(241, 193) == screen::kDrawingGrey && s.at(300, 225) == screen::kDrawingBlack;
   });
   EXPECT_TRUE(h.run(chooseEra));
   EXPECT_TRUE(drawn);
@@ -51,13 +51,13 @@ TEST(OneNationQuestion, NamesTheNavyInItsColour) {
     BuilderHarness h;
     EXPECT_TRUE(h.run([side](Game& g) { composeNavy(g, side); }));
     if (side == engine::kBlue) {
-      EXPECT_TRUE(h.showsText(24, 8, "BLUE", 5));
+      EXPECT_TRUE(h.showsText(24, 8, "BLUE", screen::kTextCyan));
     } else {
-      EXPECT_TRUE(h.showsText(24, 8, "RED ", 3));
+      EXPECT_TRUE(h.showsText(24, 8, "RED ", screen::kTextMagenta));
     }
-    EXPECT_TRUE(h.showsText(28, 8, " NAVY はすべて同国籍 ?", 6)) << side;
-    EXPECT_EQ(h.game.screen.at(190, 214), 15);
-    EXPECT_EQ(h.game.screen.at(470, 268), 15);
+    EXPECT_TRUE(h.showsText(28, 8, " NAVY はすべて同国籍 ?", screen::kTextYellow)) << side;
+    EXPECT_EQ(h.game.screen.at(190, 214), screen::kDrawingWhite);
+    EXPECT_EQ(h.game.screen.at(470, 268), screen::kDrawingWhite);
   }
 }
 
@@ -67,17 +67,17 @@ TEST(NationGrid, ShowsThirteenNationsAndTheNavysQuestion) {
     h.press(kQuestionYes);
     EXPECT_TRUE(h.run([side](Game& g) { composeNavy(g, side); }));
     EXPECT_FALSE(h.game.builder.mixedNations[side]);
-    EXPECT_TRUE(h.showsText(20, 9, "日本海軍", 6));
-    EXPECT_TRUE(h.showsText(46, 9, "アメリカ海軍", 6));
-    EXPECT_TRUE(h.showsText(20, 13, "フランス海軍", 6));
-    EXPECT_TRUE(h.showsText(46, 13, "イタリア海軍", 6));
-    EXPECT_TRUE(h.showsText(20, 21, "北欧海軍", 6));
-    EXPECT_EQ(h.game.screen.at(358, 154), 15) << "box 1 of the right column";
-    EXPECT_EQ(h.game.screen.at(358, 370), 0) << "no box right of the last nation";
+    EXPECT_TRUE(h.showsText(20, 9, "日本海軍", screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(46, 9, "アメリカ海軍", screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(20, 13, "フランス海軍", screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(46, 13, "イタリア海軍", screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(20, 21, "北欧海軍", screen::kTextYellow));
+    EXPECT_EQ(h.game.screen.at(358, 154), screen::kDrawingWhite) << "box 1 of the right column";
+    EXPECT_EQ(h.game.screen.at(358, 370), screen::kDrawingBlack) << "no box right of the last nation";
     if (side == engine::kBlue) {
-      EXPECT_TRUE(h.showsText(30, 5, "BLUE NAVY の国籍は ?", 5));
+      EXPECT_TRUE(h.showsText(30, 5, "BLUE NAVY の国籍は ?", screen::kTextCyan));
     } else {
-      EXPECT_TRUE(h.showsText(30, 5, "RED  NAVY の国籍は ?", 3));
+      EXPECT_TRUE(h.showsText(30, 5, "RED  NAVY の国籍は ?", screen::kTextMagenta));
     }
   }
 }
@@ -95,7 +95,7 @@ TEST(NationGrid, ClicksChooseTheNationOrAreIgnored) {
     EXPECT_TRUE(h.run([](Game& g) { composeNavy(g, engine::kBlue); }));
     EXPECT_EQ(h.game.battle.sides[0].sideNation, c.expected) << c.x << "," << c.y;
     // A chosen nation leads on to the count screen.
-    EXPECT_EQ(h.showsText(29, 6, " NAVY の戦艦は何隻 ?", 6), c.expected != 0) << c.x << "," << c.y;
+    EXPECT_EQ(h.showsText(29, 6, " NAVY の戦艦は何隻 ?", screen::kTextYellow), c.expected != 0) << c.x << "," << c.y;
   }
 }
 
@@ -104,13 +104,13 @@ TEST(ShipCountScreen, OneNationShowsItsNameAndMixedShowsNone) {
   h.press(kQuestionYes);
   h.press(testing::nationBox(3));
   EXPECT_TRUE(h.run([](Game& g) { composeNavy(g, engine::kRed); }));
-  EXPECT_TRUE(h.showsText(30, 3, "イギリス海軍", 7));
-  EXPECT_TRUE(h.showsText(24, 6, "RED  ", 3));
-  EXPECT_TRUE(h.showsText(29, 6, " NAVY の戦艦は何隻 ?", 6));
-  EXPECT_EQ(h.game.screen.at(98, 166), 15);
-  EXPECT_EQ(h.game.screen.at(372, 386), 15) << "box 46";
-  EXPECT_EQ(h.game.screen.at(420, 386), 0) << "no box 47";
-  EXPECT_GT(countPixels(h.game.screen, 98, 166, 142, 202, 13), 0) << "label 1";
+  EXPECT_TRUE(h.showsText(30, 3, "イギリス海軍", screen::kTextWhite));
+  EXPECT_TRUE(h.showsText(24, 6, "RED  ", screen::kTextMagenta));
+  EXPECT_TRUE(h.showsText(29, 6, " NAVY の戦艦は何隻 ?", screen::kTextYellow));
+  EXPECT_EQ(h.game.screen.at(98, 166), screen::kDrawingWhite);
+  EXPECT_EQ(h.game.screen.at(372, 386), screen::kDrawingWhite) << "box 46";
+  EXPECT_EQ(h.game.screen.at(420, 386), screen::kDrawingBlack) << "no box 47";
+  EXPECT_GT(countPixels(h.game.screen, 98, 166, 142, 202, screen::kDrawingYellow), 0) << "label 1";
 
   BuilderHarness mixed;
   mixed.game.battle.sides[0].sideNation = 4;
@@ -119,8 +119,8 @@ TEST(ShipCountScreen, OneNationShowsItsNameAndMixedShowsNone) {
   EXPECT_TRUE(mixed.game.builder.mixedNations[0]);
   EXPECT_EQ(mixed.game.battle.sides[0].sideNation, 4) << "a mixed navy leaves the nation as it was";
   EXPECT_EQ(mixed.game.screen.textRow(3), std::string(80, ' '));
-  EXPECT_TRUE(mixed.showsText(24, 6, "BLUE ", 5));
-  EXPECT_TRUE(mixed.showsText(29, 6, " NAVY の戦艦は何隻 ?", 6));
+  EXPECT_TRUE(mixed.showsText(24, 6, "BLUE ", screen::kTextCyan));
+  EXPECT_TRUE(mixed.showsText(29, 6, " NAVY の戦艦は何隻 ?", screen::kTextYellow));
 }
 
 TEST(ShipCountScreen, ClicksChooseTheCountOrAreIgnored) {
@@ -173,9 +173,9 @@ TEST(CustomRatingsQuestion, TotalsLineThenTheAnswerAndTheQuestionErased) {
       h.game.builder.positionCounter[side] = 3;
       bool asked = false;
       h.snapshot([&](const screen::Surface&) {
-        asked = (side == engine::kBlue ? h.showsText(10, 1, "BLUE NAVY      ", 5)
-                                       : h.showsText(10, 1, "RED  NAVY      ", 2)) &&
-                h.showsText(25, 1, "総計 12 隻", 6) && h.showsText(20, 6, "各艦の能力は自分で決めますか ?", 6);
+        asked = (side == engine::kBlue ? h.showsText(10, 1, "BLUE NAVY      ", screen::kTextCyan)
+                                       : h.showsText(10, 1, "RED  NAVY      ", screen::kTextRed)) &&
+                h.showsText(25, 1, "総計 12 隻", screen::kTextYellow) && h.showsText(20, 6, "各艦の能力は自分で決めますか ?", screen::kTextYellow);
       });
       h.press(yes ? kQuestionYes : kQuestionNo);
       EXPECT_FALSE(h.run([side](Game& g) { askCustomRatings(g, side); }));
@@ -183,8 +183,8 @@ TEST(CustomRatingsQuestion, TotalsLineThenTheAnswerAndTheQuestionErased) {
       EXPECT_EQ(h.game.builder.customRatings[side], yes);
       EXPECT_EQ(h.game.builder.fleetCounter[side], 0);
       EXPECT_EQ(h.game.screen.textRow(6), std::string(80, ' '));
-      EXPECT_EQ(countPixels(h.game.screen, 190, 214, 470, 268, 0), 281 * 55);
-      EXPECT_TRUE(h.showsText(25, 1, "総計 12 隻", 6)) << "the totals line stays";
+      EXPECT_EQ(countPixels(h.game.screen, 190, 214, 470, 268, screen::kDrawingBlack), 281 * 55);
+      EXPECT_TRUE(h.showsText(25, 1, "総計 12 隻", screen::kTextYellow)) << "the totals line stays";
     }
   }
 }

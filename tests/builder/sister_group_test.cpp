@@ -32,23 +32,23 @@ TEST(ClassList, LabelsInTheNationsColourAndYearsBesideThem) {
   BuilderHarness h;
   prepareNavy(h.game, kBlue, 12, 4);  // 南米: classes 17..20 of the American group
   h.run([](Game& g) { showClassList(g, groupOf(kBlue, 1, 12)); });
-  EXPECT_TRUE(h.showsText(48, 1, "ALASKA(2+4)", 1));
-  EXPECT_TRUE(h.showsText(48, 16, "SOUTHCAROLINA(2)", 1));
-  EXPECT_TRUE(h.showsText(48, 17, "RIVADAVIA(2)", 6));
-  EXPECT_TRUE(h.showsText(48, 20, "LATORRE(1+1)", 6));
-  EXPECT_TRUE(h.showsText(48, 21, "SWERIE(3)", 1));
-  EXPECT_TRUE(h.showsText(74, 1, " 1944", 6)) << "a plain year at column 75";
-  EXPECT_TRUE(h.showsText(74, 2, "(1940)", 6)) << "11940: the year in brackets";
-  EXPECT_TRUE(h.showsText(74, 19, "(1911)", 6));
+  EXPECT_TRUE(h.showsText(48, 1, "ALASKA(2+4)", screen::kTextBlue));
+  EXPECT_TRUE(h.showsText(48, 16, "SOUTHCAROLINA(2)", screen::kTextBlue));
+  EXPECT_TRUE(h.showsText(48, 17, "RIVADAVIA(2)", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(48, 20, "LATORRE(1+1)", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(48, 21, "SWERIE(3)", screen::kTextBlue));
+  EXPECT_TRUE(h.showsText(74, 1, " 1944", screen::kTextYellow)) << "a plain year at column 75";
+  EXPECT_TRUE(h.showsText(74, 2, "(1940)", screen::kTextYellow)) << "11940: the year in brackets";
+  EXPECT_TRUE(h.showsText(74, 19, "(1911)", screen::kTextYellow));
 }
 
 TEST(ClassList, AClassWithoutAYearShowsNone) {
   BuilderHarness h;
-  h.game.screen.printAt(74, 17, 6, "XXXXXX");
+  h.game.screen.printAt(74, 17, screen::kTextYellow, "XXXXXX");
   h.run([](Game& g) { showClassList(g, groupOf(kBlue, 1, 1)); });
-  EXPECT_TRUE(h.showsText(48, 17, "石見", 6));
+  EXPECT_TRUE(h.showsText(48, 17, "石見", screen::kTextYellow));
   EXPECT_EQ(h.textAt(74, 17, 6), "      ");
-  EXPECT_TRUE(h.showsText(74, 1, "(1943)", 6));
+  EXPECT_TRUE(h.showsText(74, 1, "(1943)", screen::kTextYellow));
 }
 
 TEST(ClassGrid, BoxesOnlyForTheNationsClassesAndThePrompt) {
@@ -57,13 +57,13 @@ TEST(ClassGrid, BoxesOnlyForTheNationsClassesAndThePrompt) {
   SisterGroup group = groupOf(kBlue, 7, 12);
   EXPECT_TRUE(h.run([&](Game& g) { chooseClassAndSisters(g, group); }));
   const screen::Surface& s = h.game.screen;
-  EXPECT_EQ(s.at(10, 146), 0) << "class 1 belongs to another nation";
-  EXPECT_EQ(s.at(242, 146), 15) << "class 17";
-  EXPECT_EQ(s.at(242, 254), 15) << "class 20";
-  EXPECT_EQ(s.at(242, 290), 0) << "class 21 belongs to 北欧";
-  EXPECT_GT(kestra::test::countPixels(s, 243, 147, 351, 175, 13), 0) << "short name of class 17";
-  EXPECT_TRUE(h.showsText(7, 5, " 7", 6));
-  EXPECT_TRUE(h.showsText(10, 5, "番艦 の クラス は　?", 6));
+  EXPECT_EQ(s.at(10, 146), screen::kDrawingBlack) << "class 1 belongs to another nation";
+  EXPECT_EQ(s.at(242, 146), screen::kDrawingWhite) << "class 17";
+  EXPECT_EQ(s.at(242, 254), screen::kDrawingWhite) << "class 20";
+  EXPECT_EQ(s.at(242, 290), screen::kDrawingBlack) << "class 21 belongs to 北欧";
+  EXPECT_GT(kestra::test::countPixels(s, 243, 147, 351, 175, screen::kDrawingYellow), 0) << "short name of class 17";
+  EXPECT_TRUE(h.showsText(7, 5, " 7", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(10, 5, "番艦 の クラス は　?", screen::kTextYellow));
 }
 
 TEST(ClassGrid, ClicksChooseTheClassByRowAndColumn) {
@@ -85,7 +85,7 @@ TEST(ClassGrid, AClickOnAnotherNationsPlaceIsIgnoredOnTheScreen) {
   h.press(classBox(1));
   EXPECT_TRUE(h.run([&](Game& g) { chooseClassAndSisters(g, group); }));
   EXPECT_EQ(group.classNumber, 0);
-  EXPECT_TRUE(h.showsText(10, 5, "番艦 の クラス は　?", 6));
+  EXPECT_TRUE(h.showsText(10, 5, "番艦 の クラス は　?", screen::kTextYellow));
 }
 
 TEST(SisterCount, ClassNamesListedAndBoxesUpToTheClassAndTheShipsLeft) {
@@ -95,16 +95,16 @@ TEST(SisterCount, ClassNamesListedAndBoxesUpToTheClassAndTheShipsLeft) {
   h.press(classBox(16));  // 三笠(6)
   EXPECT_TRUE(h.run([&](Game& g) { chooseClassAndSisters(g, group); }));
   const screen::Surface& s = h.game.screen;
-  EXPECT_TRUE(h.showsText(3, 9, " 1 三笠", 6));
-  EXPECT_TRUE(h.showsText(3, 14, " 6 八島", 6));
-  EXPECT_TRUE(h.showsText(18, 5, "同型艦 は 合計何隻 ?", 6));
-  EXPECT_TRUE(h.showsText(7, 5, " 1 番艦 の ", 6)) << "the class question's start stays";
-  EXPECT_EQ(s.at(220, 166), 15);
-  EXPECT_EQ(s.at(270, 212), 15) << "box 6";
-  EXPECT_EQ(s.at(270, 258), 0) << "no box 7";
-  EXPECT_EQ(s.at(220, 350), 15) << "戻 る";
-  EXPECT_GT(kestra::test::countPixels(s, 221, 351, 313, 385, 13), 0);
-  EXPECT_EQ(s.at(10, 146), 0) << "the class grid is cleared";
+  EXPECT_TRUE(h.showsText(3, 9, " 1 三笠", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(3, 14, " 6 八島", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(18, 5, "同型艦 は 合計何隻 ?", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(7, 5, " 1 番艦 の ", screen::kTextYellow)) << "the class question's start stays";
+  EXPECT_EQ(s.at(220, 166), screen::kDrawingWhite);
+  EXPECT_EQ(s.at(270, 212), screen::kDrawingWhite) << "box 6";
+  EXPECT_EQ(s.at(270, 258), screen::kDrawingBlack) << "no box 7";
+  EXPECT_EQ(s.at(220, 350), screen::kDrawingWhite) << "戻 る";
+  EXPECT_GT(kestra::test::countPixels(s, 221, 351, 313, 385, screen::kDrawingYellow), 0);
+  EXPECT_EQ(s.at(10, 146), screen::kDrawingBlack) << "the class grid is cleared";
 }
 
 TEST(SisterCount, ClicksChooseTheFurtherSisters) {
@@ -138,12 +138,12 @@ TEST(SisterCount, WithOneShipLeftOnlyBoxOne) {
   bool single = false;
   h.press(classBox(16));
   h.press(sisterBox(2));  // no box there: ignored
-  h.snapshot([&](const screen::Surface& s) { single = s.at(220, 166) == 15 && s.at(220, 212) == 0; });
+  h.snapshot([&](const screen::Surface& s) { single = s.at(220, 166) == screen::kDrawingWhite && s.at(220, 212) == screen::kDrawingBlack; });
   h.press(sisterBox(1));
   EXPECT_FALSE(h.run([&](Game& g) { chooseClassAndSisters(g, group); }));
   EXPECT_TRUE(single);
   EXPECT_EQ(group.further, 0);
-  EXPECT_EQ(h.game.screen.at(220, 166), 0) << "boxes erased";
+  EXPECT_EQ(h.game.screen.at(220, 166), screen::kDrawingBlack) << "boxes erased";
   EXPECT_EQ(h.textAt(18, 5, 22), std::string(22, ' '));
 }
 
@@ -156,11 +156,11 @@ TEST(SisterCount, BackReturnsToTheClassGridOfTheSameNation) {
     h.press(classBox(2));
     h.click(c.x, c.y);
     EXPECT_TRUE(h.run([&](Game& g) { chooseClassAndSisters(g, group); }));
-    bool back = h.showsText(10, 5, "番艦 の クラス は　?", 6);
+    bool back = h.showsText(10, 5, "番艦 の クラス は　?", screen::kTextYellow);
     EXPECT_EQ(back, c.expected == 1) << c.y;
-    EXPECT_EQ(h.game.screen.at(232, 166) == 15, c.expected == 0) << "sister boxes erased on the way back";
+    EXPECT_EQ(h.game.screen.at(232, 166) == screen::kDrawingWhite, c.expected == 0) << "sister boxes erased on the way back";
     if (!back) continue;
-    EXPECT_EQ(h.game.screen.at(10, 146), 15) << "class grid drawn again";
+    EXPECT_EQ(h.game.screen.at(10, 146), screen::kDrawingWhite) << "class grid drawn again";
     h.press(classBox(12));  // REVENGE(5+3)
     h.press(sisterBox(3));
     EXPECT_FALSE(h.run([&](Game& g) { chooseClassAndSisters(g, group); }));
@@ -176,8 +176,8 @@ TEST(GroupNation, MixedNavyAsksOnTheNationGridUnderTheNavysTotals) {
   SisterGroup group{.side = kRed, .first = 3};
   bool asked = false;
   h.snapshot([&](const screen::Surface&) {
-    asked = h.showsText(10, 1, "RED  NAVY      ", 2) && h.showsText(25, 1, "総計 12 隻", 6) &&
-            h.showsText(7, 5, " 3 番艦の国籍は ?", 6) && h.showsText(20, 9, "日本海軍", 6);
+    asked = h.showsText(10, 1, "RED  NAVY      ", screen::kTextRed) && h.showsText(25, 1, "総計 12 隻", screen::kTextYellow) &&
+            h.showsText(7, 5, " 3 番艦の国籍は ?", screen::kTextYellow) && h.showsText(20, 9, "日本海軍", screen::kTextYellow);
   });
   h.press(testing::nationBox(7));
   EXPECT_FALSE(h.run([&](Game& g) { chooseGroupNation(g, group); }));
@@ -186,7 +186,7 @@ TEST(GroupNation, MixedNavyAsksOnTheNationGridUnderTheNavysTotals) {
   EXPECT_EQ(group.classGroup, 5);
   EXPECT_EQ(h.game.battle.sides[kRed].ships[3].nation, 7);
   EXPECT_EQ(h.textAt(7, 5, 50), std::string(50, ' '));
-  EXPECT_EQ(h.game.screen.at(150, 154), 0);
+  EXPECT_EQ(h.game.screen.at(150, 154), screen::kDrawingBlack);
 }
 
 TEST(GroupNation, OneNationNavyTakesItsNationWithoutAScreen) {
@@ -210,7 +210,7 @@ TEST(FlagshipQuestion, NoJoinsTheLatestFleetContinuingPositionsAndEntryTurn) {
   group.further = 1;
   bool asked = false;
   h.snapshot([&](const screen::Surface& s) {
-    asked = h.showsText(15, 5, " は 艦隊旗艦ですか ?", 6) && s.at(190, 164) == 15 && s.at(318, 298) == 15;
+    asked = h.showsText(15, 5, " は 艦隊旗艦ですか ?", screen::kTextYellow) && s.at(190, 164) == screen::kDrawingWhite && s.at(318, 298) == screen::kDrawingWhite;
   });
   h.press(kNamingNo);
   EXPECT_FALSE(h.run([&](Game& g) { assignFleet(g, group); }));
@@ -221,7 +221,7 @@ TEST(FlagshipQuestion, NoJoinsTheLatestFleetContinuingPositionsAndEntryTurn) {
   EXPECT_EQ(ships[7].entryTurn, 7);
   EXPECT_EQ(h.game.builder.fleetCounter[kBlue], 2);
   EXPECT_EQ(h.game.builder.positionCounter[kBlue], 5);
-  EXPECT_EQ(kestra::test::countPixels(h.game.screen, 189, 163, 319, 299, 0), 131 * 137);
+  EXPECT_EQ(kestra::test::countPixels(h.game.screen, 189, 163, 319, 299, screen::kDrawingBlack), 131 * 137);
 }
 
 TEST(FlagshipQuestion, YesStartsTheNextFleetWithTheChosenTurn) {
@@ -235,8 +235,8 @@ TEST(FlagshipQuestion, YesStartsTheNextFleetWithTheChosenTurn) {
   bool turnAsked = false;
   h.press(kNamingYes);
   h.snapshot([&](const screen::Surface& s) {
-    turnAsked = h.showsText(18, 5, " 登場 ターン は ?", 6) && s.at(190, 164) == 0 && s.at(220, 116) == 15 &&
-                s.at(316, 346) == 15 && s.at(316, 392) == 0;
+    turnAsked = h.showsText(18, 5, " 登場 ターン は ?", screen::kTextYellow) && s.at(190, 164) == screen::kDrawingBlack && s.at(220, 116) == screen::kDrawingWhite &&
+                s.at(316, 346) == screen::kDrawingWhite && s.at(316, 392) == screen::kDrawingBlack;
   });
   h.press(turnBox(12));
   EXPECT_FALSE(h.run([&](Game& g) { assignFleet(g, group); }));
@@ -246,7 +246,7 @@ TEST(FlagshipQuestion, YesStartsTheNextFleetWithTheChosenTurn) {
   EXPECT_EQ(ships[7].fleetCode, 302);
   EXPECT_EQ(ships[8].fleetCode, 303);
   EXPECT_EQ(h.game.builder.positionCounter[kBlue], 3);
-  EXPECT_EQ(h.game.screen.at(220, 116), 0) << "turn boxes erased";
+  EXPECT_EQ(h.game.screen.at(220, 116), screen::kDrawingBlack) << "turn boxes erased";
 }
 
 TEST(EntryTurn, ShipOneLeadsFleetOneWithoutTheFlagshipQuestion) {
@@ -278,7 +278,7 @@ TEST(Naming, NoGivesTheClassNamesInOrder) {
   group.classNumber = 16;
   group.further = 2;
   bool asked = false;
-  h.snapshot([&](const screen::Surface&) { asked = h.showsText(15, 5, "の 艦名は自分で決めますか ?", 6); });
+  h.snapshot([&](const screen::Surface&) { asked = h.showsText(15, 5, "の 艦名は自分で決めますか ?", screen::kTextYellow); });
   h.press(kNamingNo);
   EXPECT_FALSE(h.run([&](Game& g) { nameShips(g, group); }));
   EXPECT_TRUE(asked);
@@ -297,12 +297,12 @@ TEST(Naming, OwnNamesMayRepeatAndAreListedInTheOrderGiven) {
   bool boxes = false, firstListed = false;
   h.press(kNamingYes);
   h.snapshot([&](const screen::Surface& s) {
-    boxes = s.at(20, 156) == 15 && s.at(200, 272) == 15 && s.at(20, 276) == 0 &&
-            h.showsText(7, 5, " 7 番艦 の 艦名は ?                 ", 6);
+    boxes = s.at(20, 156) == screen::kDrawingWhite && s.at(200, 272) == screen::kDrawingWhite && s.at(20, 276) == screen::kDrawingBlack &&
+            h.showsText(7, 5, " 7 番艦 の 艦名は ?                 ", screen::kTextYellow);
   });
   h.press(testing::nameBox(2));
   h.snapshot([&](const screen::Surface&) {
-    firstListed = h.showsText(27, 9, " 1 武蔵", 6) && h.showsText(7, 5, " 8 番艦 の 艦名は ?", 6);
+    firstListed = h.showsText(27, 9, " 1 武蔵", screen::kTextYellow) && h.showsText(7, 5, " 8 番艦 の 艦名は ?", screen::kTextYellow);
   });
   h.click(100, 155);  // between the boxes
   h.click(201, 200);  // right of them
@@ -313,7 +313,7 @@ TEST(Naming, OwnNamesMayRepeatAndAreListedInTheOrderGiven) {
   const auto& names = h.game.battle.sides[kBlue].shipName;
   EXPECT_EQ(names[7], "武蔵");
   EXPECT_EQ(names[8], "武蔵");
-  EXPECT_EQ(h.game.screen.at(20, 156), 0) << "name boxes erased";
+  EXPECT_EQ(h.game.screen.at(20, 156), screen::kDrawingBlack) << "name boxes erased";
   EXPECT_EQ(h.textAt(27, 9, 7), "       ") << "the list is erased at the end";
 }
 
@@ -395,8 +395,8 @@ TEST(NavyEntry, GroupsFollowEachOtherAndANoGroupContinuesTheFleet) {
   pressNewFleetGroup(h, 2, 3, 4, {41, 10}, 4);
   bool closed = false;
   h.snapshot([&](const screen::Surface&) {
-    closed = h.showsText(10, 1, "BLUE NAVY      ", 5) && h.showsText(25, 1, "総計 5 隻", 6) &&
-             h.showsText(48, 10, "金剛(4)", 6);
+    closed = h.showsText(10, 1, "BLUE NAVY      ", screen::kTextCyan) && h.showsText(25, 1, "総計 5 隻", screen::kTextYellow) &&
+             h.showsText(48, 10, "金剛(4)", screen::kTextYellow);
   });
   // Group 2: 金剛 x2 joining fleet 1: no turn and no deployment screen.
   h.press(classBox(10));
@@ -420,7 +420,7 @@ TEST(NavyEntry, GroupsFollowEachOtherAndANoGroupContinuesTheFleet) {
   }
   EXPECT_EQ(navy.ships[4].firepower, 3) << "金剛 from the database";
   EXPECT_EQ(navy.ships[1].firepower, 8) << "大和 from the database";
-  EXPECT_TRUE(h.showsText(25, 1, "総計 5 隻", 6)) << "the last group closes with the totals line";
+  EXPECT_TRUE(h.showsText(25, 1, "総計 5 隻", screen::kTextYellow)) << "the last group closes with the totals line";
 }
 
 TEST(NavyEntry, MixedNavyCopiesEachGroupsNationToItsShips) {

@@ -74,7 +74,7 @@ Picture readPicture(const std::string& png) {
 int inkIn(const Picture& picture, int column, int row) {
   for (int y = row * screen::kCellHeight; y < (row + 1) * screen::kCellHeight; ++y)
     for (int x = column * screen::kCellWidth; x < (column + 1) * screen::kCellWidth; ++x)
-      if (picture.at(x, y) != 0) return picture.at(x, y);
+      if (picture.at(x, y) != screen::kDrawingBlack) return picture.at(x, y);
   return 0;
 }
 

@@ -72,9 +72,17 @@ TEST(Statistics, SummaryOfBattles) {
     r.ships = {std::vector<ShipOutcome>{blue}, std::vector<ShipOutcome>{red}};
     return r;
   };
-  ShipOutcome intact{2, false, false, true, 5, 3, 1, 2};
-  ShipOutcome sunk{0, false, false, true, 5, 3, 3, 0};
-  ShipOutcome gone{0, true, true, true, 5, 3, 0, 1};  // sailed off the map: out, not sunk
+  auto ship = [](int status, bool leftMap, int taken, int scored) {
+    ShipOutcome s;
+    s.status = static_cast<std::int8_t>(status);
+    s.offMap = s.leftMap = leftMap;
+    s.entered = true;
+    s.hitsTaken = static_cast<std::uint16_t>(taken);
+    s.hitsScored = static_cast<std::uint16_t>(scored);
+    return s;
+  };
+  ShipOutcome intact = ship(2, false, 1, 2), sunk = ship(0, false, 3, 0);
+  ShipOutcome gone = ship(0, true, 0, 1);  // sailed off the map: out, not sunk
   std::vector<BattleRecord> records = {battle(BattleEnd::BlueWins, 10, intact, sunk),
                                        battle(BattleEnd::RedWins, 20, gone, intact),
                                        battle(BattleEnd::Unfinished, 200, intact, intact)};

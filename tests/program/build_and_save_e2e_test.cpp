@@ -259,7 +259,7 @@ void queueBuild(screen::ScriptedPlatform& p, std::function<void(const screen::Su
 
   press(p, at::kYes);  // ＤＡＴＡをＳＡＶＥしますか ?
   press(p, at::kSlot1);
-  p.pushAction([](const screen::Surface& s) { EXPECT_TRUE(cellsMatch(s, 20, 8, "ＭＥＮＵに戻りますか ?", 6)); });
+  p.pushAction([](const screen::Surface& s) { EXPECT_TRUE(cellsMatch(s, 20, 8, "ＭＥＮＵに戻りますか ?", screen::kTextYellow)); });
   press(p, at::kYes);
 }
 
@@ -282,7 +282,7 @@ TEST(BuildAndSave, TheSavedFileIsTheOneTheChoicesPrescribe) {
     navy.ships[index].nation = 1;
   }
   queueBuild(h.platform);
-  h.snapshot([&h](const screen::Surface&) { EXPECT_TRUE(h.showsText(30, 10, "シナリオをプレイする", 6)); });
+  h.snapshot([&h](const screen::Surface&) { EXPECT_TRUE(h.showsText(30, 10, "シナリオをプレイする", screen::kTextYellow)); });
   EXPECT_TRUE(h.run([](Game& g) { shell::startProgram(g); }));
   ASSERT_FALSE(h.game.shell.halted);
   ASSERT_EQ(data.names(), std::vector<std::string>{"1-KESTRA.DAT"});
@@ -329,7 +329,7 @@ struct WaitingLineWatch : screen::ScriptedPlatform {
   int shown = 0;
   void present(const screen::Surface& s) override {
     ScriptedPlatform::present(s);
-    if (cellsMatch(s, 31, 22, "  お待ちください", 5)) ++shown;
+    if (cellsMatch(s, 31, 22, "  お待ちください", screen::kTextCyan)) ++shown;
   }
 };
 

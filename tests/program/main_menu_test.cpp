@@ -12,10 +12,10 @@ using test::Harness;
 // description: text at its cells, buttons, scaled labels.
 screen::Surface expectedMenu() {
   screen::Surface s;
-  s.scaledText(220, 8, "Ｋ  Ｅ  Ｓ  Ｔ  Ｒ  Ａ", 2, 2, 15);
-  s.printAt(6, 1, 7, "艦隊砲撃戦ゲーム");
-  s.printAt(34, 4, 7, "KESTRA     for WINDOWS 95");
-  s.printAt(64, 2, 6, "Ver. 2.1");
+  s.scaledText(220, 8, "Ｋ  Ｅ  Ｓ  Ｔ  Ｒ  Ａ", 2, 2, screen::kDrawingWhite);
+  s.printAt(6, 1, screen::kTextWhite, "艦隊砲撃戦ゲーム");
+  s.printAt(34, 4, screen::kTextWhite, "KESTRA     for WINDOWS 95");
+  s.printAt(64, 2, screen::kTextYellow, "Ver. 2.1");
   struct {
     int top, column, row;
     const char* label;
@@ -24,11 +24,11 @@ screen::Surface expectedMenu() {
                  {274, 30, 16, "登場艦のデータを見る"},
                  {328, 28, 19, "既製シナリオの説明を見る"}};
   for (const auto& b : buttons) {
-    s.outlineBox(204, b.top, 436, b.top + 45, 15);
-    s.fillBox(205, b.top + 1, 435, b.top + 44, 1);
-    s.printAt(b.column, b.row, 6, b.label);
+    s.outlineBox(204, b.top, 436, b.top + 45, screen::kDrawingWhite);
+    s.fillBox(205, b.top + 1, 435, b.top + 44, screen::kDrawingGrey);
+    s.printAt(b.column, b.row, screen::kTextYellow, b.label);
   }
-  s.scaledText(260, 405, "Click Left Button", 1, 1, 13);
+  s.scaledText(260, 405, "Click Left Button", 1, 1, screen::kDrawingYellow);
   return s;
 }
 
@@ -50,10 +50,10 @@ TEST(MainMenu, TitleAndButtonsPixelForPixel) {
   EXPECT_TRUE(same);
   EXPECT_EQ(text, expectedMenu().textDump());
   // Each label is centred on x = 320 in the band of its button.
-  EXPECT_TRUE(h.showsText(30, 10, "シナリオをプレイする", 6));
-  EXPECT_EQ(h.game.screen.at(204, 166), 15);
-  EXPECT_EQ(h.game.screen.at(205, 167), 1);
-  EXPECT_EQ(h.game.screen.at(436, 373), 15);
+  EXPECT_TRUE(h.showsText(30, 10, "シナリオをプレイする", screen::kTextYellow));
+  EXPECT_EQ(h.game.screen.at(204, 166), screen::kDrawingWhite);
+  EXPECT_EQ(h.game.screen.at(205, 167), screen::kDrawingGrey);
+  EXPECT_EQ(h.game.screen.at(436, 373), screen::kDrawingWhite);
 }
 
 // A data directory where nothing can be saved is told on the title screen,
@@ -64,10 +64,10 @@ TEST(MainMenu, AStartUpNoticeStandsOnTheTitleUntilAClick) {
                                 "シナリオは読めますが、保存はできません"};
   bool noticeShown = false, menuAfter = false;
   h.snapshot([&](const screen::Surface& s) {
-    noticeShown = test::cellsMatch(s, 4, 8, "データの保存場所に書き込めません", 6) &&
-                  test::cellsMatch(s, 4, 10, "/home/player/.local/share/kestra", 6) &&
-                  test::cellsMatch(s, 4, 12, "シナリオは読めますが、保存はできません", 6) &&
-                  test::cellsMatch(s, 6, 1, "艦隊砲撃戦ゲーム", 7);
+    noticeShown = test::cellsMatch(s, 4, 8, "データの保存場所に書き込めません", screen::kTextYellow) &&
+                  test::cellsMatch(s, 4, 10, "/home/player/.local/share/kestra", screen::kTextYellow) &&
+                  test::cellsMatch(s, 4, 12, "シナリオは読めますが、保存はできません", screen::kTextYellow) &&
+                  test::cellsMatch(s, 6, 1, "艦隊砲撃戦ゲーム", screen::kTextWhite);
   });
   h.click(10, 10);
   h.snapshot([&](const screen::Surface& s) { menuAfter = s.pixels() == expectedMenu().pixels(); });

@@ -85,7 +85,7 @@ class Driver : public screen::ScriptedPlatform {
     present(s);
     if (++events_ > 20000) throw Stuck{"too many events:\n" + s.textDump()};
     // The turn of the gunnery phase on the screen, kept for the end's turn counter.
-    if (cellsMatch(s, 68, 0, "砲撃フェイズ", 6)) record.lastGunneryTurn = game->battle.turn;
+    if (cellsMatch(s, 68, 0, "砲撃フェイズ", screen::kTextYellow)) record.lastGunneryTurn = game->battle.turn;
     if (replayStarting_) {
       replayStarting_ = false;
       if (atReplayStart) atReplayStart(s);
@@ -98,11 +98,11 @@ class Driver : public screen::ScriptedPlatform {
   using Click = std::pair<int, int>;
 
   Click respond(const screen::Surface& s) {
-    if (cellsMatch(s, 20, 8, "同じシナリオでもう一度しますか ?", 6)) {
+    if (cellsMatch(s, 20, 8, "同じシナリオでもう一度しますか ?", screen::kTextYellow)) {
       record.replayQuestion = true;
       throw screen::ScriptExhausted{};
     }
-    if (cellsMatch(s, 11, 0, "全戦闘終了", 4) && cellsMatch(s, 45, 0, "REPLAY ?", 7)) {
+    if (cellsMatch(s, 11, 0, "全戦闘終了", screen::kTextGreen) && cellsMatch(s, 45, 0, "REPLAY ?", screen::kTextWhite)) {
       ++record.battleEnds;
       if (atBattleEnd) atBattleEnd(s, record.battleEnds);
       if (record.battleEnds < endsBeforeMenu_) {
@@ -111,15 +111,15 @@ class Driver : public screen::ScriptedPlatform {
       }
       return {544, 9};  // NO
     }
-    if (cellsMatch(s, 30, 10, "シナリオをプレイする", 6) && cellsMatch(s, 33, 13, "シナリオを作る", 6)) return {320, 188};
-    if (cellsMatch(s, 32, 6, "シナリオ名は ?", 7)) return {48 * (kSlot % 9) + 142, 46 * (kSlot / 9) + 184};
+    if (cellsMatch(s, 30, 10, "シナリオをプレイする", screen::kTextYellow) && cellsMatch(s, 33, 13, "シナリオを作る", screen::kTextYellow)) return {320, 188};
+    if (cellsMatch(s, 32, 6, "シナリオ名は ?", screen::kTextWhite)) return {48 * (kSlot % 9) + 142, 46 * (kSlot / 9) + 184};
     if (Click c; clickPrompt(s, c)) return c;
-    if (cellsMatch(s, 28, 2, "操作はどれにしますか ?", 7)) return {320, 192 + 36 * controlMode_ + 15};
-    if (cellsMatch(s, 30, 11, "現在 ", 6)) return {28 + 60 * 9 + 20, 128};  // display time 9
-    if (cellsMatch(s, 19, 14, "攻撃目標選択画面に撃破可能性も表示しますか ?", 7)) return {254, 361};
-    if (cellsMatch(s, 10, 5, "よろしいですか ?", 7) && cellsMatch(s, 30, 2, "基本命中値 は ", 7)) return {354, 106};
-    if (cellsMatch(s, 20, 7, "基本命中値 は ", 6)) return {330, 61};  // 選択終了
-    if (cellsMatch(s, 55, 19, "それでも回頭しますか ?", 7) || cellsMatch(s, 55, 19, "それでも停止しますか ?", 7)) {
+    if (cellsMatch(s, 28, 2, "操作はどれにしますか ?", screen::kTextWhite)) return {320, 192 + 36 * controlMode_ + 15};
+    if (cellsMatch(s, 30, 11, "現在 ", screen::kTextYellow)) return {28 + 60 * 9 + 20, 128};  // display time 9
+    if (cellsMatch(s, 19, 14, "攻撃目標選択画面に撃破可能性も表示しますか ?", screen::kTextWhite)) return {254, 361};
+    if (cellsMatch(s, 10, 5, "よろしいですか ?", screen::kTextWhite) && cellsMatch(s, 30, 2, "基本命中値 は ", screen::kTextWhite)) return {354, 106};
+    if (cellsMatch(s, 20, 7, "基本命中値 は ", screen::kTextYellow)) return {330, 61};  // 選択終了
+    if (cellsMatch(s, 55, 19, "それでも回頭しますか ?", screen::kTextWhite) || cellsMatch(s, 55, 19, "それでも停止しますか ?", screen::kTextWhite)) {
       // The very first question is answered NO: the same leader's panel must come back.
       if (++record.confirmations == 1) {
         fleetAfterNo_ = s.textRow(11);
@@ -132,7 +132,7 @@ class Driver : public screen::ScriptedPlatform {
         record.panelAgainAfterNo = s.textRow(11) == fleetAfterNo_;
         fleetAfterNo_.clear();
       }
-      bool red = cellsMatch(s, 55, 11, "RED   (第", 2);
+      bool red = cellsMatch(s, 55, 11, "RED   (第", screen::kTextRed);
       ++record.orderPanels[red ? 1 : 0];
       // Every fleet stops at once in turn 1, which the game asks to confirm,
       // since its leader has not moved; in later turns it goes forward once, then stops.
@@ -150,9 +150,9 @@ class Driver : public screen::ScriptedPlatform {
       int column, row;
     };
     for (Place p : {Place{59, 0}, Place{61, 23}, Place{21, 23}, Place{35, 0}}) {
-      if (!cellsMatch(s, p.column, p.row, "Click Left Button", 4)) continue;
-      if (cellsMatch(s, 0, 0, "所属艦隊 艦名 砲撃 貫通 耐久 舷側 甲板 移動 登場ターン", 6)) ++record.fleetLists;
-      if (cellsMatch(s, 11, 0, "砲撃 貫通 耐久 舷側 甲板 移動", 6)) ++record.statusWaits;
+      if (!cellsMatch(s, p.column, p.row, "Click Left Button", screen::kTextGreen)) continue;
+      if (cellsMatch(s, 0, 0, "所属艦隊 艦名 砲撃 貫通 耐久 舷側 甲板 移動 登場ターン", screen::kTextYellow)) ++record.fleetLists;
+      if (cellsMatch(s, 11, 0, "砲撃 貫通 耐久 舷側 甲板 移動", screen::kTextYellow)) ++record.statusWaits;
       c = {320, 216};
       return true;
     }
@@ -160,18 +160,18 @@ class Driver : public screen::ScriptedPlatform {
   }
 
   static bool orderPanel(const screen::Surface& s) {
-    return s.at(460, 316) == 15 && s.at(461, 317) == 1 && s.at(460, 376) == 15 && s.at(461, 377) == 1 &&
-           s.at(620, 403) == 15;
+    return s.at(460, 316) == screen::kDrawingWhite && s.at(461, 317) == screen::kDrawingGrey && s.at(460, 376) == screen::kDrawingWhite && s.at(461, 377) == screen::kDrawingGrey &&
+           s.at(620, 403) == screen::kDrawingWhite;
   }
 
   // The first highlighted entry of the enemy list.
   Click target(const screen::Surface& s) {
-    bool blue = cellsMatch(s, 28, 0, "B", 5);
-    if (!blue && !cellsMatch(s, 28, 0, "R", 2)) throw Stuck{"no side letter:\n" + s.textDump()};
+    bool blue = cellsMatch(s, 28, 0, "B", screen::kTextCyan);
+    if (!blue && !cellsMatch(s, 28, 0, "R", screen::kTextRed)) throw Stuck{"no side letter:\n" + s.textDump()};
     ++record.targetQuestions[blue ? 0 : 1];
     int enemy = blue ? 1 : 0;
     for (int t = 1; t <= 23; ++t)
-      if (s.at(320 * enemy + 15, 18 * t) == 15 && s.at(320 * enemy + 16, 18 * t + 1) == 1)
+      if (s.at(320 * enemy + 15, 18 * t) == screen::kDrawingWhite && s.at(320 * enemy + 16, 18 * t + 1) == screen::kDrawingGrey)
         return {320 * enemy + 80, 18 * t + 9};
     throw Stuck{"no enemy in reach highlighted:\n" + s.textDump()};
   }
@@ -243,7 +243,7 @@ TEST(PlayAndReplay, AllManualBattleReplayedThenBackToTheMenu) {
     SCOPED_TRACE("全戦闘終了 " + std::to_string(end));
     const Game& g = *run.game;
     // The end comes at the start of the turn after the last one fought.
-    EXPECT_TRUE(cellsMatch(s, 26, 0, "TURN  " + screen::numberText(d.record.lastGunneryTurn + 1), 6));
+    EXPECT_TRUE(cellsMatch(s, 26, 0, "TURN  " + screen::numberText(d.record.lastGunneryTurn + 1), screen::kTextYellow));
     EXPECT_EQ(g.battle.turn, 0);
     // Back at the start, RED sunk; the function key stays enabled until NO.
     expectStartState(g, true);
@@ -256,7 +256,7 @@ TEST(PlayAndReplay, AllManualBattleReplayedThenBackToTheMenu) {
     ++replayStarts;
     const Game& g = *run.game;
     EXPECT_EQ(g.battle.turn, 1);
-    EXPECT_TRUE(cellsMatch(s, 55, 0, "TURN   1    移動フェイズ", 6));
+    EXPECT_TRUE(cellsMatch(s, 55, 0, "TURN   1    移動フェイズ", screen::kTextYellow));
     expectStartState(g, false);
     // On the map at their start cells: glyphs in the side's intact colour, or
     // the highlight of the leader now asked for its order.
@@ -297,7 +297,7 @@ TEST(PlayAndReplay, ComputerAgainstComputerPlaysToTheEnd) {
   Session run{std::make_unique<Driver>(0, 1), nullptr};
   Driver& d = *run.driver;
   d.atBattleEnd = [&](const screen::Surface& s, int) {
-    EXPECT_TRUE(cellsMatch(s, 26, 0, "TURN  " + screen::numberText(d.record.lastGunneryTurn + 1), 6));
+    EXPECT_TRUE(cellsMatch(s, 26, 0, "TURN  " + screen::numberText(d.record.lastGunneryTurn + 1), screen::kTextYellow));
     expectStartState(*run.game, true);
   };
   play(run, data);

@@ -17,7 +17,7 @@ using test::CompletionHarness;
 TEST(PlayEntry, WithNoScenarioInMemoryTheLoadPickerComesAtOnce) {
   CompletionHarness h;
   h.game.battle.sides[0].sideFires = true;
-  h.game.screen.printAt(0, 0, 6, "menu");
+  h.game.screen.printAt(0, 0, screen::kTextYellow, "menu");
   h.expectLoadPicker();
   h.back();
   auto out = h.runIt(playEntry);
@@ -38,8 +38,8 @@ TEST(PlayEntry, TheScenarioInMemoryCanBeFoughtAgain) {
   CompletionHarness h;
   test::fillScenario(h.game);
   h.game.battle.sides[0].sideFires = true;
-  h.game.screen.setTextColour(6);  // as the menu leaves it
-  h.expectShown(20, 8, "同じシナリオでもう一度しますか ?", 6);
+  h.game.screen.setTextColour(screen::kTextYellow);  // as the menu leaves it
+  h.expectShown(20, 8, "同じシナリオでもう一度しますか ?", screen::kTextYellow);
   h.click(330, 240);  // between the boxes: ignored
   h.click(100, 100);
   h.yes();
@@ -53,7 +53,7 @@ TEST(PlayEntry, AnotherScenarioIsLoadedOnNo) {
   test::fillScenario(h.game);
   h.dir.write("K-KESTRA.DAT", test::fixtureFile());
   h.game.battle.sides[0].sideFires = true;
-  h.game.screen.setTextColour(6);
+  h.game.screen.setTextColour(screen::kTextYellow);
   h.no();
   h.expectLoadPicker();
   h.loadSlot19IntoBattleSetup();
@@ -64,7 +64,7 @@ TEST(PlayEntry, AnotherScenarioIsLoadedOnNo) {
 TEST(PlayEntry, LeavingTheLoadPickerKeepsTheScenarioForAnotherTry) {
   CompletionHarness h;
   test::fillScenario(h.game);
-  h.game.screen.setTextColour(6);
+  h.game.screen.setTextColour(screen::kTextYellow);
   std::string before = storage::encodeScenario(storage::scenarioInMemory(h.game));
   h.no();
   h.back();

@@ -25,7 +25,7 @@ struct RunawayBattle {};
 // number in its fleet's colour and its name, ships 24..46 in the right half.
 void expectFleetList(const screen::Surface& s, const SheetScenario& scenario, int side) {
   SCOPED_TRACE(side ? "RED fleet list" : "BLUE fleet list");
-  EXPECT_TRUE(cellsMatch(s, 0, 0, "所属艦隊 艦名 砲撃 貫通 耐久 舷側 甲板 移動 登場ターン", 6));
+  EXPECT_TRUE(cellsMatch(s, 0, 0, "所属艦隊 艦名 砲撃 貫通 耐久 舷側 甲板 移動 登場ターン", screen::kTextYellow));
   int i = 0;
   for (const SheetGroup& g : scenario.groups) {
     if (g.side != side) continue;
@@ -34,7 +34,7 @@ void expectFleetList(const screen::Surface& s, const SheetScenario& scenario, in
       ++i;
       int base = i <= 23 ? 0 : 40, row = i <= 23 ? i : i - 23;
       EXPECT_TRUE(cellsMatch(s, base, row, screen::numberText(fleet), 7 - (fleet - 1) % 7)) << "ship " << i;
-      EXPECT_TRUE(cellsMatch(s, base + 3, row, name, 6)) << "ship " << i << " " << name;
+      EXPECT_TRUE(cellsMatch(s, base + 3, row, name, screen::kTextYellow)) << "ship " << i << " " << name;
     }
   }
 }
@@ -66,7 +66,7 @@ TEST_P(BuiltInScenarioPlay, LoadsShowsItsFleetsAndPlaysToTheEnd) {
   }
   bool ended = false;
   h.snapshot([&](const screen::Surface& s) {
-    ended = cellsMatch(s, 11, 0, "全戦闘終了", 4) && cellsMatch(s, 45, 0, "REPLAY ?", 7);
+    ended = cellsMatch(s, 11, 0, "全戦闘終了", screen::kTextGreen) && cellsMatch(s, 45, 0, "REPLAY ?", screen::kTextWhite);
   });
   h.platform.onPause = [&](const screen::Surface&, int) {
     if (h.game.battle.turn > kTurnCap) throw RunawayBattle{};

@@ -32,9 +32,9 @@ std::string decodeWithImageMagick(const std::string& png) {
 
 TEST(Png, AnotherReaderSeesTheSurfaceInThePalettesColours) {
   Surface s;
-  s.pixel(0, 0, 13);
-  s.pixel(639, 431, 1);
-  s.printAt(10, 5, 4, "艦隊砲撃戦ゲーム");
+  s.pixel(0, 0, kDrawingYellow);
+  s.pixel(639, 431, kDrawingGrey);
+  s.printAt(10, 5, kTextGreen, "艦隊砲撃戦ゲーム");
   std::string png = encodePng(s);
   ASSERT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
   std::string rgb = decodeWithImageMagick(png);

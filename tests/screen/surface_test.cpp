@@ -67,17 +67,17 @@ TEST(Font, HalfWidthGlyphOfATwoCellCharacterIsCentred) {
 
 TEST(Surface, PrintPaintsCellsOpaquelyAndRecordsThem) {
   Surface s;
-  s.fillBox(0, 0, 639, 431, 1);
-  s.printAt(3, 2, 6, "A艦");
+  s.fillBox(0, 0, 639, 431, kDrawingGrey);
+  s.printAt(3, 2, kTextYellow, "A艦");
   // Every pixel of the three cells is black or the text colour's drawing colour 13.
   for (int y = 36; y < 54; ++y)
-    for (int x = 24; x < 48; ++x) EXPECT_TRUE(s.at(x, y) == 0 || s.at(x, y) == 13) << x << "," << y;
-  EXPECT_EQ(s.at(23, 40), 1) << "left of the text is untouched";
-  EXPECT_EQ(s.at(48, 40), 1) << "right of the text is untouched";
+    for (int x = 24; x < 48; ++x) EXPECT_TRUE(s.at(x, y) == kDrawingBlack || s.at(x, y) == kDrawingYellow) << x << "," << y;
+  EXPECT_EQ(s.at(23, 40), kDrawingGrey) << "left of the text is untouched";
+  EXPECT_EQ(s.at(48, 40), kDrawingGrey) << "right of the text is untouched";
   // The glyph sits one blank row down in its 18-row cell.
   for (int x = 24; x < 48; ++x) {
-    EXPECT_EQ(s.at(x, 36), 0);
-    EXPECT_EQ(s.at(x, 53), 0);
+    EXPECT_EQ(s.at(x, 36), kDrawingBlack);
+    EXPECT_EQ(s.at(x, 53), kDrawingBlack);
   }
   EXPECT_EQ(s.cell(3, 2).ch, U'A');
   EXPECT_EQ(s.cell(4, 2).ch, U'艦');
@@ -88,9 +88,9 @@ TEST(Surface, PrintPaintsCellsOpaquelyAndRecordsThem) {
 
 TEST(Surface, BlanksEraseAndLineEndMovesToColumnZero) {
   Surface s;
-  s.printAt(10, 5, 7, "Click Left Button");
+  s.printAt(10, 5, kTextWhite, "Click Left Button");
   s.blanks(10, 5, 17);
-  EXPECT_EQ(test::countPixels(s, 80, 90, 80 + 17 * 8 - 1, 107, 15), 0);
+  EXPECT_EQ(test::countPixels(s, 80, 90, 80 + 17 * 8 - 1, 107, kDrawingWhite), 0);
   EXPECT_EQ(s.textRow(5), std::string(80, ' '));
   s.locate(70, 3);
   s.printLine("xy");
@@ -100,16 +100,16 @@ TEST(Surface, BlanksEraseAndLineEndMovesToColumnZero) {
 
 TEST(Surface, OverwritingHalfAFullWidthCharacterLeavesNeitherHalf) {
   Surface s;
-  s.printAt(0, 0, 7, "艦隊");
-  s.printAt(1, 0, 7, "x");
+  s.printAt(0, 0, kTextWhite, "艦隊");
+  s.printAt(1, 0, kTextWhite, "x");
   EXPECT_EQ(s.textRow(0).substr(0, 6), " x隊 ");
 }
 
 TEST(Surface, DrawingOverTextBlanksTheTextRecord) {
   Surface s;
-  s.printAt(0, 0, 7, "ABCDEF");
-  s.fillBox(8, 0, 15, 3, 0);  // covers cell 1 only
-  s.pixel(40, 17, 9);         // cell 5
+  s.printAt(0, 0, kTextWhite, "ABCDEF");
+  s.fillBox(8, 0, 15, 3, kDrawingBlack);  // covers cell 1 only
+  s.pixel(40, 17, kDrawingGreen);         // cell 5
   EXPECT_EQ(s.textRow(0).substr(0, 7), "A CDE  ");
 }
 
@@ -124,14 +124,14 @@ int glyphColour(char32_t ch, int half, int textColour, int x, int y) {
 TEST(Surface, WhatIsShownIsTheSameWhenEverThePixelsAreRead) {
   // Printed, then partly covered: the uncovered part keeps the glyph.
   Surface s;
-  s.printAt(2, 1, 6, "W");
-  s.fillBox(20, 18, 23, 35, 9);  // the right half of cell (2, 1)
+  s.printAt(2, 1, kTextYellow, "W");
+  s.fillBox(20, 18, 23, 35, kDrawingGreen);  // the right half of cell (2, 1)
   // Drawn, then printed over: the print paints its cell opaquely.
-  s.fillBox(32, 18, 47, 35, 5);
-  s.printAt(4, 1, 7, "艦");
+  s.fillBox(32, 18, 47, 35, kDrawingRed);
+  s.printAt(4, 1, kTextWhite, "艦");
   // Printed, overwritten by another print before anyone looked.
-  s.printAt(7, 1, 1, "A");
-  s.printAt(7, 1, 2, "B");
+  s.printAt(7, 1, kTextBlue, "A");
+  s.printAt(7, 1, kTextRed, "B");
   for (int y = 0; y < kCellHeight; ++y) {
     for (int x = 0; x < kCellWidth; ++x) {
       SCOPED_TRACE(testing::Message() << x << "," << y);
@@ -142,65 +142,65 @@ TEST(Surface, WhatIsShownIsTheSameWhenEverThePixelsAreRead) {
     }
   }
   s.clear();
-  EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, 0), kSurfaceWidth * kSurfaceHeight) << "a clear drops what was unpainted";
+  EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, kDrawingBlack), kSurfaceWidth * kSurfaceHeight) << "a clear drops what was unpainted";
 }
 
 TEST(Surface, ANeverShownSurfaceKeepsOnlyItsCursorAndColour) {
   Surface s;
-  s.printAt(0, 0, 7, "before");
+  s.printAt(0, 0, kTextWhite, "before");
   s.setNeverShown();
-  s.printAt(78, 3, 5, "A艦x");  // the full-width character does not fit: the next row
+  s.printAt(78, 3, kTextCyan, "A艦x");  // the full-width character does not fit: the next row
   EXPECT_EQ(s.cursorColumn(), 3);
   EXPECT_EQ(s.cursorRow(), 4);
-  EXPECT_EQ(s.textColour(), 5);
-  s.fillBox(0, 0, 639, 431, 9);
-  s.scaledText(0, 100, "K", 2, 2, 13);
-  s.line(0, 0, 639, 431, 3);
+  EXPECT_EQ(s.textColour(), kTextCyan);
+  s.fillBox(0, 0, 639, 431, kDrawingGreen);
+  s.scaledText(0, 100, "K", 2, 2, kDrawingYellow);
+  s.line(0, 0, 639, 431, kDrawingBlue);
   EXPECT_EQ(s.textDump(), Surface().textDump());
-  EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, 0), kSurfaceWidth * kSurfaceHeight);
+  EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, kDrawingBlack), kSurfaceWidth * kSurfaceHeight);
 }
 
 TEST(Surface, RectanglesHaveInclusiveCorners) {
   Surface s;
-  s.outlineBox(204, 166, 436, 211, 15);
-  EXPECT_EQ(s.at(204, 166), 15);
-  EXPECT_EQ(s.at(436, 211), 15);
-  EXPECT_EQ(s.at(205, 167), 0);
-  EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, 15), 2 * (436 - 204 + 1) + 2 * (211 - 166 - 1));
-  s.fillBox(10, 10, 12, 11, 5);
-  EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, 5), 6);
-  s.line(0, 0, 3, 3, 2);
-  for (int i = 0; i <= 3; ++i) EXPECT_EQ(s.at(i, i), 2);
+  s.outlineBox(204, 166, 436, 211, kDrawingWhite);
+  EXPECT_EQ(s.at(204, 166), kDrawingWhite);
+  EXPECT_EQ(s.at(436, 211), kDrawingWhite);
+  EXPECT_EQ(s.at(205, 167), kDrawingBlack);
+  EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, kDrawingWhite), 2 * (436 - 204 + 1) + 2 * (211 - 166 - 1));
+  s.fillBox(10, 10, 12, 11, kDrawingRed);
+  EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, kDrawingRed), 6);
+  s.line(0, 0, 3, 3, kDrawingDarkBlue);
+  for (int i = 0; i <= 3; ++i) EXPECT_EQ(s.at(i, i), kDrawingDarkBlue);
 }
 
 TEST(Surface, ScaledTextIsMagnifiedAndTransparent) {
   Surface plain;
-  plain.scaledText(0, 0, "K", 1, 1, 13);
+  plain.scaledText(0, 0, "K", 1, 1, kDrawingYellow);
   Surface big;
-  big.fillBox(0, 0, 639, 431, 1);
-  big.scaledText(100, 50, "K", 3, 2, 13);
+  big.fillBox(0, 0, 639, 431, kDrawingGrey);
+  big.scaledText(100, 50, "K", 3, 2, kDrawingYellow);
   for (int y = 0; y < 18; ++y) {
     for (int x = 0; x < 8; ++x) {
-      int expected = plain.at(x, y) == 13 ? 13 : 1;  // background shows through
+      int expected = plain.at(x, y) == kDrawingYellow ? 13 : 1;  // background shows through
       for (int j = 0; j < 2; ++j)
         for (int i = 0; i < 3; ++i) ASSERT_EQ(big.at(100 + 3 * x + i, 50 + 2 * y + j), expected) << x << "," << y;
     }
   }
-  EXPECT_GT(test::countPixels(plain, 0, 0, 7, 17, 13), 10);
+  EXPECT_GT(test::countPixels(plain, 0, 0, 7, 17, kDrawingYellow), 10);
 }
 
 TEST(Surface, ScaledTextOfAFullWidthCharacterTakesTwoCells) {
   Surface s;
-  s.scaledText(0, 0, "ＫA", 1, 1, 13);
+  s.scaledText(0, 0, "ＫA", 1, 1, kDrawingYellow);
   Surface a;
-  a.scaledText(16, 0, "A", 1, 1, 13);
+  a.scaledText(16, 0, "A", 1, 1, kDrawingYellow);
   for (int y = 0; y < 18; ++y)
     for (int x = 16; x < 24; ++x) EXPECT_EQ(s.at(x, y), a.at(x, y));
 }
 
 TEST(Surface, TextDumpHasTwentyFourLines) {
   Surface s;
-  s.printAt(0, 23, 7, "終");
+  s.printAt(0, 23, kTextWhite, "終");
   std::string dump = s.textDump();
   EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 24);
   EXPECT_NE(dump.find("終" + std::string(78, ' ') + "\n"), std::string::npos);

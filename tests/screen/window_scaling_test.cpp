@@ -84,8 +84,8 @@ TEST(WindowScaling, AFractionalScaleMixesOnlyNeighboursAndHalfNone) {
 
 TEST(WindowScaling, ScaledPixelsKeepThePalettesColours) {
   Surface s;
-  s.fillBox(0, 0, 319, 431, 13);
-  s.pixel(400, 100, 15);
+  s.fillBox(0, 0, 319, 431, kDrawingYellow);
+  s.pixel(400, 100, kDrawingWhite);
   WindowPalette palette{};
   for (int i = 0; i < 16; ++i) palette[i] = packedArgb(kDrawingPalette[i]);
   ScaledPicture twice(1280, 864);

@@ -16,7 +16,7 @@ TEST(WaitForClick, BlinkingPromptAtItsPlaceUntilAPress) {
   Harness h;
   h.game.shell.clickPromptPos = {60, 1};
   bool shown = false;
-  h.snapshot([&](const screen::Surface&) { shown = h.showsText(59, 0, "Click Left Button", 4); });
+  h.snapshot([&](const screen::Surface&) { shown = h.showsText(59, 0, "Click Left Button", screen::kTextGreen); });
   h.click(5, 5);
   EXPECT_TRUE(h.run([](Game& g) { waitForClick(g); }) == false);
   EXPECT_TRUE(shown);
@@ -49,7 +49,7 @@ TEST(DisplayWait, NineWaitsForAPressWithThePromptAtColumn59) {
   Harness h;
   h.game.shell.displayTime = 9;
   bool shown = false;
-  h.snapshot([&](const screen::Surface&) { shown = h.showsText(59, 0, "Click Left Button", 4); });
+  h.snapshot([&](const screen::Surface&) { shown = h.showsText(59, 0, "Click Left Button", screen::kTextGreen); });
   EXPECT_TRUE(h.run([](Game& g) { displayWait(g); })) << "still waiting without a press";
   EXPECT_TRUE(shown);
   Harness k;
@@ -88,15 +88,15 @@ TEST(AskYesNo, SixLayoutsDrawnAndHitInclusive) {
     EXPECT_TRUE(answer);
     // Outline colour 15, fill colour 1, labels in colour 13 from left + (width - label) / 2, 9 below the top.
     const screen::Surface& s = y.game.screen;
-    EXPECT_EQ(s.at(yes.left, yes.top), 15);
-    EXPECT_EQ(s.at(no.right, no.bottom), 15);
+    EXPECT_EQ(s.at(yes.left, yes.top), screen::kDrawingWhite);
+    EXPECT_EQ(s.at(no.right, no.bottom), screen::kDrawingWhite);
     screen::Surface labels;
-    labels.scaledText(c.yesLabelX, yes.top + 9, "ＹＥＳ", 2, 2, 13);
-    labels.scaledText(c.noLabelX, no.top + 9, "ＮＯ", 2, 2, 13);
+    labels.scaledText(c.yesLabelX, yes.top + 9, "ＹＥＳ", 2, 2, screen::kDrawingYellow);
+    labels.scaledText(c.noLabelX, no.top + 9, "ＮＯ", 2, 2, screen::kDrawingYellow);
     for (const Rect& r : {yes, no})
       for (int py = r.top + 1; py < r.bottom; ++py)
         for (int px = r.left + 1; px < r.right; ++px)
-          ASSERT_EQ(s.at(px, py), labels.at(px, py) == 13 ? 13 : 1) << px << "," << py;
+          ASSERT_EQ(s.at(px, py), labels.at(px, py) == screen::kDrawingYellow ? 13 : 1) << px << "," << py;
   }
 }
 
@@ -130,14 +130,14 @@ TEST(DisplayTimeDialog, FromSetupOnlyTheChosenButtonRemains) {
     ASSERT_TRUE(current);
     const screen::Surface& s = h.game.screen;
     for (int i = 0; i <= 9; ++i) {
-      int outline = countPixels(s, 60 * i + 34, 104, 60 * i + 82, 152, 15);
+      int outline = countPixels(s, 60 * i + 34, 104, 60 * i + 82, 152, screen::kDrawingWhite);
       if (i == chosen) {
         EXPECT_GT(outline, 0) << i;
       } else {
-        EXPECT_EQ(countPixels(s, 60 * i + 34, 104, 60 * i + 82, 152, 0), 49 * 49) << i;
+        EXPECT_EQ(countPixels(s, 60 * i + 34, 104, 60 * i + 82, 152, screen::kDrawingBlack), 49 * 49) << i;
       }
     }
-    int note = countPixels(h.game.screen, 174, 162, 600, 180, 13);
+    int note = countPixels(h.game.screen, 174, 162, 600, 180, screen::kDrawingYellow);
     if (chosen == 9) {
       EXPECT_GT(note, 0);
     } else {
@@ -152,7 +152,7 @@ TEST(DisplayTimeDialog, ShowsTheCurrentTimeAndItsButtons) {
   h.game.shell.displayTime = 7;
   bool ok = false;
   h.snapshot([&](const screen::Surface& s) {
-    ok = h.showsText(30, 11, "現在  7 ", 6) && s.at(34, 104) == 15 && s.at(35, 105) == 1 && s.at(622, 152) == 15;
+    ok = h.showsText(30, 11, "現在  7 ", screen::kTextYellow) && s.at(34, 104) == screen::kDrawingWhite && s.at(35, 105) == screen::kDrawingGrey && s.at(622, 152) == screen::kDrawingWhite;
   });
   h.run([](Game& g) { displayTimeDialog(g, false); });
   EXPECT_TRUE(ok);
@@ -161,8 +161,8 @@ TEST(DisplayTimeDialog, ShowsTheCurrentTimeAndItsButtons) {
 // A battle screen under the dialog: its colour everywhere, a text line across
 // the dialog's panel.
 void drawBattleScreen(Game& game) {
-  game.screen.fillBox(0, 0, 639, 431, 2);
-  game.screen.printAt(5, 6, 6, "BLUE  (第 1 艦隊)");
+  game.screen.fillBox(0, 0, 639, 431, screen::kDrawingDarkBlue);
+  game.screen.printAt(5, 6, screen::kTextYellow, "BLUE  (第 1 艦隊)");
 }
 
 TEST(DisplayTimeDialog, TheFunctionKeyDuringAWaitThatReadsWhereThePressFellKeepsThePressForTheDialog) {
@@ -188,7 +188,7 @@ TEST(DisplayTimeDialog, TheFunctionKeyDuringAWaitThatReadsWhereThePressFellKeeps
   // Everything the dialog covered is back: pixels and text cells.
   EXPECT_EQ(h.game.screen.pixels(), before.pixels());
   EXPECT_EQ(h.game.screen.textDump(), before.textDump());
-  EXPECT_TRUE(h.showsText(5, 6, "BLUE  (第 1 艦隊)", 6));
+  EXPECT_TRUE(h.showsText(5, 6, "BLUE  (第 1 艦隊)", screen::kTextYellow));
 }
 
 TEST(DisplayTimeDialog, TheFunctionKeyDuringAClickLeftButtonPromptEndsItWithThePress) {
@@ -200,7 +200,7 @@ TEST(DisplayTimeDialog, TheFunctionKeyDuringAClickLeftButtonPromptEndsItWithTheP
   h.click(210, 140);  // time 3, and the prompt's press
   EXPECT_FALSE(h.run([](Game& g) { waitForClick(g); })) << "the prompt still waits";
   EXPECT_EQ(h.game.shell.displayTime, 3);
-  EXPECT_TRUE(h.showsText(5, 6, "BLUE  (第 1 艦隊)", 6));
+  EXPECT_TRUE(h.showsText(5, 6, "BLUE  (第 1 艦隊)", screen::kTextYellow));
 }
 
 TEST(DisplayTimeDialog, TheFunctionKeyOutsideABattleIsAnOrdinaryKey) {

@@ -68,10 +68,10 @@ TEST(OnRuntimeError, EachCaseShowsItsMessageAndContinuesAtItsPlace) {
 
 TEST(OnRuntimeError, DriveNotReadyWhileProbingGoesToTheMenuWithTheScreenCleared) {
   Harness h;
-  h.game.screen.printAt(0, 0, 7, "picker");
+  h.game.screen.printAt(0, 0, screen::kTextWhite, "picker");
   EXPECT_EQ(runHandler(h, 72, FileStage::ProbingLoadSlots), Place::MainMenu);
   EXPECT_EQ(h.textAt(0, 0, 6), "      ");
-  EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, 0), 640 * 432);
+  EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, screen::kDrawingBlack), 640 * 432);
 }
 
 TEST(OnRuntimeError, OnlyAMissingFileWhileAPickerProbesOrSavesMarksTheSlotAndGoesOn) {
@@ -89,7 +89,7 @@ TEST(OnRuntimeError, AnyOtherErrorHaltsAfterAKey) {
     h.game.shell.functionKeyEnabled = true;
     bool shown = false;
     h.snapshot([&](const screen::Surface&) {
-      shown = h.showsText(30, 22, screen::numberText(code), 6) && h.textAt(24, 23, 12) == "中断しました" &&
+      shown = h.showsText(30, 22, screen::numberText(code), screen::kTextYellow) && h.textAt(24, 23, 12) == "中断しました" &&
               h.game.screen.textRow(23).find("任意のキーを押してください") != std::string::npos;
     });
     h.click(10, 10);  // a press is not a key
@@ -98,7 +98,7 @@ TEST(OnRuntimeError, AnyOtherErrorHaltsAfterAKey) {
     EXPECT_TRUE(shown) << code;
     EXPECT_EQ(status, kHaltExitStatus) << code;
     EXPECT_FALSE(h.game.shell.functionKeyEnabled);
-    EXPECT_EQ(h.game.screen.textColour(), 7);
+    EXPECT_EQ(h.game.screen.textColour(), screen::kTextWhite);
     EXPECT_EQ(h.game.screen.textRow(22), std::string(80, ' ')) << "the screen is cleared";
   }
 }

@@ -41,8 +41,8 @@ TEST(ScenarioCatalogue, LinesAtTheirPlacesAndColours) {
   };
   Harness h;
   h.snapshot([&](const screen::Surface&) {
-    EXPECT_TRUE(h.showsText(9, 0, "シナリオ名　 　年代　    　海戦名称", 7));
-    for (const CatalogueCase& c : lines) EXPECT_TRUE(h.showsText(c.column, c.row, c.text, 6)) << c.row;
+    EXPECT_TRUE(h.showsText(9, 0, "シナリオ名　 　年代　    　海戦名称", screen::kTextWhite));
+    for (const CatalogueCase& c : lines) EXPECT_TRUE(h.showsText(c.column, c.row, c.text, screen::kTextYellow)) << c.row;
     // Letters, years and battle names line up in columns.
     for (int row : {1, 4, 7, 10, 13, 16, 19, 22}) {
       EXPECT_NE(h.game.screen.cell(13, row).ch, 0u) << row;
@@ -51,7 +51,7 @@ TEST(ScenarioCatalogue, LinesAtTheirPlacesAndColours) {
       EXPECT_EQ(h.textAt(31, row, 2), "　") << "a full-width blank before the battle name at 33, row " << row;
     }
     EXPECT_EQ(h.game.screen.textRow(12), std::string(80, ' ')) << "the row of the separator holds no text";
-    EXPECT_TRUE(h.showsText(53, 0, "Click Left Button", 4));
+    EXPECT_TRUE(h.showsText(53, 0, "Click Left Button", screen::kTextGreen));
   });
   EXPECT_TRUE(h.run([](Game& g) { showScenarioCatalogue(g); }));
 }
@@ -59,14 +59,14 @@ TEST(ScenarioCatalogue, LinesAtTheirPlacesAndColours) {
 TEST(ScenarioCatalogue, SeparatorOutlineInColour7) {
   Harness h;
   h.snapshot([&](const screen::Surface& s) {
-    EXPECT_EQ(countPixels(s, 1, 224, 639, 224, 7), 639) << "top edge";
-    EXPECT_EQ(countPixels(s, 1, 226, 639, 226, 7), 639) << "bottom edge";
-    EXPECT_EQ(s.at(1, 225), 7);
-    EXPECT_EQ(s.at(639, 225), 7);
-    EXPECT_EQ(countPixels(s, 2, 225, 638, 225, 7), 0) << "an outline, not a filled bar";
-    EXPECT_EQ(s.at(0, 224), 0);
-    EXPECT_EQ(countPixels(s, 0, 223, 639, 223, 7), 0);
-    EXPECT_EQ(countPixels(s, 0, 227, 639, 227, 7), 0);
+    EXPECT_EQ(countPixels(s, 1, 224, 639, 224, screen::kDrawingMagenta), 639) << "top edge";
+    EXPECT_EQ(countPixels(s, 1, 226, 639, 226, screen::kDrawingMagenta), 639) << "bottom edge";
+    EXPECT_EQ(s.at(1, 225), screen::kDrawingMagenta);
+    EXPECT_EQ(s.at(639, 225), screen::kDrawingMagenta);
+    EXPECT_EQ(countPixels(s, 2, 225, 638, 225, screen::kDrawingMagenta), 0) << "an outline, not a filled bar";
+    EXPECT_EQ(s.at(0, 224), screen::kDrawingBlack);
+    EXPECT_EQ(countPixels(s, 0, 223, 639, 223, screen::kDrawingMagenta), 0);
+    EXPECT_EQ(countPixels(s, 0, 227, 639, 227, screen::kDrawingMagenta), 0);
   });
   EXPECT_TRUE(h.run([](Game& g) { showScenarioCatalogue(g); }));
 }
@@ -91,7 +91,7 @@ TEST(ScenarioCatalogue, APressOrAKeyLeavesWithTheScreenClear) {
     else
       h.click(600, 400);
     EXPECT_FALSE(h.run([](Game& g) { showScenarioCatalogue(g); })) << byKey;
-    EXPECT_EQ(countPixels(h.game.screen, 0, 0, 639, 431, 0), 640 * 432) << byKey;
+    EXPECT_EQ(countPixels(h.game.screen, 0, 0, 639, 431, screen::kDrawingBlack), 640 * 432) << byKey;
     EXPECT_EQ(h.game.screen.textRow(11), std::string(80, ' ')) << byKey;
   }
 }

@@ -42,14 +42,14 @@ TEST(FleetList, EachSideIsListedUntilAPressWithItsFleetsInTheirColours) {
   setFleets(h.game);
   bool blueChecked = false, redChecked = false;
   h.snapshot([&](const screen::Surface&) {
-    EXPECT_TRUE(h.showsText(0, 0, kHeader, 6));
-    EXPECT_TRUE(h.showsText(59, 0, "Click Left Button", 4));
+    EXPECT_TRUE(h.showsText(0, 0, kHeader, screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(59, 0, "Click Left Button", screen::kTextGreen));
     // Ship 1: fleet 1 in white, the ratings one above their stored values.
-    EXPECT_TRUE(h.showsText(0, 1, " 1 ", 7));
-    EXPECT_TRUE(h.showsText(3, 1, "艦1", 6));
+    EXPECT_TRUE(h.showsText(0, 1, " 1 ", screen::kTextWhite));
+    EXPECT_TRUE(h.showsText(3, 1, "艦1", screen::kTextYellow));
     const std::pair<int, const char*> values[] = {{18, " 4 "}, {21, " 3 "}, {24, " 5 "}, {27, " 1 "},
                                                   {30, " 2 "}, {33, " 4 "}, {36, " 12 "}};
-    for (auto [column, text] : values) EXPECT_TRUE(h.showsText(column, 1, text, 6)) << column;
+    for (auto [column, text] : values) EXPECT_TRUE(h.showsText(column, 1, text, screen::kTextYellow)) << column;
     // Fleet colours: 1 white, 2 yellow, 3 cyan, 4 green, 5 magenta, 6 red, 7 blue, 8 white again.
     struct FleetRow {
       int row;
@@ -61,20 +61,20 @@ TEST(FleetList, EachSideIsListedUntilAPressWithItsFleetsInTheirColours) {
     // Ship 5 has no firepower and is left out.
     EXPECT_EQ(h.textAt(0, 5, 40), std::string(40, ' '));
     // Ships 24..30 in the right half: 24 (fleet 6) on row 1, 25 (fleet 7) on row 2, 29 (fleet 8) on row 6.
-    EXPECT_TRUE(h.showsText(40, 1, " 6 ", 2));
-    EXPECT_TRUE(h.showsText(43, 1, "艦24", 6));
-    EXPECT_TRUE(h.showsText(40, 2, " 7 ", 1));
-    EXPECT_TRUE(h.showsText(40, 6, " 8 ", 7));
-    EXPECT_TRUE(h.showsText(76, 7, " 12 ", 6));
+    EXPECT_TRUE(h.showsText(40, 1, " 6 ", screen::kTextRed));
+    EXPECT_TRUE(h.showsText(43, 1, "艦24", screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(40, 2, " 7 ", screen::kTextBlue));
+    EXPECT_TRUE(h.showsText(40, 6, " 8 ", screen::kTextWhite));
+    EXPECT_TRUE(h.showsText(76, 7, " 12 ", screen::kTextYellow));
     EXPECT_EQ(h.textAt(40, 8, 40), std::string(40, ' '));
     blueChecked = true;
   });
   h.click(0, 0);
   h.snapshot([&](const screen::Surface&) {
-    EXPECT_TRUE(h.showsText(0, 0, kHeader, 6));
-    EXPECT_TRUE(h.showsText(0, 2, " 1 ", 7));
-    EXPECT_TRUE(h.showsText(3, 2, "フッド", 6));
-    EXPECT_TRUE(h.showsText(18, 2, " 5 ", 6));
+    EXPECT_TRUE(h.showsText(0, 0, kHeader, screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(0, 2, " 1 ", screen::kTextWhite));
+    EXPECT_TRUE(h.showsText(3, 2, "フッド", screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(18, 2, " 5 ", screen::kTextYellow));
     EXPECT_EQ(h.textAt(0, 3, 80), std::string(80, ' '));
     EXPECT_EQ(h.textAt(40, 1, 40), std::string(40, ' '));
     redChecked = true;

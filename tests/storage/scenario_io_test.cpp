@@ -159,7 +159,7 @@ TEST(ScenarioStorage, TheLoadPickersBackButtonLeavesForTheMenuWithNothingChanged
   h.click(530, 320);
   Outcome out = runRoutine(h, [](Game& g) { loadScenario(g); });
   EXPECT_EQ(out.place, Place::MainMenu);
-  EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, 0), 640 * 432) << "screen cleared";
+  EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, screen::kDrawingBlack), 640 * 432) << "screen cleared";
   EXPECT_EQ(memoryImage(h.game), before);
   EXPECT_TRUE(h.game.battle.sides[0].sideFires);
 }
@@ -229,7 +229,7 @@ TEST(ScenarioStorage, ADamagedFileIsRefusedAndTheScenarioInMemoryKept) {
     clickSlot(h, 4);
     bool askedAgain = false;
     h.snapshot([&](const screen::Surface&) {
-      askedAgain = h.showsText(32, 6, "シナリオ名は ?", 7) && h.textAt(10, 6, 22) == std::string(22, ' ');
+      askedAgain = h.showsText(32, 6, "シナリオ名は ?", screen::kTextWhite) && h.textAt(10, 6, 22) == std::string(22, ' ');
     });
     Outcome out = runRoutine(h, [](Game& g) { loadScenario(g); });
     EXPECT_TRUE(out.exhausted) << c.what;
@@ -265,7 +265,7 @@ TEST(ScenarioStorage, AnOccupiedSlotIsReportedAndThePickerRedrawnWithTheFileUnto
   clickSlot(h, 11);
   bool redrawn = false;
   h.snapshot([&](const screen::Surface&) {
-    redrawn = h.showsText(18, 3, "シナリオデータをディスクに書き込みます", 6) && h.showsText(32, 6, "シナリオ名は ?", 7) &&
+    redrawn = h.showsText(18, 3, "シナリオデータをディスクに書き込みます", screen::kTextYellow) && h.showsText(32, 6, "シナリオ名は ?", screen::kTextWhite) &&
               h.textAt(10, 6, 22) == std::string(22, ' ');
   });
   clickSlot(h, 12);
@@ -275,6 +275,21 @@ TEST(ScenarioStorage, AnOccupiedSlotIsReportedAndThePickerRedrawnWithTheFileUnto
   EXPECT_EQ(dir.read("C-KESTRA.DAT"), "an earlier scenario");
   EXPECT_EQ(dir.read("D-KESTRA.DAT"), encodeScenario(scenarioInMemory(h.game)));
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"C-KESTRA.DAT", "D-KESTRA.DAT"}));
+}
+
+// The browser page keeps its files elsewhere once the game says it wrote one.
+TEST(ScenarioStorage, ThePlatformHearsOfAFileOnceItIsWrittenAndOnlyThen) {
+  ScratchDir dir;
+  Harness h;
+  h.game.workingDirectory = dir.path;
+  fillScenario(h.game);
+  clickSlot(h, 11);
+  runRoutine(h, [](Game& g) { saveScenario(g, {.write = [](int, std::string_view) { return ENOSPC; }}); });
+  EXPECT_EQ(h.platform.filesChangedCount(), 0) << "a full disk";
+  clickSlot(h, 11);
+  runRoutine(h, [](Game& g) { saveScenario(g); });
+  EXPECT_EQ(h.platform.filesChangedCount(), 1);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"C-KESTRA.DAT"});
 }
 
 // Writers that fail as a full, faulty or write-protected disk would.
@@ -368,7 +383,7 @@ TEST(ScenarioStorage, EachFailureShowsItsMessageAndContinuesAtItsPlaceLosingNoth
     if (c.message)
       EXPECT_TRUE(message.seen) << c.what;
     else
-      EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, 0), 640 * 432) << c.what;
+      EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, screen::kDrawingBlack), 640 * 432) << c.what;
     if (c.saving) {
       EXPECT_EQ(dir.names(), filesBefore) << c.what << ": no file left behind";
     }

@@ -43,14 +43,14 @@ int slotTop(int slot) { return 46 * (slot / 9) + 166; }
 // A slot's button: its outline in colour 15 and its inside in colour 1.
 bool framed(const screen::Surface& s, int slot) {
   int x = slotLeft(slot), y = slotTop(slot);
-  return countPixels(s, x, y, x + 44, y, 15) == 45 && countPixels(s, x, y + 36, x + 44, y + 36, 15) == 45 &&
-         countPixels(s, x, y, x, y + 36, 15) == 37 && countPixels(s, x + 44, y, x + 44, y + 36, 15) == 37 &&
-         s.at(x + 1, y + 1) == 1 && s.at(x + 43, y + 35) == 1;
+  return countPixels(s, x, y, x + 44, y, screen::kDrawingWhite) == 45 && countPixels(s, x, y + 36, x + 44, y + 36, screen::kDrawingWhite) == 45 &&
+         countPixels(s, x, y, x, y + 36, screen::kDrawingWhite) == 37 && countPixels(s, x + 44, y, x + 44, y + 36, screen::kDrawingWhite) == 37 &&
+         s.at(x + 1, y + 1) == screen::kDrawingGrey && s.at(x + 43, y + 35) == screen::kDrawingGrey;
 }
 
 bool empty(const screen::Surface& s, int slot) {
   int x = slotLeft(slot), y = slotTop(slot);
-  return countPixels(s, x, y, x + 44, y + 36, 15) == 0 && countPixels(s, x, y, x + 44, y + 36, 1) == 0;
+  return countPixels(s, x, y, x + 44, y + 36, screen::kDrawingWhite) == 0 && countPixels(s, x, y, x + 44, y + 36, screen::kDrawingGrey) == 0;
 }
 
 // The colour of the slot's label: drawn in its label area, and no other colour there.
@@ -63,7 +63,7 @@ int labelColour(const screen::Surface& s, int slot) {
 
 void expectBackButton(const screen::Surface& s) {
   EXPECT_TRUE(framed(s, kBackButton));
-  EXPECT_GT(countPixels(s, 511, 314, 542, 331, 13), 20) << "戻る";
+  EXPECT_GT(countPixels(s, 511, 314, 542, 331, screen::kDrawingYellow), 20) << "戻る";
 }
 
 struct PickerLook {
@@ -79,10 +79,10 @@ void checkPicker(const PickerLook& look) {
   EXPECT_TRUE(h.run([&](Game& g) { drawSlotPicker(g, look.load ? kLoadPicker : kSavePicker); }) == false);
   const screen::Surface& s = h.game.screen;
   if (look.load)
-    EXPECT_TRUE(h.showsText(24, 3, "シナリオデータを読み込みます", 6));
+    EXPECT_TRUE(h.showsText(24, 3, "シナリオデータを読み込みます", screen::kTextYellow));
   else
-    EXPECT_TRUE(h.showsText(18, 3, "シナリオデータをディスクに書き込みます", 6));
-  EXPECT_TRUE(h.showsText(32, 6, "シナリオ名は ?", 7));
+    EXPECT_TRUE(h.showsText(18, 3, "シナリオデータをディスクに書き込みます", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(32, 6, "シナリオ名は ?", screen::kTextWhite));
   for (int slot = 0; slot < kFileSlots; ++slot) {
     bool hasFile = look.filled.count(slot) > 0;
     bool button = hasFile == look.load;
@@ -106,11 +106,11 @@ TEST(SlotPicker, LabelsStandInTheirButtons) {
   h.game.workingDirectory = dir.path;
   h.run([](Game& g) { drawSlotPicker(g, kSavePicker); });
   screen::Surface expected;
-  expected.scaledText(135, 222, "A", 2, 1, 13);
+  expected.scaledText(135, 222, "A", 2, 1, screen::kDrawingYellow);
   int same = 0, drawn = 0;
   for (int y = 212; y < 248; ++y)
     for (int x = 121; x < 164; ++x)
-      if (expected.at(x, y) == 13) ++drawn, same += h.game.screen.at(x, y) == 13;
+      if (expected.at(x, y) == screen::kDrawingYellow) ++drawn, same += h.game.screen.at(x, y) == screen::kDrawingYellow;
   EXPECT_GT(drawn, 0);
   EXPECT_EQ(same, drawn);
 }

@@ -65,9 +65,16 @@ BattleRecord playBattle(const PreparedGame& prepared, const BattleConditions& co
     const engine::SideState& navy = game.battle.sides[side];
     for (int i = 1; i <= navy.shipCount; ++i) {
       const engine::ShipRecord& s = navy.ships[i];
-      record.ships[side].push_back({s.status < 1 ? 0 : s.status, !engine::isOnMap(s), s.mapState == 2,
-                                    engine::hasEntered(s, game.battle.turn), s.firepower, s.movement,
-                                    navy.hitsTaken[i], navy.hitsScored[i]});
+      ShipOutcome outcome;
+      outcome.status = static_cast<std::int8_t>(s.status < 1 ? 0 : s.status);
+      outcome.offMap = !engine::isOnMap(s);
+      outcome.leftMap = s.mapState == 2;
+      outcome.entered = engine::hasEntered(s, game.battle.turn);
+      outcome.firepower = static_cast<std::int8_t>(s.firepower);
+      outcome.movement = static_cast<std::int8_t>(s.movement);
+      outcome.hitsTaken = static_cast<std::uint16_t>(navy.hitsTaken[i]);
+      outcome.hitsScored = static_cast<std::uint16_t>(navy.hitsScored[i]);
+      record.ships[side].push_back(outcome);
     }
   }
   return record;

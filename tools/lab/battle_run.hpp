@@ -2,6 +2,7 @@
 // One battle of a scenario, computer against computer at display time 0, on
 // a surface nobody sees, from a given seed.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,15 +18,16 @@ enum class BattleEnd { BlueWins, RedWins, BothSunk, Unfinished, Halted };
 inline constexpr int kBattleEnds = 5;
 
 // A ship as the battle left it, before the ships go back to their start.
+// Small, as a study keeps one for every ship of every battle.
 struct ShipOutcome {
-  int status = 0;  // 2 intact, 1 damaged, 0 sunk or out of the battle
+  std::int8_t status = 0;  // 2 intact, 1 damaged, 0 sunk or out of the battle
   bool offMap = false;
   bool leftMap = false;  // sailed off the map during the battle
   bool entered = false;  // its entry turn had come
-  int firepower = 0;
-  int movement = 0;
-  int hitsTaken = 0;
-  int hitsScored = 0;
+  std::int8_t firepower = 0;
+  std::int8_t movement = 0;
+  std::uint16_t hitsTaken = 0;
+  std::uint16_t hitsScored = 0;
   bool operator==(const ShipOutcome&) const = default;
 };
 

@@ -21,7 +21,7 @@ using namespace kestra::lab;
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr int kHaltedBattles = 1;
+constexpr int kSomethingFailed = 1;  // a battle halted, or an output could not be written
 constexpr int kInterrupted = 130;  // as a shell reports a program ended by Ctrl-C
 
 std::atomic<bool> interrupted{false};
@@ -91,9 +91,11 @@ int main(int argc, char** argv) {
   bool written = true;
   for (const OutputFile& out : outputs) written = writeOutput(out, study, result) && written;
   if (!result.run.complete) return kInterrupted;
-  long halted = 0;
-  for (const CaseResult& r : result.cases) halted += r.summary.ends[static_cast<int>(BattleEnd::Halted)].count;
-  for (const BattleRecord& r : result.run.records)
-    if (r.end == BattleEnd::Halted) std::cerr << "kestra-lab: seed " << r.seed << " halted: " << r.failure << "\n";
-  return halted > 0 || !written ? kHaltedBattles : 0;
+  bool halted = false;
+  for (const BattleRecord& r : result.run.records) {
+    if (r.end != BattleEnd::Halted) continue;
+    std::cerr << "kestra-lab: seed " << r.seed << " halted: " << r.failure << "\n";
+    halted = true;
+  }
+  return halted || !written ? kSomethingFailed : 0;
 }

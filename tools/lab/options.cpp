@@ -15,7 +15,7 @@ enum OptionCode : int {
 };
 
 constexpr int kMaxJobs = 1024;
-constexpr long kMaxRuns = 100000000;
+constexpr long kMaxRuns = 1000000;
 
 std::vector<option> optionTable() {
   std::vector<option> table = {
@@ -76,7 +76,9 @@ std::string usageText() {
       "Parameters (options and sweeps); base hit values take 2..12 or 'nation', the rest the values\n"
       "their setup screens offer:\n";
   for (const Parameter& p : parameters()) text += "  --" + p.name + " V  (" + displayName(p) + ")\n";
-  text += "Output files must not exist yet; each is written whole or not at all.\n";
+  text += "Output files must not exist yet; each is written whole or not at all.\n"
+          "Exit status: 0; 1 when a battle halted or a file could not be written; 2 for bad input;\n"
+          "130 after Ctrl-C, which still prints the figures of the battles played.\n";
   return text;
 }
 

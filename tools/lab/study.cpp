@@ -73,6 +73,7 @@ ReadScenario readPathScenario(const std::string& path) {
 }  // namespace
 
 std::variant<Study, std::string> buildStudy(const LabOptions& options) {
+  std::size_t cases = options.sweep ? options.sweep->values.size() : 1;
   std::vector<ReadScenario> reads;
   std::vector<std::string> words = options.scenarios;
   if (words.empty()) words.emplace_back(kBuiltInSlots);
@@ -83,6 +84,8 @@ std::variant<Study, std::string> buildStudy(const LabOptions& options) {
       reads.push_back(readPathScenario(word));
     }
   }
+  if (reads.size() * cases * static_cast<std::size_t>(options.runs) > kMostBattles)
+    return "at most " + std::to_string(kMostBattles) + " battles a study (scenarios x sweep values x --runs)";
   Study study;
   study.runs = options.runs;
   study.firstSeed = options.firstSeed;

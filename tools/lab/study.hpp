@@ -13,6 +13,10 @@
 
 namespace kestra::lab {
 
+// Every battle's ships are kept until the study is summed up: this many
+// battles take about a gigabyte.
+inline constexpr std::size_t kMostBattles = 1000000;
+
 struct LabScenario {
   std::string label;  // the slot letter, or the file's path
   std::string title;  // the catalogue's year and battle for the built-in ones, else the file's name

@@ -47,7 +47,7 @@ void startBattle(Game& game) {
       if (fleetPosition(s) == 1) ++side.fleetCount;
     }
   }
-  game.screen.outlineBox(0, 16, 405, 399, 14);
+  game.screen.outlineBox(0, 16, 405, 399, screen::kDrawingLightGrey);
   game.battle.maxShips = std::max(game.battle.sides[kBlue].shipCount, game.battle.sides[kRed].shipCount);
   if (game.battle.listener) game.battle.listener->battleStarted(game);
 }

@@ -22,7 +22,7 @@ void listFleetsAtEnd(Game& game) {
     const SideState& own = game.battle.sides[side];
     for (int i = 1; i <= own.shipCount; ++i) {
       const ShipRecord& ship = own.ships[i];
-      int colour = isOnMap(ship) ? statusListColour(ship) : 1;
+      int colour = isOnMap(ship) ? statusListColour(ship) : screen::kTextBlue;
       ListSlot slot = listSlot(side, i);
       game.screen.printAt(slot.column, slot.row, colour, screen::rightAligned(ship.fleetCode, 3) + " " + own.shipName[i]);
     }
@@ -44,15 +44,15 @@ bool endBattle(Game& game) {
   restoreStartState(game);
   game.shell.keyPending = false;
   s.blanks(0, 0, 79);
-  s.printAt(11, 0, 4, "全戦闘終了");
-  s.printAt(26, 0, 6, "TURN  ");
+  s.printAt(11, 0, screen::kTextGreen, "全戦闘終了");
+  s.printAt(26, 0, screen::kTextYellow, "TURN  ");
   s.printNumber(game.battle.turn);
   game.battle.turn = 0;
-  s.printAt(45, 0, 7, "REPLAY ?");
+  s.printAt(45, 0, screen::kTextWhite, "REPLAY ?");
   s.button(kYesButton.left, kYesButton.top, kYesButton.right, kYesButton.bottom);
-  s.printAt(56, 0, 6, "ＹＥＳ");
+  s.printAt(56, 0, screen::kTextYellow, "ＹＥＳ");
   s.button(kNoButton.left, kNoButton.top, kNoButton.right, kNoButton.bottom);
-  s.printAt(66, 0, 6, "ＮＯ");
+  s.printAt(66, 0, screen::kTextYellow, "ＮＯ");
   bool replay = shell::waitForChoice(game, [](int x, int y) -> std::optional<bool> {
     if (answers(kYesButton, x, y)) return true;
     if (answers(kNoButton, x, y)) return false;

@@ -50,7 +50,7 @@ void followerAction(Game& game, int side, int ship) {
   if (me.dropped == 1) return;
   if (!isAlive(me) && !hasLiveShipBehind(game, side, ship)) return;
   if (me.movesLeft < 1) return;
-  drawShip(game, side, ship, 0);
+  drawShip(game, side, ship, screen::kDrawingBlack);
   FollowAction action = followPredecessor(game, side, ship);
   auto redraw = [&] {
     game.screen.blanks(51, 17, 28);

@@ -17,10 +17,10 @@ constexpr const char* kBlueHeader = "射撃艦 目標 命中率 射撃回数";
 
 void printPhaseHeader(Game& game, int side) {
   screen::Surface& s = game.screen;
-  if (side == kBlue) s.printAt(0, 0, 6, kBlueHeader);
-  s.printAt(58, 0, 4, "TURN ");
-  printRightAligned(s, 63, 0, 3, game.battle.turn, 4);
-  s.printAt(68, 0, 6, "砲撃フェイズ");
+  if (side == kBlue) s.printAt(0, 0, screen::kTextYellow, kBlueHeader);
+  s.printAt(58, 0, screen::kTextGreen, "TURN ");
+  printRightAligned(s, 63, 0, 3, game.battle.turn, screen::kTextGreen);
+  s.printAt(68, 0, screen::kTextYellow, "砲撃フェイズ");
 }
 
 void printOwnList(Game& game, int side) {
@@ -37,7 +37,7 @@ void printEnemyList(Game& game, int enemySide) {
   const SideState& enemy = game.battle.sides[enemySide];
   for (int t = 1; t <= enemy.shipCount; ++t) {
     ListSlot slot = listSlot(enemySide, t);
-    printRightAligned(game.screen, slot.column, slot.row, 3, t, 7);
+    printRightAligned(game.screen, slot.column, slot.row, 3, t, screen::kTextWhite);
     game.screen.printAt(slot.column + 5, slot.row, enemyListColour(game, enemy.ships[t]), enemy.shipName[t]);
   }
 }
@@ -46,20 +46,20 @@ void printFirerRow(Game& game, int side, int firer) {
   screen::Surface& s = game.screen;
   const SideState& own = game.battle.sides[side];
   ListSlot slot = listSlot(side, firer);
-  if (side == kBlue) s.printAt(0, 0, 6, kBlueHeader);
-  printRightAligned(s, slot.column, slot.row, 4, own.ships[firer].fleetCode, 6);
+  if (side == kBlue) s.printAt(0, 0, screen::kTextYellow, kBlueHeader);
+  printRightAligned(s, slot.column, slot.row, 4, own.ships[firer].fleetCode, screen::kTextYellow);
   int hitValue = own.hitValue[firer];
   // Also when a target was chosen whose hit value fell to 0.
   if (hitValue == 0) {
-    s.printAt(slot.column + 4, slot.row, 6, "射程内に敵艦なし");
+    s.printAt(slot.column + 4, slot.row, screen::kTextYellow, "射程内に敵艦なし");
     return;
   }
   // Three blanks, the target, two blanks, the hit chance, two blanks, the
   // salvos fired, two blanks.
-  s.printAt(slot.column + 4, slot.row, 6, std::string(16, ' '));
-  printRightAligned(s, slot.column + 7, slot.row, 2, own.gunState[firer].target, 6);
-  printRightAligned(s, slot.column + 11, slot.row, 2, shownHitPercent(game, hitValue), 6);
-  printRightAligned(s, slot.column + 15, slot.row, 3, own.gunState[firer].salvosFired, 6);
+  s.printAt(slot.column + 4, slot.row, screen::kTextYellow, std::string(16, ' '));
+  printRightAligned(s, slot.column + 7, slot.row, 2, own.gunState[firer].target, screen::kTextYellow);
+  printRightAligned(s, slot.column + 11, slot.row, 2, shownHitPercent(game, hitValue), screen::kTextYellow);
+  printRightAligned(s, slot.column + 15, slot.row, 3, own.gunState[firer].salvosFired, screen::kTextYellow);
 }
 
 // Lists one enemy ship for the firer; true when it is in reach.
@@ -71,7 +71,7 @@ bool listCandidate(Game& game, int side, int firer, int t, bool byHand) {
   ListSlot slot = listSlot(enemySide, t);
   shell::Rect box = entryBox(enemySide, t);
   if (byHand) {
-    s.fillBox(box.left, box.top, box.right, box.bottom, 0);
+    s.fillBox(box.left, box.top, box.right, box.bottom, screen::kDrawingBlack);
     s.blanks(slot.column + 3, slot.row, 17);
   }
   const ShipRecord& f = game.battle.sides[side].ships[firer];
@@ -83,13 +83,13 @@ bool listCandidate(Game& game, int side, int firer, int t, bool byHand) {
   }
   if (byHand) {
     s.button(box.left, box.top, box.right, box.bottom);
-    s.printAt(slot.column + 5, slot.row, 5, name);
+    s.printAt(slot.column + 5, slot.row, screen::kTextCyan, name);
   }
   int hitValue = hitValueAgainst(game, side, firer, t);
   game.battle.hitValueFor[t] = hitValue;
-  printRightAligned(s, slot.column + 3, slot.row, 2, shownHitPercent(game, hitValue), 4);
+  printRightAligned(s, slot.column + 3, slot.row, 2, shownHitPercent(game, hitValue), screen::kTextGreen);
   if (game.battle.showKillChance)
-    printRightAligned(s, slot.column + 16, slot.row, 3, effectChance(game, f, target), 3);
+    printRightAligned(s, slot.column + 16, slot.row, 3, effectChance(game, f, target), screen::kTextMagenta);
   return true;
 }
 
@@ -135,14 +135,14 @@ void runSideSelection(Game& game, int side) {
   printOwnList(game, side);
   for (int i = 1; i <= own.shipCount; ++i) selectTarget(game, side, i);
   if (side == kBlue) {
-    s.printAt(28, 0, 5, "  Blue");
-    s.fillBox(320, 18, 639, 431, 0);
+    s.printAt(28, 0, screen::kTextCyan, "  Blue");
+    s.fillBox(320, 18, 639, 431, screen::kDrawingBlack);
   } else {
-    s.printAt(28, 0, 3, "  Red ");
-    s.fillBox(0, 18, 319, 431, 0);
+    s.printAt(28, 0, screen::kTextMagenta, "  Red ");
+    s.fillBox(0, 18, 319, 431, screen::kDrawingBlack);
   }
-  s.fillBox(388, 0, 460, 17, 0);  // the no-fire button of the click choice
-  s.printAt(34, 0, 7, " 砲撃目標選択終了      ");
+  s.fillBox(388, 0, 460, 17, screen::kDrawingBlack);  // the no-fire button of the click choice
+  s.printAt(34, 0, screen::kTextWhite, " 砲撃目標選択終了      ");
   printEnemyList(game, 1 - side);
   if (own.sideFires) shell::displayWait(game, phaseEndPromptPos(game));
 }

@@ -19,18 +19,18 @@ shell::Rect entryBox(int side, int ship) {
 }
 
 int statusListColour(const ShipRecord& ship) {
-  if (!isAlive(ship)) return 2;
-  return ship.status == kStatusDamaged ? 6 : 5;
+  if (!isAlive(ship)) return screen::kTextRed;
+  return ship.status == kStatusDamaged ? screen::kTextYellow : screen::kTextCyan;
 }
 
 int ownListColour(const Game& game, const ShipRecord& ship) {
-  if (!hasEntered(ship, game.battle.turn) || !isOnMap(ship)) return 1;
+  if (!hasEntered(ship, game.battle.turn) || !isOnMap(ship)) return screen::kTextBlue;
   return statusListColour(ship);
 }
 
 int enemyListColour(const Game& game, const ShipRecord& ship) {
   // A ship not yet entered is listed in black: the player does not see it.
-  if (!hasEntered(ship, game.battle.turn)) return 0;
+  if (!hasEntered(ship, game.battle.turn)) return screen::kTextBlack;
   return statusListColour(ship);
 }
 

@@ -24,8 +24,8 @@ ListSlot listSlot(int side, int ship);
 // The box of an enemy ship's entry, tested by the click choice.
 shell::Rect entryBox(int side, int ship);
 
-// The colour of a listed ship by its status: 2 sunk or removed, 6 damaged,
-// 5 intact.
+// The text colour of a listed ship by its status: red sunk or removed,
+// yellow damaged, cyan intact.
 int statusListColour(const ShipRecord& ship);
 // The colour of a ship's name in its own side's list and in the enemy list.
 int ownListColour(const Game& game, const ShipRecord& ship);

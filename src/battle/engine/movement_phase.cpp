@@ -16,11 +16,11 @@ void showFleetLabel(Game& game, int side, int fleet) {
   const SideState& st = game.battle.sides[side];
   s.blanks(55, 14, 24);
   s.blanks(55, 11, 24);
-  s.printAt(55, 14, 6, "移動力残り");
+  s.printAt(55, 14, screen::kTextYellow, "移動力残り");
   s.printNumber(st.fleets[fleet].fleetMoves);
   s.print("  進路  ");
   s.print(game.battle.headingLetter[st.ships[st.fleets[fleet].fleetLeader].heading]);
-  s.printAt(55, 11, side == kBlue ? 5 : 2, side == kBlue ? "BLUE  (第" : "RED   (第");
+  s.printAt(55, 11, side == kBlue ? screen::kTextCyan : screen::kTextRed, side == kBlue ? "BLUE  (第" : "RED   (第");
   s.printNumber(fleet);
   s.print("艦隊)");
 }

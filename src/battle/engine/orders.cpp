@@ -23,18 +23,18 @@ void closingDisplay(Game& game, int side, int leader) {
 void drawOrderPanel(Game& game, bool turnsAllowed) {
   screen::Surface& s = game.screen;
   s.button(460, 316, 620, 343);
-  s.scaledText(524, 321, "前進", 1, 1, 13);
+  s.scaledText(524, 321, "前進", 1, 1, screen::kDrawingYellow);
   if (turnsAllowed) {
     s.button(460, 346, 539, 373);
-    s.scaledText(484, 351, "左折", 1, 1, 13);
+    s.scaledText(484, 351, "左折", 1, 1, screen::kDrawingYellow);
     s.button(541, 346, 620, 373);
-    s.scaledText(565, 351, "右折", 1, 1, 13);
+    s.scaledText(565, 351, "右折", 1, 1, screen::kDrawingYellow);
   } else {
-    s.fillBox(460, 346, 620, 373, 0);
+    s.fillBox(460, 346, 620, 373, screen::kDrawingBlack);
   }
   s.button(460, 376, 620, 403);
-  s.scaledText(524, 381, "停止", 1, 1, 13);
-  s.scaledText(470, 412, "Click Left Button", 1, 1, 13);
+  s.scaledText(524, 381, "停止", 1, 1, screen::kDrawingYellow);
+  s.scaledText(470, 412, "Click Left Button", 1, 1, screen::kDrawingYellow);
 }
 
 // Highlight, prompt and panel, then the order the player clicks. The order
@@ -46,11 +46,11 @@ MoveOrder askOrder(Game& game, int side, int fleet) {
   int leader = fl.fleetLeader;
   // A leader off the map gets the panel without the highlight and prompt.
   if (isOnMap(game.battle.sides[side].ships[leader])) {
-    drawShip(game, side, leader, 9);
-    s.printAt(53, 16, side == kBlue ? 5 : 2, side == kBlue ? "BLUE (" : "RED  (");
+    drawShip(game, side, leader, screen::kDrawingGreen);
+    s.printAt(53, 16, side == kBlue ? screen::kTextCyan : screen::kTextRed, side == kBlue ? "BLUE (" : "RED  (");
     s.printNumber(fleet);
     s.print(")");
-    s.printAt(65, 16, 7, "移動方向は ?");
+    s.printAt(65, 16, screen::kTextWhite, "移動方向は ?");
   }
   bool turnsAllowed = fl.fleetTurnState < FleetTurnState::Turned;
   drawOrderPanel(game, turnsAllowed);
@@ -65,18 +65,18 @@ MoveOrder askOrder(Game& game, int side, int fleet) {
     if (!turnsAllowed && isTurn(o)) return std::nullopt;
     return o;
   });
-  s.fillBox(460, 316, 620, 430, 0);
+  s.fillBox(460, 316, 620, 430, screen::kDrawingBlack);
   return order;
 }
 
 // A three-line question beside the map answered with the movement YES/NO pair.
 bool askMovementQuestion(Game& game, const char* first, const char* second, const char* third, int lastRowBlanks) {
   screen::Surface& s = game.screen;
-  s.printAt(57, 17, 7, first);
-  s.printAt(55, 18, 7, second);
-  s.printAt(55, 19, 7, third);
+  s.printAt(57, 17, screen::kTextWhite, first);
+  s.printAt(55, 18, screen::kTextWhite, second);
+  s.printAt(55, 19, screen::kTextWhite, third);
   bool yes = shell::askYesNo(game, shell::kMovementYesNo);
-  s.fillBox(420, 364, 638, 418, 0);
+  s.fillBox(420, 364, 638, 418, screen::kDrawingBlack);
   s.blanks(55, 17, 22);
   s.blanks(55, 18, 22);
   s.blanks(55, 19, lastRowBlanks);
@@ -108,7 +108,7 @@ void carryOutOrder(Game& game, int side, int fleet, MoveOrder order) {
     case MoveOrder::TurnRight:
       break;
   }
-  drawShip(game, side, leader, 0);
+  drawShip(game, side, leader, screen::kDrawingBlack);
   game.battle.sides[side].ships[leader].movedThisTurn = 1;
   if (order == MoveOrder::Forward) {
     stepForward(game, side, leader);

@@ -28,7 +28,7 @@ constexpr Span kGlyphs[7][9] = {
 // Every glyph drawn in a colour is followed by the display-time pause, so the
 // player sees the ships appear one by one; erasing costs nothing.
 void drawingPause(Game& game, int colour) {
-  if (colour != 0 && game.shell.displayTime > 0) shell::gamePause(game, game.shell.displayTime);
+  if (colour != screen::kDrawingBlack && game.shell.displayTime > 0) shell::gamePause(game, game.shell.displayTime);
 }
 
 }  // namespace
@@ -37,9 +37,9 @@ void drawingPause(Game& game, int colour) {
 constexpr int kDrawnAsRemovedAtMost = -99;
 
 int shipColour(int side, int status) {
-  int colour = side == kBlue ? 3 : 5;
-  if (status > kDrawnAsRemovedAtMost && status < kStatusDamaged) colour = 13;
-  if (status == kStatusDamaged) colour = side == kBlue ? 11 : 7;
+  int colour = side == kBlue ? screen::kDrawingBlue : screen::kDrawingRed;
+  if (status > kDrawnAsRemovedAtMost && status < kStatusDamaged) colour = screen::kDrawingYellow;
+  if (status == kStatusDamaged) colour = side == kBlue ? screen::kDrawingCyan : screen::kDrawingMagenta;
   return colour;
 }
 
@@ -77,16 +77,16 @@ void drawShipInStatusColour(Game& game, int side, int ship) {
 
 void drawSeaMap(Game& game) {
   screen::Surface& s = game.screen;
-  s.outlineBox(0, 16, 405, 399, 14);
-  s.fillBox(1, 17, 404, 398, 0);
+  s.outlineBox(0, 16, 405, 399, screen::kDrawingLightGrey);
+  s.fillBox(1, 17, 404, 398, screen::kDrawingBlack);
   // The letters go down before the rose lines: their blank cells would
   // otherwise paint over the middle of the rose.
-  s.printAt(62, 2, 6, "B     C");
-  s.printAt(59, 5, 6, "A           D");
-  s.printAt(62, 8, 6, "F     E");
-  s.line(481, 99, 566, 99, 14);
-  s.line(497, 56, 548, 142, 14);
-  s.line(497, 142, 548, 56, 14);
+  s.printAt(62, 2, screen::kTextYellow, "B     C");
+  s.printAt(59, 5, screen::kTextYellow, "A           D");
+  s.printAt(62, 8, screen::kTextYellow, "F     E");
+  s.line(481, 99, 566, 99, screen::kDrawingLightGrey);
+  s.line(497, 56, 548, 142, screen::kDrawingLightGrey);
+  s.line(497, 142, 548, 56, screen::kDrawingLightGrey);
 }
 
 }  // namespace kestra::engine

@@ -7,8 +7,8 @@ struct Game;
 
 namespace kestra::engine {
 
-// The status colour: side colour (3 BLUE, 5 RED); 13 when -99 < status < 1;
-// 11 (BLUE) or 7 (RED) when damaged.
+// The status colour: the side colour (blue BLUE, red RED); yellow when
+// -99 < status < 1; cyan (BLUE) or magenta (RED) when damaged.
 int shipColour(int side, int status);
 
 // The ship's glyph at the pixel origin of its cell, then the drawing pause.

@@ -1,4 +1,5 @@
 #include "battle/engine/gunnery.hpp"
+#include "battle/engine/gunnery_screen.hpp"
 #include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/prompts.hpp"
@@ -9,12 +10,9 @@ namespace {
 
 // The colour of a ship's line; a sunk or removed ship is settled at status 0.
 int statusTableColour(const Game& game, ShipRecord& ship) {
-  if (!hasEntered(ship, game.battle.turn)) return 0;
-  if (!isAlive(ship)) {
-    ship.status = kStatusSunk;
-    return 2;
-  }
-  return ship.status == kStatusDamaged ? 6 : 5;
+  if (!hasEntered(ship, game.battle.turn)) return screen::kTextBlack;
+  if (!isAlive(ship)) ship.status = kStatusSunk;
+  return statusListColour(ship);
 }
 
 void printShipLine(Game& game, int side, int i, int base) {
@@ -43,7 +41,7 @@ void showStatusTable(Game& game) {
       s.clear();
       base = 0;
     }
-    s.printAt(11, 0, 6, "砲撃 貫通 耐久 舷側 甲板 移動");
+    s.printAt(11, 0, screen::kTextYellow, "砲撃 貫通 耐久 舷側 甲板 移動");
     for (int i = 1; i <= game.battle.sides[side].shipCount; ++i) printShipLine(game, side, i, base);
     if (!shared) shell::displayWait(game);
   }

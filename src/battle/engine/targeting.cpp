@@ -40,9 +40,9 @@ int shownHitPercent(const Game& game, int hitValue) {
 namespace {
 
 void askForTarget(Game& game, int firer) {
-  game.screen.printAt(30, 0, 7, screen::rightAligned(firer, 2) + " 番艦の目標は ?");
+  game.screen.printAt(30, 0, screen::kTextWhite, screen::rightAligned(firer, 2) + " 番艦の目標は ?");
   game.screen.button(388, 0, 460, 17);
-  game.screen.printAt(49, 0, 6, "砲撃せず");
+  game.screen.printAt(49, 0, screen::kTextYellow, "砲撃せず");
 }
 
 bool onNoFireButton(int x, int y) { return x >= 388 && x <= 460 && y >= 1 && y <= 17; }
@@ -54,9 +54,9 @@ int chooseTargetByClick(Game& game, int side, int firer) {
   const SideState& enemy = game.battle.sides[enemySide];
   game.screen.blanks(28, 0, 27);
   if (side == kBlue) {
-    game.screen.printAt(28, 0, 5, "B");
+    game.screen.printAt(28, 0, screen::kTextCyan, "B");
   } else {
-    game.screen.printAt(28, 0, 2, "R");
+    game.screen.printAt(28, 0, screen::kTextRed, "R");
   }
   for (;;) {
     askForTarget(game, firer);

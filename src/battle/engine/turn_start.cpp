@@ -59,7 +59,7 @@ void redrawShips(Game& game, int side) {
       continue;
     Pixel origin = cellToPixel(cellOf(ship));
     if (isAlive(ship)) drawGlyph(game, ship.heading, origin.x, origin.y, shipColour(side, ship.status));
-    else if (hasLiveShipBehind(game, side, i)) game.screen.fillBox(origin.x + 4, origin.y + 4, origin.x + 5, origin.y + 5, 13);
+    else if (hasLiveShipBehind(game, side, i)) game.screen.fillBox(origin.x + 4, origin.y + 4, origin.x + 5, origin.y + 5, screen::kDrawingYellow);
   }
 }
 
@@ -81,7 +81,7 @@ bool turnStart(Game& game) {
   BattleState& b = game.battle;
   screen::Surface& screen = game.screen;
   b.turn += 1;
-  screen.printAt(55, 0, 6, "TURN  ");
+  screen.printAt(55, 0, screen::kTextYellow, "TURN  ");
   screen.printNumber(b.turn);
   screen.print("   移動フェイズ");
   drawSeaMap(game);

@@ -33,16 +33,16 @@ void chooseControlMode(Game& game) {
   screen::Surface& s = game.screen;
   const auto& sides = game.battle.sides;
   s.clear();
-  s.printAt(28, 2, 7, "操作はどれにしますか ?");
-  s.printAt(26, 5, 6, "BLUE NAVY          RED NAVY");
-  s.printAt(27, 7, 6, shipdb::nationName(game, sides[engine::kBlue].ships[1].nation));
-  s.printAt(46, 7, 6, shipdb::nationName(game, sides[engine::kRed].ships[1].nation));
-  s.printAt(24, 9, 6, "移動　　射撃       移動 　 射撃");
+  s.printAt(28, 2, screen::kTextWhite, "操作はどれにしますか ?");
+  s.printAt(26, 5, screen::kTextYellow, "BLUE NAVY          RED NAVY");
+  s.printAt(27, 7, screen::kTextYellow, shipdb::nationName(game, sides[engine::kBlue].ships[1].nation));
+  s.printAt(46, 7, screen::kTextYellow, shipdb::nationName(game, sides[engine::kRed].ships[1].nation));
+  s.printAt(24, 9, screen::kTextYellow, "移動　　射撃       移動 　 射撃");
   for (int k = 0; k < 5; ++k) {
     s.button(160, 192 + 36 * k, 480, 222 + 36 * k);
-    s.printAt(24, 11 + 2 * k, 6, kModeLabels[k]);
+    s.printAt(24, 11 + 2 * k, screen::kTextYellow, kModeLabels[k]);
   }
-  s.scaledText(256, 400, "Click Left Button", 1, 1, 13);
+  s.scaledText(256, 400, "Click Left Button", 1, 1, screen::kDrawingYellow);
   game.battle.controlMode = shell::waitForChoice(game, controlModeAt);
 }
 

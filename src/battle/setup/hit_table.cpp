@@ -62,26 +62,26 @@ void drawHitTable(Game& game, int side) {
   screen::Surface& s = game.screen;
   s.clear();
   if (side == engine::kBlue) {
-    s.printAt(10, 2, 1, "BLUE");
+    s.printAt(10, 2, screen::kTextBlue, "BLUE");
   } else {
-    s.printAt(10, 2, 2, "RED ");
+    s.printAt(10, 2, screen::kTextRed, "RED ");
   }
-  for (const TextLine& line : kHitTableLines) s.printAt(line.column, line.row, 6, line.text);
-  s.printAt(10, 5, 7, "よろしいですか ?");
+  for (const TextLine& line : kHitTableLines) s.printAt(line.column, line.row, screen::kTextYellow, line.text);
+  s.printAt(10, 5, screen::kTextWhite, "よろしいですか ?");
 }
 
 // One value for every ship of the side, from eleven boxes 2..12.
 int askSideBaseHitValue(Game& game) {
   screen::Surface& s = game.screen;
   s.blanks(10, 5, 20);
-  s.fillBox(290, 79, 570, 133, 0);
+  s.fillBox(290, 79, 570, 133, screen::kDrawingBlack);
   s.blanks(30, 2, 40);
-  s.printAt(30, 2, 7, "基本命中値はいくつにしますか ?");
+  s.printAt(30, 2, screen::kTextWhite, "基本命中値はいくつにしますか ?");
   for (int i = 0; i <= 10; ++i) {
     s.button(58 * i + 1, 80, 58 * i + 57, 128);
     // The leading blank of the label hangs left of the box (off the screen
     // for the first one), so that the digits stand centred.
-    s.scaledText(58 * i - (i <= 7 ? 19 : 36), 86, screen::scaledNumberText(i + 2), 4, 2, 13);
+    s.scaledText(58 * i - (i <= 7 ? 19 : 36), 86, screen::scaledNumberText(i + 2), 4, 2, screen::kDrawingYellow);
   }
   return shell::waitForChoice(game, baseHitValueAt);
 }
@@ -125,7 +125,7 @@ void chooseBaseHitValues(Game& game, int side) {
   drawHitTable(game, side);
   game.battle.sideBaseHitValue[side] = 0;
   applyBaseHitValueChoice(game, side);
-  printValueLine(game.screen, 30, 2, 7, "基本命中値 は ", navy.gunState[1].baseHitValue);
+  printValueLine(game.screen, 30, 2, screen::kTextWhite, "基本命中値 は ", navy.gunState[1].baseHitValue);
   if (shell::askYesNo(game, shell::kParameterYesNo)) return;
   game.battle.sideBaseHitValue[side] = askSideBaseHitValue(game);
   applyBaseHitValueChoice(game, side);

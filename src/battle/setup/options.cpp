@@ -10,7 +10,7 @@ bool keepPreviousConditions(Game& game) {
   // one); loading a scenario clears sideFires, so a fresh file goes through
   // every setting.
   if (!game.battle.sides[engine::kBlue].sideFires || game.battle.rules[engine::kBlue].maxSpeed == 0) return false;
-  game.screen.printAt(28, 10, 7, "条件は同じですか ?");
+  game.screen.printAt(28, 10, screen::kTextWhite, "条件は同じですか ?");
   return shell::askYesNo(game, shell::kQuestionYesNo);
 }
 
@@ -18,8 +18,8 @@ void chooseDisplayOptions(Game& game) {
   screen::Surface& s = game.screen;
   s.clear();
   shell::displayTimeDialog(game, false);
-  s.printAt(19, 14, 7, "攻撃目標選択画面に撃破可能性も表示しますか ?");
-  s.printAt(35, 15, 6, "（撃沈または損傷となる確率）");
+  s.printAt(19, 14, screen::kTextWhite, "攻撃目標選択画面に撃破可能性も表示しますか ?");
+  s.printAt(35, 15, screen::kTextYellow, "（撃沈または損傷となる確率）");
   game.battle.showKillChance = shell::askYesNo(game, shell::kOptionYesNo);
 }
 

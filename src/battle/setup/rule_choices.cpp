@@ -68,14 +68,14 @@ std::vector<int> ruleChoices(RuleItem item) {
 int chooseRuleValue(Game& game, RuleItem item) {
   screen::Surface& s = game.screen;
   const ChoiceGrid& g = gridOf(item);
-  s.fillBox(470, 170, 560, 424, 0);
-  s.printAt(50, g.questionRow, 7, "いくつにしますか ?        ");
+  s.fillBox(470, 170, 560, 424, screen::kDrawingBlack);
+  s.printAt(50, g.questionRow, screen::kTextWhite, "いくつにしますか ?        ");
   for (int i = 0; i < g.count; ++i) {
     int x = g.left + 50 * (i % g.columns);
     int y = g.top + 30 * (i / g.columns);
     s.button(x, y, x + 48, y + g.boxHeight);
     std::string label = screen::scaledNumberText(g.value(i));
-    s.scaledText(x + g.labelDx[label.size() - 2], y + g.labelDy, label, 2, 1, 13);
+    s.scaledText(x + g.labelDx[label.size() - 2], y + g.labelDy, label, 2, 1, screen::kDrawingYellow);
   }
   return shell::waitForChoice(game, [item](int x, int y) { return ruleValueAt(item, x, y); });
 }

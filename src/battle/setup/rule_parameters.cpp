@@ -20,22 +20,22 @@ void drawParameterScreen(Game& game, int side) {
   const RuleParameters& rules = game.battle.rules[side];
   s.clear();
   if (side == engine::kBlue) {
-    s.printAt(10, 1, 1, "BLUE");
+    s.printAt(10, 1, screen::kTextBlue, "BLUE");
   } else {
-    s.printAt(10, 1, 2, "RED");
+    s.printAt(10, 1, screen::kTextRed, "RED");
   }
-  printValueLine(s, 20, 7, 6, "基本命中値 は ", game.battle.sides[side].gunState[1].baseHitValue);
+  printValueLine(s, 20, 7, screen::kTextYellow, "基本命中値 は ", game.battle.sides[side].gunState[1].baseHitValue);
   for (int i = 0; i < kRuleItemCount; ++i)
-    printValueLine(s, 20, 10 + 3 * i, 6, std::string(kItemNames[i]) + " は ", ruleValue(rules, static_cast<RuleItem>(i)));
-  s.printAt(30, 17, 6, "(");
+    printValueLine(s, 20, 10 + 3 * i, screen::kTextYellow, std::string(kItemNames[i]) + " は ", ruleValue(rules, static_cast<RuleItem>(i)));
+  s.printAt(30, 17, screen::kTextYellow, "(");
   s.printNumber(rules.closestRange);
   s.print("X 2000 m )");
   for (int i = 0; i < kRuleItemCount; ++i) {
     s.button(470, 170 + 54 * i, 560, 208 + 54 * i);
-    s.scaledText(495, 180 + 54 * i, "変 更", 1, 1, 13);
+    s.scaledText(495, 180 + 54 * i, "変 更", 1, 1, screen::kDrawingYellow);
   }
   s.button(250, 32, 410, 90);
-  s.scaledText(298, 52, "選択終了", 1, 1, 13);
+  s.scaledText(298, 52, "選択終了", 1, 1, screen::kDrawingYellow);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct LeavingRed : Scene {
 TEST(RunBattle, ASideThatLeftTheMapEndsTheBattleAtTheNextTurnStart) {
   LeavingRed s;
   s.h.snapshot([&](const screen::Surface&) {
-    EXPECT_TRUE(s.h.showsText(26, 0, "TURN   3 ", 6));  // one more than the last turn played
+    EXPECT_TRUE(s.h.showsText(26, 0, "TURN   3 ", screen::kTextYellow));  // one more than the last turn played
   });
   s.h.click(540, 8);  // NO to "REPLAY ?"
   EXPECT_TRUE(s.runToEnd(runBattle));
@@ -42,8 +42,8 @@ TEST(RunBattle, AReplayStartsAgainFromTurnOne) {
   EXPECT_EQ(s.g.battle.turn, 1);
   EXPECT_EQ(cellOf(s.ship(kRed, 1)), (Cell{77, 15}));
   EXPECT_EQ(s.ship(kRed, 1).status, 2);
-  EXPECT_TRUE(s.h.showsText(55, 0, "TURN   1    移動フェイズ", 6));
-  EXPECT_TRUE(s.h.showsText(53, 16, "RED  ( 1 )", 2));
+  EXPECT_TRUE(s.h.showsText(55, 0, "TURN   1    移動フェイズ", screen::kTextYellow));
+  EXPECT_TRUE(s.h.showsText(53, 16, "RED  ( 1 )", screen::kTextRed));
 }
 
 // Two ships that can never meet: neither side may move and they stand far out
@@ -64,9 +64,9 @@ struct KeepingApart : Scene {
 TEST(RunBattle, ABattleStillGoingAtTheLastTurnEndsThereDrawn) {
   KeepingApart s(0);
   s.h.snapshot([&](const screen::Surface&) {
-    EXPECT_TRUE(s.h.showsText(11, 0, "全戦闘終了", 4));
-    EXPECT_TRUE(s.h.showsText(26, 0, "TURN   999 ", 6));
-    EXPECT_TRUE(s.h.showsText(45, 0, "REPLAY ?", 7));
+    EXPECT_TRUE(s.h.showsText(11, 0, "全戦闘終了", screen::kTextGreen));
+    EXPECT_TRUE(s.h.showsText(26, 0, "TURN   999 ", screen::kTextYellow));
+    EXPECT_TRUE(s.h.showsText(45, 0, "REPLAY ?", screen::kTextWhite));
   });
   s.h.click(540, 8);  // NO
   EXPECT_TRUE(s.runToEnd(runBattle));
@@ -85,8 +85,8 @@ TEST(RunBattle, EscapeEndsABattleTheComputerPlaysAtTheEndOfTheTurn) {
     KeepingApart s(c.controlMode);
     s.h.key(screen::Key::Escape);
     s.h.snapshot([&](const screen::Surface&) {
-      EXPECT_TRUE(s.h.showsText(11, 0, "全戦闘終了", 4));
-      EXPECT_TRUE(s.h.showsText(26, 0, c.lastTurnShown, 6));
+      EXPECT_TRUE(s.h.showsText(11, 0, "全戦闘終了", screen::kTextGreen));
+      EXPECT_TRUE(s.h.showsText(26, 0, c.lastTurnShown, screen::kTextYellow));
     });
     s.h.click(470, 8);  // YES: the replay does not end at once
     s.h.click(540, 8);  // NO at the end of the replay

@@ -115,16 +115,16 @@ TEST(StartBattle, ClearsTheScreenAndDrawsTheMapFrame) {
   Game& g = h.game;
   fillSide(g, kBlue, 2, 2);
   fillSide(g, kRed, 3, 1);
-  g.screen.printAt(60, 10, 7, "TURN");
-  g.screen.fillBox(100, 100, 120, 120, 5);
+  g.screen.printAt(60, 10, screen::kTextWhite, "TURN");
+  g.screen.fillBox(100, 100, 120, 120, screen::kDrawingRed);
   startBattle(g);
   EXPECT_EQ(g.screen.textRow(10).find("TURN"), std::string::npos);
-  EXPECT_EQ(countPixels(g.screen, 0, 0, 639, 431, 5), 0);
-  EXPECT_EQ(countPixels(g.screen, 0, 16, 405, 16, 14), 406);
-  EXPECT_EQ(countPixels(g.screen, 0, 399, 405, 399, 14), 406);
-  EXPECT_EQ(countPixels(g.screen, 0, 16, 0, 399, 14), 384);
-  EXPECT_EQ(countPixels(g.screen, 405, 16, 405, 399, 14), 384);
-  EXPECT_EQ(countPixels(g.screen, 0, 0, 639, 431, 14), 2 * 406 + 2 * 384 - 4);
+  EXPECT_EQ(countPixels(g.screen, 0, 0, 639, 431, screen::kDrawingRed), 0);
+  EXPECT_EQ(countPixels(g.screen, 0, 16, 405, 16, screen::kDrawingLightGrey), 406);
+  EXPECT_EQ(countPixels(g.screen, 0, 399, 405, 399, screen::kDrawingLightGrey), 406);
+  EXPECT_EQ(countPixels(g.screen, 0, 16, 0, 399, screen::kDrawingLightGrey), 384);
+  EXPECT_EQ(countPixels(g.screen, 405, 16, 405, 399, screen::kDrawingLightGrey), 384);
+  EXPECT_EQ(countPixels(g.screen, 0, 0, 639, 431, screen::kDrawingLightGrey), 2 * 406 + 2 * 384 - 4);
   EXPECT_EQ(g.battle.maxShips, 3);
   EXPECT_EQ(g.battle.sides[kRed].fleetCount, 3);
 }

@@ -47,21 +47,21 @@ struct EndedBattle : GunneryBattle {
 
 TEST(EndBattle, QuestionLine) {
   EndedBattle b;
-  b.game.screen.printAt(0, 0, 7, std::string(80, 'X'));
+  b.game.screen.printAt(0, 0, screen::kTextWhite, std::string(80, 'X'));
   b.snapshot([](const screen::Surface& s) {
-    EXPECT_TRUE(test::cellsMatch(s, 0, 0, std::string(11, ' '), 7));
-    EXPECT_TRUE(test::cellsMatch(s, 11, 0, "全戦闘終了", 4));
-    EXPECT_TRUE(test::cellsMatch(s, 26, 0, "TURN   8 ", 6));
-    EXPECT_TRUE(test::cellsMatch(s, 45, 0, "REPLAY ?", 7));
-    EXPECT_TRUE(test::cellsMatch(s, 56, 0, "ＹＥＳ", 6));
-    EXPECT_TRUE(test::cellsMatch(s, 66, 0, "ＮＯ", 6));
-    EXPECT_EQ(s.at(440, 0), 15);
-    EXPECT_EQ(s.at(504, 17), 15);
-    EXPECT_EQ(s.at(441, 1), 1);
-    EXPECT_EQ(s.at(512, 0), 15);
-    EXPECT_EQ(s.at(576, 17), 15);
-    EXPECT_EQ(s.at(575, 16), 1);
-    EXPECT_TRUE(test::cellsMatch(s, 73, 0, "      X", 7));  // 79 blanks leave the last column
+    EXPECT_TRUE(test::cellsMatch(s, 0, 0, std::string(11, ' '), screen::kTextWhite));
+    EXPECT_TRUE(test::cellsMatch(s, 11, 0, "全戦闘終了", screen::kTextGreen));
+    EXPECT_TRUE(test::cellsMatch(s, 26, 0, "TURN   8 ", screen::kTextYellow));
+    EXPECT_TRUE(test::cellsMatch(s, 45, 0, "REPLAY ?", screen::kTextWhite));
+    EXPECT_TRUE(test::cellsMatch(s, 56, 0, "ＹＥＳ", screen::kTextYellow));
+    EXPECT_TRUE(test::cellsMatch(s, 66, 0, "ＮＯ", screen::kTextYellow));
+    EXPECT_EQ(s.at(440, 0), screen::kDrawingWhite);
+    EXPECT_EQ(s.at(504, 17), screen::kDrawingWhite);
+    EXPECT_EQ(s.at(441, 1), screen::kDrawingGrey);
+    EXPECT_EQ(s.at(512, 0), screen::kDrawingWhite);
+    EXPECT_EQ(s.at(576, 17), screen::kDrawingWhite);
+    EXPECT_EQ(s.at(575, 16), screen::kDrawingGrey);
+    EXPECT_TRUE(test::cellsMatch(s, 73, 0, "      X", screen::kTextWhite));  // 79 blanks leave the last column
   });
   b.click(kNoX, kButtonY);
   b.end();
@@ -79,8 +79,8 @@ TEST(EndBattle, YesRestartsTheSameScenarioFromItsStart) {
   EXPECT_FALSE(b.game.shell.keyPending);
   // The screen was cleared and the new battle's map frame drawn.
   EXPECT_EQ(b.game.screen.textRow(0), std::string(80, ' '));
-  EXPECT_EQ(b.game.screen.at(0, 16), 14);
-  EXPECT_EQ(b.game.screen.at(500, 8), 0);
+  EXPECT_EQ(b.game.screen.at(0, 16), screen::kDrawingLightGrey);
+  EXPECT_EQ(b.game.screen.at(500, 8), screen::kDrawingBlack);
 }
 
 TEST(EndBattle, NoLeavesTheScenarioReadyAndTheFunctionKeyOff) {
@@ -89,7 +89,7 @@ TEST(EndBattle, NoLeavesTheScenarioReadyAndTheFunctionKeyOff) {
   EXPECT_FALSE(b.end());
   b.expectBlueOneAtItsStart();
   EXPECT_FALSE(b.game.shell.functionKeyEnabled);
-  EXPECT_EQ(test::countPixels(b.game.screen, 0, 0, 639, 431, 0), 640 * 432);
+  EXPECT_EQ(test::countPixels(b.game.screen, 0, 0, 639, 431, screen::kDrawingBlack), 640 * 432);
 }
 
 struct ClickCase {
@@ -127,8 +127,8 @@ TEST(EndBattle, ButtonCornersAnswer) {
 
 TEST(EndBattle, FewShipsKeepTheStatusTableOnTheScreen) {
   EndedBattle b(23, 23);
-  b.game.screen.printAt(4, 5, 5, "青葉5");
-  b.snapshot([](const screen::Surface& s) { EXPECT_TRUE(test::cellsMatch(s, 4, 5, "青葉5", 5)); });
+  b.game.screen.printAt(4, 5, screen::kTextCyan, "青葉5");
+  b.snapshot([](const screen::Surface& s) { EXPECT_TRUE(test::cellsMatch(s, 4, 5, "青葉5", screen::kTextCyan)); });
   b.click(kNoX, kButtonY);
   b.end();
 }
@@ -140,17 +140,17 @@ TEST(EndBattle, ManyShipsListBothFleetsAsTheBattleEnded) {
   b.ship(kBlue, 3).x = -1;  // left the map: its start cell is on it
   b.ship(kBlue, 30).fleetCode = 1002;
   b.ship(kRed, 2).status = -100;
-  b.game.screen.printAt(70, 10, 7, "TABLE");
+  b.game.screen.printAt(70, 10, screen::kTextWhite, "TABLE");
   b.snapshot([](const screen::Surface& s) {
-    EXPECT_TRUE(test::cellsMatch(s, 70, 10, "     ", 7));
-    EXPECT_TRUE(test::cellsMatch(s, 0, 1, "101 青葉1", 2));
-    EXPECT_TRUE(test::cellsMatch(s, 0, 2, "102 青葉2", 6));
-    EXPECT_TRUE(test::cellsMatch(s, 0, 3, "103 青葉3", 1));
-    EXPECT_TRUE(test::cellsMatch(s, 0, 4, "104 青葉4", 5));
-    EXPECT_TRUE(test::cellsMatch(s, 20, 1, "604 青葉24", 5));
-    EXPECT_TRUE(test::cellsMatch(s, 20, 7, "1002 青葉30", 5));
-    EXPECT_TRUE(test::cellsMatch(s, 40, 1, "101 赤城1", 5));
-    EXPECT_TRUE(test::cellsMatch(s, 40, 2, "102 赤城2", 2));
+    EXPECT_TRUE(test::cellsMatch(s, 70, 10, "     ", screen::kTextWhite));
+    EXPECT_TRUE(test::cellsMatch(s, 0, 1, "101 青葉1", screen::kTextRed));
+    EXPECT_TRUE(test::cellsMatch(s, 0, 2, "102 青葉2", screen::kTextYellow));
+    EXPECT_TRUE(test::cellsMatch(s, 0, 3, "103 青葉3", screen::kTextBlue));
+    EXPECT_TRUE(test::cellsMatch(s, 0, 4, "104 青葉4", screen::kTextCyan));
+    EXPECT_TRUE(test::cellsMatch(s, 20, 1, "604 青葉24", screen::kTextCyan));
+    EXPECT_TRUE(test::cellsMatch(s, 20, 7, "1002 青葉30", screen::kTextCyan));
+    EXPECT_TRUE(test::cellsMatch(s, 40, 1, "101 赤城1", screen::kTextCyan));
+    EXPECT_TRUE(test::cellsMatch(s, 40, 2, "102 赤城2", screen::kTextRed));
   });
   b.click(kNoX, kButtonY);
   b.end();

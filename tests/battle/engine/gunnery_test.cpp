@@ -40,9 +40,9 @@ TEST(GunneryPhase, ConcentrationPenaltyFromTheSecondChooserOn) {
   b.game.battle.rules[kBlue].concentration = 10;  // everybody takes RED 1
   runSideSelection(b.game, kBlue);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(b.gun(kBlue, i).target, 1);
-  EXPECT_TRUE(b.showsText(0, 1, " 101    1  58    0  ", 6));
-  EXPECT_TRUE(b.showsText(0, 2, " 102    1  28    0  ", 6));
-  EXPECT_TRUE(b.showsText(0, 3, " 103    1  28    0  ", 6));
+  EXPECT_TRUE(b.showsText(0, 1, " 101    1  58    0  ", screen::kTextYellow));
+  EXPECT_TRUE(b.showsText(0, 2, " 102    1  28    0  ", screen::kTextYellow));
+  EXPECT_TRUE(b.showsText(0, 3, " 103    1  28    0  ", screen::kTextYellow));
 }
 
 TEST(GunneryPhase, HitValueClampedAtZeroKeepsTheTarget) {
@@ -56,9 +56,9 @@ TEST(GunneryPhase, HitValueClampedAtZeroKeepsTheTarget) {
   EXPECT_EQ(b.gun(kBlue, 2).target, 1);
   EXPECT_EQ(b.gun(kRed, 1).aimedByCount, 2);
   EXPECT_EQ(b.game.battle.sides[kBlue].hitValue[2], 0);
-  EXPECT_TRUE(b.showsText(43, 1, " 0", 4));
-  EXPECT_TRUE(b.showsText(4, 2, "射程内に敵艦なし", 6));
-  EXPECT_TRUE(b.showsText(0, 1, " 101    1  42    0  ", 6));
+  EXPECT_TRUE(b.showsText(43, 1, " 0", screen::kTextGreen));
+  EXPECT_TRUE(b.showsText(4, 2, "射程内に敵艦なし", screen::kTextYellow));
+  EXPECT_TRUE(b.showsText(0, 1, " 101    1  42    0  ", screen::kTextYellow));
 }
 
 TEST(GunneryPhase, HitValueAboveTwelveShowsACertainHit) {
@@ -69,8 +69,8 @@ TEST(GunneryPhase, HitValueAboveTwelveShowsACertainHit) {
   selectTarget(b.game, kBlue, 1);
   EXPECT_EQ(b.game.battle.sides[kBlue].hitValue[1], 13);
   // The field keeps its right edge; the third digit takes the blank before it.
-  EXPECT_TRUE(b.showsText(42, 1, "100", 4));
-  EXPECT_TRUE(b.showsText(0, 1, " 101    1 100    0  ", 6));
+  EXPECT_TRUE(b.showsText(42, 1, "100", screen::kTextGreen));
+  EXPECT_TRUE(b.showsText(0, 1, " 101    1 100    0  ", screen::kTextYellow));
 }
 
 TEST(GunneryPhase, KillChanceColumnOnlyWhenAsked) {
@@ -82,7 +82,7 @@ TEST(GunneryPhase, KillChanceColumnOnlyWhenAsked) {
     b.place(kRed, 1, 31, 10, 1);  // medium range, dead ahead: m = -1, thresholds 8: 72 %
     selectTarget(b.game, kBlue, 1);
     if (shown) {
-      EXPECT_TRUE(b.showsText(56, 1, " 72", 3));
+      EXPECT_TRUE(b.showsText(56, 1, " 72", screen::kTextMagenta));
     } else {
       EXPECT_EQ(b.textAt(56, 1, 3), "   ");
     }
@@ -106,9 +106,9 @@ TEST(GunneryPhase, ShipThatCannotFireKeepsItsRowAndHitValue) {
     EXPECT_EQ(b.game.battle.sides[kBlue].hitValue[i], 9);
   }
   EXPECT_FALSE(b.game.battle.sides[kBlue].sideFires);
-  EXPECT_TRUE(b.showsText(0, 1, " 101 青葉1", 2));
-  EXPECT_TRUE(b.showsText(0, 2, " 102 青葉2", 1));
-  EXPECT_TRUE(b.showsText(0, 3, " 103 青葉3", 1));
+  EXPECT_TRUE(b.showsText(0, 1, " 101 青葉1", screen::kTextRed));
+  EXPECT_TRUE(b.showsText(0, 2, " 102 青葉2", screen::kTextBlue));
+  EXPECT_TRUE(b.showsText(0, 3, " 103 青葉3", screen::kTextBlue));
 }
 
 TEST(GunneryPhase, OnlyLiveEnteredShipsOnTheMapAreInReach) {
@@ -128,7 +128,7 @@ TEST(GunneryPhase, PlayerWithNothingInReachIsNotAsked) {
   b.game.battle.controlMode = 3;
   bool waited = b.run([](Game& g) { runSideSelection(g, kBlue); });
   EXPECT_FALSE(waited);
-  EXPECT_TRUE(b.showsText(0, 1, " 101射程内に敵艦なし", 6));
+  EXPECT_TRUE(b.showsText(0, 1, " 101射程内に敵艦なし", screen::kTextYellow));
   EXPECT_FALSE(b.game.battle.sides[kBlue].sideFires);
 }
 
@@ -143,7 +143,7 @@ TEST(GunneryPhase, NoFireLeavesTheShipWithoutTarget) {
   EXPECT_EQ(b.gun(kRed, 1).aimedByCount, 0);
   EXPECT_EQ(b.game.battle.sides[kBlue].hitValue[1], 0);
   EXPECT_TRUE(b.game.battle.sides[kBlue].sideFires);
-  EXPECT_TRUE(b.showsText(4, 1, "射程内に敵艦なし", 6));
+  EXPECT_TRUE(b.showsText(4, 1, "射程内に敵艦なし", screen::kTextYellow));
 }
 
 TEST(GunneryPhase, PlayerSeesTheShipsInReachHighlighted) {
@@ -155,26 +155,26 @@ TEST(GunneryPhase, PlayerSeesTheShipsInReachHighlighted) {
   b.place(kBlue, 2, 60, 10, 1);  // RED 1 out of its reach
   b.snapshot([](const screen::Surface& s) {
     // RED 1: a button over its entry, its name in colour 5, its hit chance.
-    EXPECT_EQ(s.at(335, 18), 15);
-    EXPECT_EQ(s.at(478, 35), 15);
-    EXPECT_EQ(s.at(336, 19), 1);
-    EXPECT_TRUE(test::cellsMatch(s, 45, 1, "赤城1", 5));
-    EXPECT_TRUE(test::cellsMatch(s, 43, 1, "58", 4));
+    EXPECT_EQ(s.at(335, 18), screen::kDrawingWhite);
+    EXPECT_EQ(s.at(478, 35), screen::kDrawingWhite);
+    EXPECT_EQ(s.at(336, 19), screen::kDrawingGrey);
+    EXPECT_TRUE(test::cellsMatch(s, 45, 1, "赤城1", screen::kTextCyan));
+    EXPECT_TRUE(test::cellsMatch(s, 43, 1, "58", screen::kTextGreen));
     // RED 2 out of reach: no button, its name in its list colour.
-    EXPECT_EQ(s.at(335, 36), 0);
-    EXPECT_TRUE(test::cellsMatch(s, 45, 2, "赤城2", 6));
+    EXPECT_EQ(s.at(335, 36), screen::kDrawingBlack);
+    EXPECT_TRUE(test::cellsMatch(s, 45, 2, "赤城2", screen::kTextYellow));
     // Own ship 2 still as first listed.
-    EXPECT_TRUE(test::cellsMatch(s, 0, 2, " 102 青葉2", 5));
+    EXPECT_TRUE(test::cellsMatch(s, 0, 2, " 102 青葉2", screen::kTextCyan));
   });
   b.click(340, 20);  // BLUE 1 takes RED 1
   b.snapshot([](const screen::Surface& s) {
     // BLUE 2 asks: RED 1's entry blanked, RED 2 highlighted.
-    EXPECT_EQ(s.at(335, 18), 0);
-    EXPECT_TRUE(test::cellsMatch(s, 43, 1, "  ", 4));
-    EXPECT_TRUE(test::cellsMatch(s, 45, 1, "赤城1", 5));
-    EXPECT_EQ(s.at(335, 36), 15);
-    EXPECT_TRUE(test::cellsMatch(s, 45, 2, "赤城2", 5));
-    EXPECT_TRUE(test::cellsMatch(s, 0, 1, " 101    1  58    0  ", 6));
+    EXPECT_EQ(s.at(335, 18), screen::kDrawingBlack);
+    EXPECT_TRUE(test::cellsMatch(s, 43, 1, "  ", screen::kTextGreen));
+    EXPECT_TRUE(test::cellsMatch(s, 45, 1, "赤城1", screen::kTextCyan));
+    EXPECT_EQ(s.at(335, 36), screen::kDrawingWhite);
+    EXPECT_TRUE(test::cellsMatch(s, 45, 2, "赤城2", screen::kTextCyan));
+    EXPECT_TRUE(test::cellsMatch(s, 0, 1, " 101    1  58    0  ", screen::kTextYellow));
   });
   b.click(340, 40);
   EXPECT_FALSE(b.run([](Game& g) { runSideSelection(g, kBlue); }));
@@ -209,7 +209,7 @@ TEST(GunneryPhase, ListColoursOfBothSides) {
   const int colour[] = {0, 5, 6, 2, 0, 5, 2};
   for (int t = 1; t <= 6; ++t) {
     SCOPED_TRACE(t);
-    EXPECT_TRUE(b.showsText(40, t, "  " + std::to_string(t), 7));
+    EXPECT_TRUE(b.showsText(40, t, "  " + std::to_string(t), screen::kTextWhite));
     EXPECT_TRUE(b.showsText(45, t, "赤城" + std::to_string(t), colour[t]));
   }
 }
@@ -219,11 +219,11 @@ TEST(GunneryPhase, HeaderAndEndOfBluesChoice) {
   closeUp(b, 1, 1);
   b.game.battle.turn = 12;
   runSideSelection(b.game, kBlue);
-  EXPECT_TRUE(b.showsText(0, 0, "射撃艦 目標 命中率 射撃回数", 6));
-  EXPECT_TRUE(b.showsText(28, 0, "  Blue", 5));
-  EXPECT_TRUE(b.showsText(34, 0, " 砲撃目標選択終了      ", 7));
-  EXPECT_TRUE(b.showsText(58, 0, "TURN  12", 4));
-  EXPECT_TRUE(b.showsText(68, 0, "砲撃フェイズ", 6));
+  EXPECT_TRUE(b.showsText(0, 0, "射撃艦 目標 命中率 射撃回数", screen::kTextYellow));
+  EXPECT_TRUE(b.showsText(28, 0, "  Blue", screen::kTextCyan));
+  EXPECT_TRUE(b.showsText(34, 0, " 砲撃目標選択終了      ", screen::kTextWhite));
+  EXPECT_TRUE(b.showsText(58, 0, "TURN  12", screen::kTextGreen));
+  EXPECT_TRUE(b.showsText(68, 0, "砲撃フェイズ", screen::kTextYellow));
   // The enemy half was cleared before its list was shown again.
   EXPECT_EQ(b.textAt(43, 1, 2), "  ");
 }
@@ -233,19 +233,19 @@ TEST(GunneryPhase, HeaderAndEndOfRedsChoice) {
   closeUp(b, 1, 1);
   runSideSelection(b.game, kRed);
   EXPECT_EQ(b.textAt(0, 0, 27), std::string(27, ' '));
-  EXPECT_TRUE(b.showsText(28, 0, "  Red ", 3));
-  EXPECT_TRUE(b.showsText(58, 0, "TURN   1", 4));
-  EXPECT_TRUE(b.showsText(40, 1, " 101", 6));  // RED 1's row
-  EXPECT_TRUE(b.showsText(0, 1, "  1", 7));    // BLUE listed as the enemy
-  EXPECT_TRUE(b.showsText(5, 1, "青葉1", 5));
+  EXPECT_TRUE(b.showsText(28, 0, "  Red ", screen::kTextMagenta));
+  EXPECT_TRUE(b.showsText(58, 0, "TURN   1", screen::kTextGreen));
+  EXPECT_TRUE(b.showsText(40, 1, " 101", screen::kTextYellow));  // RED 1's row
+  EXPECT_TRUE(b.showsText(0, 1, "  1", screen::kTextWhite));    // BLUE listed as the enemy
+  EXPECT_TRUE(b.showsText(5, 1, "青葉1", screen::kTextCyan));
   EXPECT_EQ(b.textAt(3, 1, 2), "  ");
 }
 
 TEST(GunneryPhase, SecondSubColumnFromShip24) {
   GunneryBattle b(24, 1);
   runSideSelection(b.game, kBlue);
-  EXPECT_TRUE(b.showsText(20, 1, " 604射程内に敵艦なし", 6));
-  EXPECT_TRUE(b.showsText(0, 23, " 603射程内に敵艦なし", 6));
+  EXPECT_TRUE(b.showsText(20, 1, " 604射程内に敵艦なし", screen::kTextYellow));
+  EXPECT_TRUE(b.showsText(0, 23, " 603射程内に敵艦なし", screen::kTextYellow));
 }
 
 struct PromptCase {
@@ -261,7 +261,7 @@ TEST(GunneryPhase, PhaseEndPromptInAnEmptyCorner) {
     closeUp(b, 1, 1);
     b.game.shell.displayTime = 9;
     EXPECT_TRUE(b.run([](Game& g) { runSideSelection(g, kBlue); }));
-    EXPECT_TRUE(b.showsText(c.column, c.row, "Click Left Button", 4));
+    EXPECT_TRUE(b.showsText(c.column, c.row, "Click Left Button", screen::kTextGreen));
   }
 }
 
@@ -283,7 +283,7 @@ TEST(GunneryPhase, NothingInReachSkipsResolutionAndStatusTable) {
   b.run(runGunneryPhase);
   EXPECT_EQ(b.platform.pauseCount(), 0);
   EXPECT_EQ(b.gun(kBlue, 1).salvosFired, 0);
-  EXPECT_TRUE(b.showsText(28, 0, "  Red ", 3));
+  EXPECT_TRUE(b.showsText(28, 0, "  Red ", screen::kTextMagenta));
 }
 
 TEST(GunneryPhase, SalvosAreResolvedAndTheStatusTableShown) {
@@ -293,7 +293,7 @@ TEST(GunneryPhase, SalvosAreResolvedAndTheStatusTableShown) {
   b.run(runGunneryPhase);
   EXPECT_EQ(b.gun(kBlue, 1).salvosFired, 1);
   EXPECT_EQ(b.gun(kRed, 1).salvosFired, 1);
-  EXPECT_TRUE(b.showsText(11, 0, "砲撃 貫通 耐久 舷側 甲板 移動", 6));
+  EXPECT_TRUE(b.showsText(11, 0, "砲撃 貫通 耐久 舷側 甲板 移動", screen::kTextYellow));
 }
 
 }  // namespace

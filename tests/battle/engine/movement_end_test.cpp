@@ -60,9 +60,9 @@ TEST(EndOfMovementPhase, ClearsTheScreen) {
   s.add(kBlue, 1, 30, 11, 4);
   s.add(kRed, 1, 60, 11, 1);
   ASSERT_TRUE(s.startTurn());
-  s.g.screen.printAt(55, 14, 6, "移動力残り");
+  s.g.screen.printAt(55, 14, screen::kTextYellow, "移動力残り");
   endOfMovementPhase(s.g);
-  EXPECT_EQ(countPixels(s.g.screen, 0, 0, 639, 431, 0), 640 * 432);
+  EXPECT_EQ(countPixels(s.g.screen, 0, 0, 639, 431, screen::kDrawingBlack), 640 * 432);
   EXPECT_EQ(s.g.screen.textRow(14), std::string(80, ' '));
 }
 

@@ -66,8 +66,8 @@ TEST(MovementPhase, FleetsActWhenTheStepReachesTheirAllowance) {
   s.h.platform.onPause = [&](const screen::Surface& screen, int units) {
     if (!labelSeen) {
       labelSeen = true;  // the first redraw: fleet 2's leader in step 1
-      EXPECT_TRUE(s.h.showsText(55, 14, "移動力残り 1   進路  D", 6));
-      EXPECT_TRUE(s.h.showsText(55, 11, "BLUE  (第 2 艦隊)", 5));
+      EXPECT_TRUE(s.h.showsText(55, 14, "移動力残り 1   進路  D", screen::kTextYellow));
+      EXPECT_TRUE(s.h.showsText(55, 11, "BLUE  (第 2 艦隊)", screen::kTextCyan));
     }
     record(screen, units);
   };
@@ -98,8 +98,8 @@ TEST(MovementPhase, TheFirstSideMovesFirstInEveryStep) {
     s.h.platform.onPause = [&](const screen::Surface& screen, int units) {
       if (s.ship(kRed, 1).x != 70 && !redLabelSeen) {
         redLabelSeen = true;
-        EXPECT_TRUE(s.h.showsText(55, 11, "RED   (第 1 艦隊)", 2));
-        EXPECT_TRUE(s.h.showsText(55, 14, "移動力残り 1   進路  A", 6));
+        EXPECT_TRUE(s.h.showsText(55, 11, "RED   (第 1 艦隊)", screen::kTextRed));
+        EXPECT_TRUE(s.h.showsText(55, 14, "移動力残り 1   進路  A", screen::kTextYellow));
       }
       record(screen, units);
     };
@@ -151,9 +151,9 @@ TEST(MovementPhase, AColumnOfThreeWheelsWhereItsLeaderTurned) {
   }
   // Each ship shown where it ended, in its status colour: E, E and D glyphs.
   const screen::Surface& screen = s.g.screen;
-  EXPECT_EQ(countPixels(screen, 156, 147, 163, 154, 3), 31);
-  EXPECT_EQ(countPixels(screen, 151, 135, 158, 142, 3), 31);
-  EXPECT_EQ(countPixels(screen, 141, 135, 148, 142, 3), 30);
+  EXPECT_EQ(countPixels(screen, 156, 147, 163, 154, screen::kDrawingBlue), 31);
+  EXPECT_EQ(countPixels(screen, 151, 135, 158, 142, screen::kDrawingBlue), 31);
+  EXPECT_EQ(countPixels(screen, 141, 135, 148, 142, screen::kDrawingBlue), 30);
 }
 
 TEST(MovementPhase, FollowersCloseUpBehindAStoppedLeader) {
@@ -193,13 +193,13 @@ TEST(MovementPhase, AFollowerClosesUpOverAWreck) {
   EXPECT_EQ(cellOf(follower), (Cell{28, 10}));
   EXPECT_EQ(follower.prevShip, 1);
   EXPECT_EQ(s.ship(kBlue, 1).nextShip, 3);
-  EXPECT_EQ(countPixels(s.g.screen, 141, 135, 148, 142, 3), 30);
-  EXPECT_EQ(countPixels(s.g.screen, 141, 135, 148, 142, 13), 0);
+  EXPECT_EQ(countPixels(s.g.screen, 141, 135, 148, 142, screen::kDrawingBlue), 30);
+  EXPECT_EQ(countPixels(s.g.screen, 141, 135, 148, 142, screen::kDrawingYellow), 0);
   // A dropped ship is no longer drawn.
   s.g.random.script({0.0});
   s.ship(kBlue, 3).x = 20;
   ASSERT_TRUE(turnStart(s.g));
-  EXPECT_EQ(countPixels(s.g.screen, 141, 135, 148, 142, 13), 0);
+  EXPECT_EQ(countPixels(s.g.screen, 141, 135, 148, 142, screen::kDrawingYellow), 0);
 }
 
 TEST(FollowerAction, ASecondCourseChangeStopsTheFleet) {
@@ -227,7 +227,7 @@ TEST(FollowerAction, ASecondCourseChangeStopsTheFleet) {
       EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 0);
       EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, FleetTurnState::Stopped);
     }
-    EXPECT_EQ(countPixels(s.g.screen, 151, 147, 158, 154, 3), turnsBefore == 0 ? 31 : 30);
+    EXPECT_EQ(countPixels(s.g.screen, 151, 147, 158, 154, screen::kDrawingBlue), turnsBefore == 0 ? 31 : 30);
   }
 }
 
@@ -253,11 +253,11 @@ TEST(FollowerAction, ShipsThatDoNothing) {
     r.status = c.status;
     r.dropped = c.dropped;
     r.movesLeft = c.movesLeft;
-    s.g.screen.fillBox(131, 147, 138, 154, 9);  // something where the ship stands: not erased
-    s.g.screen.printAt(51, 17, 7, "X");
+    s.g.screen.fillBox(131, 147, 138, 154, screen::kDrawingGreen);  // something where the ship stands: not erased
+    s.g.screen.printAt(51, 17, screen::kTextWhite, "X");
     followerAction(s.g, kBlue, 2);
     EXPECT_EQ(cellOf(r), (Cell{26, 11}));
-    EXPECT_EQ(countPixels(s.g.screen, 131, 147, 138, 154, 9), 64);
+    EXPECT_EQ(countPixels(s.g.screen, 131, 147, 138, 154, screen::kDrawingGreen), 64);
     EXPECT_EQ(s.h.textAt(51, 17, 1), "X");
   }
 }
@@ -268,12 +268,12 @@ TEST(FollowerAction, ClearsTheRowBelowThePromptAndRedraws) {
   s.add(kBlue, 1, 26, 11, 4);
   s.add(kRed, 1, 70, 15, 1);
   ASSERT_TRUE(s.startTurn());
-  s.g.screen.printAt(50, 17, 7, std::string(30, 'X'));
+  s.g.screen.printAt(50, 17, screen::kTextWhite, std::string(30, 'X'));
   followerAction(s.g, kBlue, 2);
   EXPECT_EQ(cellOf(s.ship(kBlue, 2)), (Cell{28, 11}));
   EXPECT_EQ(s.g.screen.textRow(17).substr(50), "X" + std::string(28, ' ') + "X");
-  EXPECT_EQ(countPixels(s.g.screen, 131, 147, 138, 154, 0), 64);
-  EXPECT_EQ(countPixels(s.g.screen, 141, 147, 148, 154, 3), 30);
+  EXPECT_EQ(countPixels(s.g.screen, 131, 147, 138, 154, screen::kDrawingBlack), 64);
+  EXPECT_EQ(countPixels(s.g.screen, 141, 147, 148, 154, screen::kDrawingBlue), 30);
 }
 
 // Both sides' full fleets, all automatic, for a few turns without pauses.

@@ -19,21 +19,21 @@ bool allOf(const screen::Surface& s, int x1, int y1, int x2, int y2, int colour)
 // The order panel as the game draws it, on a fresh surface.
 screen::Surface expectedPanel(bool withTurns) {
   screen::Surface p;
-  p.outlineBox(460, 316, 620, 343, 15);
-  p.fillBox(461, 317, 619, 342, 1);
-  p.scaledText(524, 321, "前進", 1, 1, 13);
+  p.outlineBox(460, 316, 620, 343, screen::kDrawingWhite);
+  p.fillBox(461, 317, 619, 342, screen::kDrawingGrey);
+  p.scaledText(524, 321, "前進", 1, 1, screen::kDrawingYellow);
   if (withTurns) {
-    p.outlineBox(460, 346, 539, 373, 15);
-    p.fillBox(461, 347, 538, 372, 1);
-    p.scaledText(484, 351, "左折", 1, 1, 13);
-    p.outlineBox(541, 346, 620, 373, 15);
-    p.fillBox(542, 347, 619, 372, 1);
-    p.scaledText(565, 351, "右折", 1, 1, 13);
+    p.outlineBox(460, 346, 539, 373, screen::kDrawingWhite);
+    p.fillBox(461, 347, 538, 372, screen::kDrawingGrey);
+    p.scaledText(484, 351, "左折", 1, 1, screen::kDrawingYellow);
+    p.outlineBox(541, 346, 620, 373, screen::kDrawingWhite);
+    p.fillBox(542, 347, 619, 372, screen::kDrawingGrey);
+    p.scaledText(565, 351, "右折", 1, 1, screen::kDrawingYellow);
   }
-  p.outlineBox(460, 376, 620, 403, 15);
-  p.fillBox(461, 377, 619, 402, 1);
-  p.scaledText(524, 381, "停止", 1, 1, 13);
-  p.scaledText(470, 412, "Click Left Button", 1, 1, 13);
+  p.outlineBox(460, 376, 620, 403, screen::kDrawingWhite);
+  p.fillBox(461, 377, 619, 402, screen::kDrawingGrey);
+  p.scaledText(524, 381, "停止", 1, 1, screen::kDrawingYellow);
+  p.scaledText(470, 412, "Click Left Button", 1, 1, screen::kDrawingYellow);
   return p;
 }
 
@@ -100,11 +100,11 @@ TEST(MovementByPlayer, FollowsTheControlMode) {
 
 TEST(PlayerOrders, HighlightPromptAndPanelThenForward) {
   OneShipFleet s;
-  s.g.screen.printAt(50, 17, 7, std::string(30, 'X'));
+  s.g.screen.printAt(50, 17, screen::kTextWhite, std::string(30, 'X'));
   s.h.snapshot([&](const screen::Surface& screen) {
-    EXPECT_EQ(countPixels(screen, 151, 147, 158, 154, 9), 30);  // the leader's glyph D in 9
-    EXPECT_TRUE(s.h.showsText(53, 16, "BLUE ( 1 )", 5));
-    EXPECT_TRUE(s.h.showsText(65, 16, "移動方向は ?", 7));
+    EXPECT_EQ(countPixels(screen, 151, 147, 158, 154, screen::kDrawingGreen), 30);  // the leader's glyph D in 9
+    EXPECT_TRUE(s.h.showsText(53, 16, "BLUE ( 1 )", screen::kTextCyan));
+    EXPECT_TRUE(s.h.showsText(65, 16, "移動方向は ?", screen::kTextWhite));
     EXPECT_TRUE(showsPanel(screen, true));
   });
   s.h.click(540, 330);
@@ -118,7 +118,7 @@ TEST(PlayerOrders, HighlightPromptAndPanelThenForward) {
   EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, FleetTurnState::None);
   // Erased at the old cell, redrawn in the status colour at the new one.
   EXPECT_TRUE(allOf(screen, 151, 147, 158, 154, 0));
-  EXPECT_EQ(countPixels(screen, 161, 147, 168, 154, 3), 30);
+  EXPECT_EQ(countPixels(screen, 161, 147, 168, 154, screen::kDrawingBlue), 30);
   // Prompt, panel and row 17 from column 51 cleared.
   EXPECT_EQ(textFrom(screen, 16, 53), std::string(27, ' '));
   EXPECT_TRUE(allOf(screen, 460, 316, 620, 430, 0));
@@ -129,8 +129,8 @@ TEST(PlayerOrders, RedPromptInRed) {
   OneShipFleet s(kRed);
   s.ship(kRed, 1).movedThisTurn = 1;
   s.h.snapshot([&](const screen::Surface&) {
-    EXPECT_TRUE(s.h.showsText(53, 16, "RED  ( 1 )", 2));
-    EXPECT_TRUE(s.h.showsText(65, 16, "移動方向は ?", 7));
+    EXPECT_TRUE(s.h.showsText(53, 16, "RED  ( 1 )", screen::kTextRed));
+    EXPECT_TRUE(s.h.showsText(65, 16, "移動方向は ?", screen::kTextWhite));
   });
   s.h.click(540, 390);
   EXPECT_TRUE(s.runToEnd([](Game& g) { playerLeaderAction(g, kRed, 1); }));
@@ -202,7 +202,7 @@ TEST(PlayerOrders, LeaderOffTheMapGetsThePanelOnly) {
   s.startTurn();
   s.g.shell.displayTime = 4;
   s.h.snapshot([&](const screen::Surface& screen) {
-    EXPECT_EQ(countPixels(screen, 0, 0, 639, 431, 9), 0);
+    EXPECT_EQ(countPixels(screen, 0, 0, 639, 431, screen::kDrawingGreen), 0);
     EXPECT_EQ(textFrom(screen, 16, 53), std::string(27, ' '));
     EXPECT_TRUE(showsPanel(screen, true));
   });
@@ -262,20 +262,20 @@ TEST(ConfirmTurn, TheQuestionAndItsAnswers) {
   TwoShipFleet s(3);
   s.h.click(580, 360);  // right turn: the successor heading C would be two steps off E
   s.h.snapshot([&](const screen::Surface& screen) {
-    EXPECT_TRUE(s.h.showsText(57, 17, "後続艦が追随できない", 7));
-    EXPECT_TRUE(s.h.showsText(55, 18, "可能性がありますが", 7));
-    EXPECT_TRUE(s.h.showsText(55, 19, "それでも回頭しますか ?", 7));
-    EXPECT_EQ(screen.at(420, 364), 15);
-    EXPECT_EQ(screen.at(421, 365), 1);
-    EXPECT_EQ(screen.at(638, 418), 15);
-    EXPECT_EQ(screen.at(637, 417), 1);
+    EXPECT_TRUE(s.h.showsText(57, 17, "後続艦が追随できない", screen::kTextWhite));
+    EXPECT_TRUE(s.h.showsText(55, 18, "可能性がありますが", screen::kTextWhite));
+    EXPECT_TRUE(s.h.showsText(55, 19, "それでも回頭しますか ?", screen::kTextWhite));
+    EXPECT_EQ(screen.at(420, 364), screen::kDrawingWhite);
+    EXPECT_EQ(screen.at(421, 365), screen::kDrawingGrey);
+    EXPECT_EQ(screen.at(638, 418), screen::kDrawingWhite);
+    EXPECT_EQ(screen.at(637, 417), screen::kDrawingGrey);
   });
   s.h.click(600, 400);  // NO: the panel again
   s.h.snapshot([&](const screen::Surface& screen) {
     EXPECT_TRUE(showsPanel(screen, true));
     EXPECT_EQ(textFrom(screen, 17, 55), std::string(25, ' '));
     EXPECT_EQ(textFrom(screen, 19, 55), std::string(25, ' '));
-    EXPECT_TRUE(s.h.showsText(65, 16, "移動方向は ?", 7));
+    EXPECT_TRUE(s.h.showsText(65, 16, "移動方向は ?", screen::kTextWhite));
   });
   s.h.click(580, 360);
   s.h.click(529, 390);  // between YES and NO: ignored
@@ -326,9 +326,9 @@ TEST(ConfirmStop, TheQuestionThenNoBringsThePanelBack) {
   TwoShipFleet s(4);  // nobody has moved yet
   s.h.click(540, 390);
   s.h.snapshot([&](const screen::Surface&) {
-    EXPECT_TRUE(s.h.showsText(57, 17, "一度も移動しない", 7));
-    EXPECT_TRUE(s.h.showsText(55, 18, "艦が生じますが", 7));
-    EXPECT_TRUE(s.h.showsText(55, 19, "それでも停止しますか ?", 7));
+    EXPECT_TRUE(s.h.showsText(57, 17, "一度も移動しない", screen::kTextWhite));
+    EXPECT_TRUE(s.h.showsText(55, 18, "艦が生じますが", screen::kTextWhite));
+    EXPECT_TRUE(s.h.showsText(55, 19, "それでも停止しますか ?", screen::kTextWhite));
   });
   s.h.click(600, 400);  // NO
   s.h.click(540, 390);

@@ -54,7 +54,7 @@ TEST(DrawGlyph, EachHeadingSetsItsPicture) {
   for (int heading = 1; heading <= 6; ++heading) {
     SCOPED_TRACE(heading);
     Harness h;
-    drawGlyph(h.game, heading, 100, 200, 9);
+    drawGlyph(h.game, heading, 100, 200, screen::kDrawingGreen);
     EXPECT_TRUE(showsGlyph(h.game.screen, heading, 100, 200, 9));
     int expectedCount = heading == 1 || heading == 4 ? 30 : 31;
     EXPECT_EQ(allPixels(h.game.screen, 9), expectedCount);
@@ -66,8 +66,8 @@ TEST(DrawGlyph, OppositeHeadingsAreTurnedThroughHalfACircle) {
   for (const auto& pair : pairs) {
     SCOPED_TRACE(pair[0]);
     Harness a, b;
-    drawGlyph(a.game, pair[0], 100, 100, 3);
-    drawGlyph(b.game, pair[1], 100, 100, 3);
+    drawGlyph(a.game, pair[0], 100, 100, screen::kDrawingBlue);
+    drawGlyph(b.game, pair[1], 100, 100, screen::kDrawingBlue);
     for (int i = 1; i <= 8; ++i)
       for (int j = 1; j <= 8; ++j) EXPECT_EQ(a.game.screen.at(100 + j, 100 + i), b.game.screen.at(109 - j, 109 - i));
   }
@@ -77,18 +77,18 @@ TEST(DrawShip, ShipInTheTopRowReachesAboveTheFrame) {
   Harness h;
   h.game.shell.displayTime = 0;
   placeShip(h.game, kBlue, 1, 1, 0, 2);
-  drawShip(h.game, kBlue, 1, 3);
-  EXPECT_EQ(countPixels(h.game.screen, 6, 15, 8, 15, 3), 3);
-  EXPECT_EQ(countPixels(h.game.screen, 6, 16, 9, 16, 3), 4);
-  EXPECT_EQ(h.game.screen.at(5, 15), 0);
-  EXPECT_EQ(h.game.screen.at(9, 15), 0);
+  drawShip(h.game, kBlue, 1, screen::kDrawingBlue);
+  EXPECT_EQ(countPixels(h.game.screen, 6, 15, 8, 15, screen::kDrawingBlue), 3);
+  EXPECT_EQ(countPixels(h.game.screen, 6, 16, 9, 16, screen::kDrawingBlue), 4);
+  EXPECT_EQ(h.game.screen.at(5, 15), screen::kDrawingBlack);
+  EXPECT_EQ(h.game.screen.at(9, 15), screen::kDrawingBlack);
   EXPECT_TRUE(showsGlyph(h.game.screen, 2, 5, 14, 3));
 }
 
 TEST(DrawShip, GlyphStandsAtTheCellOrigin) {
   Harness h;
   placeShip(h.game, kRed, 7, 79, 31, 6);
-  drawShip(h.game, kRed, 7, 5);
+  drawShip(h.game, kRed, 7, screen::kDrawingRed);
   EXPECT_TRUE(showsGlyph(h.game.screen, 6, 395, 386, 5));
   EXPECT_EQ(allPixels(h.game.screen, 5), 31);
 }
@@ -96,7 +96,7 @@ TEST(DrawShip, GlyphStandsAtTheCellOrigin) {
 TEST(DrawShip, DeploymentOriginIsTheCallers) {
   Harness h;
   placeShip(h.game, kBlue, 2, 1, 0, 4);
-  drawShipAtOrigin(h.game, kBlue, 2, 9, 5, 18);
+  drawShipAtOrigin(h.game, kBlue, 2, screen::kDrawingGreen, 5, 18);
   EXPECT_TRUE(showsGlyph(h.game.screen, 4, 5, 18, 9));
   EXPECT_EQ(allPixels(h.game.screen, 9), 30);
 }
@@ -151,8 +151,8 @@ TEST(DrawShip, SunkShipShowsOnlyTheWreckMarkerWithoutPause) {
 TEST(DrawShip, ErasingAWreckClearsTheMarker) {
   Harness h;
   placeShip(h.game, kBlue, 4, 10, 5, 1, 0);
-  drawShip(h.game, kBlue, 4, 13);
-  drawShip(h.game, kBlue, 4, 0);
+  drawShip(h.game, kBlue, 4, screen::kDrawingYellow);
+  drawShip(h.game, kBlue, 4, screen::kDrawingBlack);
   EXPECT_EQ(allPixels(h.game.screen, 13), 0);
 }
 
@@ -177,7 +177,7 @@ TEST(DrawShip, MoveCostsOnePause) {
   Harness h;
   h.game.shell.displayTime = 9;
   ShipRecord& s = placeShip(h.game, kRed, 2, 30, 9, 4);
-  drawShip(h.game, kRed, 2, 0);
+  drawShip(h.game, kRed, 2, screen::kDrawingBlack);
   s.x += 2;
   drawShipInStatusColour(h.game, kRed, 2);
   EXPECT_EQ(h.platform.pauseCount(), 1);
@@ -188,8 +188,8 @@ TEST(DrawShip, MoveCostsOnePause) {
 TEST(DrawShip, ErasingRemovesTheGlyph) {
   Harness h;
   placeShip(h.game, kBlue, 1, 30, 9, 5);
-  drawShip(h.game, kBlue, 1, 9);
-  drawShip(h.game, kBlue, 1, 0);
+  drawShip(h.game, kBlue, 1, screen::kDrawingGreen);
+  drawShip(h.game, kBlue, 1, screen::kDrawingBlack);
   EXPECT_EQ(allPixels(h.game.screen, 9), 0);
 }
 
@@ -215,10 +215,10 @@ TEST(DrawShip, OffMapShipDrawsNothingButPausesInAColour) {
 TEST(DrawGlyph, PausesWithoutMapOrWreckTest) {
   Harness h;
   h.game.shell.displayTime = 9;
-  drawGlyph(h.game, 1, 500, 5, 7);
+  drawGlyph(h.game, 1, 500, 5, screen::kDrawingMagenta);
   EXPECT_TRUE(showsGlyph(h.game.screen, 1, 500, 5, 7));
   EXPECT_EQ(h.platform.pauseCount(), 1);
-  drawGlyph(h.game, 1, 500, 5, 0);
+  drawGlyph(h.game, 1, 500, 5, screen::kDrawingBlack);
   EXPECT_EQ(allPixels(h.game.screen, 7), 0);
   EXPECT_EQ(h.platform.pauseCount(), 1);
 }
@@ -227,27 +227,27 @@ TEST(SeaMap, FrameSeaAndRose) {
   Harness h;
   h.game.shell.displayTime = 0;
   placeShip(h.game, kBlue, 1, 40, 15, 1);
-  drawShip(h.game, kBlue, 1, 3);
+  drawShip(h.game, kBlue, 1, screen::kDrawingBlue);
   drawSeaMap(h.game);
   const screen::Surface& s = h.game.screen;
   // The frame, and nothing of the ship left on the sea.
-  EXPECT_EQ(countPixels(s, 0, 16, 405, 16, 14), 406);
-  EXPECT_EQ(countPixels(s, 0, 399, 405, 399, 14), 406);
-  EXPECT_EQ(countPixels(s, 0, 16, 0, 399, 14), 384);
-  EXPECT_EQ(countPixels(s, 405, 16, 405, 399, 14), 384);
-  EXPECT_EQ(countPixels(s, 1, 17, 404, 398, 0), 404 * 382);
+  EXPECT_EQ(countPixels(s, 0, 16, 405, 16, screen::kDrawingLightGrey), 406);
+  EXPECT_EQ(countPixels(s, 0, 399, 405, 399, screen::kDrawingLightGrey), 406);
+  EXPECT_EQ(countPixels(s, 0, 16, 0, 399, screen::kDrawingLightGrey), 384);
+  EXPECT_EQ(countPixels(s, 405, 16, 405, 399, screen::kDrawingLightGrey), 384);
+  EXPECT_EQ(countPixels(s, 1, 17, 404, 398, screen::kDrawingBlack), 404 * 382);
   // The rose: three lines crossing at its centre.
   for (auto [x, y] : {std::pair{481, 99}, {566, 99}, {497, 56}, {548, 142}, {497, 142}, {548, 56}, {523, 99}})
-    EXPECT_EQ(s.at(x, y), 14) << x << "," << y;
-  EXPECT_EQ(countPixels(s, 481, 99, 566, 99, 14), 86);
-  EXPECT_EQ(s.at(480, 99), 0);
-  EXPECT_EQ(s.at(567, 99), 0);
+    EXPECT_EQ(s.at(x, y), screen::kDrawingLightGrey) << x << "," << y;
+  EXPECT_EQ(countPixels(s, 481, 99, 566, 99, screen::kDrawingLightGrey), 86);
+  EXPECT_EQ(s.at(480, 99), screen::kDrawingBlack);
+  EXPECT_EQ(s.at(567, 99), screen::kDrawingBlack);
   // The letters in text colour 6, each at the end of its line.
-  EXPECT_TRUE(h.showsText(62, 2, "B     C", 6));
-  EXPECT_TRUE(h.showsText(62, 8, "F     E", 6));
+  EXPECT_TRUE(h.showsText(62, 2, "B     C", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(62, 8, "F     E", screen::kTextYellow));
   EXPECT_EQ(h.textAt(59, 5, 13), "A           D");
-  EXPECT_TRUE(h.showsText(59, 5, "A", 6));
-  EXPECT_TRUE(h.showsText(71, 5, "D", 6));
+  EXPECT_TRUE(h.showsText(59, 5, "A", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(71, 5, "D", screen::kTextYellow));
 }
 
 }  // namespace

@@ -30,14 +30,14 @@ TEST(StatusTable, UpToTwentyThreeShipsShareOneScreen) {
   std::vector<screen::Surface> screens = screensAtWaits(b);
   ASSERT_EQ(screens.size(), 1u);
   const screen::Surface& s = screens[0];
-  EXPECT_TRUE(test::cellsMatch(s, 11, 0, "砲撃 貫通 耐久 舷側 甲板 移動", 6));
-  EXPECT_TRUE(test::cellsMatch(s, 51, 0, std::string(29, ' '), 6));  // no header over RED
-  EXPECT_TRUE(test::cellsMatch(s, 0, 1, " 1 ", 5));
-  EXPECT_TRUE(test::cellsMatch(s, 4, 1, "青葉1", 5));
-  EXPECT_TRUE(test::cellsMatch(s, 22, 1, kRatings, 5));
-  EXPECT_TRUE(test::cellsMatch(s, 40, 12, " 12 赤城12", 5));
-  EXPECT_TRUE(test::cellsMatch(s, 62, 12, kRatings, 5));
-  EXPECT_TRUE(test::cellsMatch(s, 0, 11, std::string(40, ' '), 5));  // BLUE has ten ships
+  EXPECT_TRUE(test::cellsMatch(s, 11, 0, "砲撃 貫通 耐久 舷側 甲板 移動", screen::kTextYellow));
+  EXPECT_TRUE(test::cellsMatch(s, 51, 0, std::string(29, ' '), screen::kTextYellow));  // no header over RED
+  EXPECT_TRUE(test::cellsMatch(s, 0, 1, " 1 ", screen::kTextCyan));
+  EXPECT_TRUE(test::cellsMatch(s, 4, 1, "青葉1", screen::kTextCyan));
+  EXPECT_TRUE(test::cellsMatch(s, 22, 1, kRatings, screen::kTextCyan));
+  EXPECT_TRUE(test::cellsMatch(s, 40, 12, " 12 赤城12", screen::kTextCyan));
+  EXPECT_TRUE(test::cellsMatch(s, 62, 12, kRatings, screen::kTextCyan));
+  EXPECT_TRUE(test::cellsMatch(s, 0, 11, std::string(40, ' '), screen::kTextCyan));  // BLUE has ten ships
 }
 
 TEST(StatusTable, ScreensAndWaitsByTheLargerShipCount) {
@@ -54,17 +54,17 @@ TEST(StatusTable, ThirtyShipsGiveEachSideItsOwnScreen) {
   std::vector<screen::Surface> screens = screensAtWaits(b);
   ASSERT_EQ(screens.size(), 2u);
   const screen::Surface& blue = screens[0];
-  EXPECT_TRUE(test::cellsMatch(blue, 11, 0, "砲撃 貫通 耐久 舷側 甲板 移動", 6));
-  EXPECT_TRUE(test::cellsMatch(blue, 0, 23, " 23 青葉23", 5));
-  EXPECT_TRUE(test::cellsMatch(blue, 40, 1, " 24 青葉24", 5));
-  EXPECT_TRUE(test::cellsMatch(blue, 62, 1, kRatings, 5));
-  EXPECT_TRUE(test::cellsMatch(blue, 40, 7, " 30 青葉30", 5));
+  EXPECT_TRUE(test::cellsMatch(blue, 11, 0, "砲撃 貫通 耐久 舷側 甲板 移動", screen::kTextYellow));
+  EXPECT_TRUE(test::cellsMatch(blue, 0, 23, " 23 青葉23", screen::kTextCyan));
+  EXPECT_TRUE(test::cellsMatch(blue, 40, 1, " 24 青葉24", screen::kTextCyan));
+  EXPECT_TRUE(test::cellsMatch(blue, 62, 1, kRatings, screen::kTextCyan));
+  EXPECT_TRUE(test::cellsMatch(blue, 40, 7, " 30 青葉30", screen::kTextCyan));
   const screen::Surface& red = screens[1];
-  EXPECT_TRUE(test::cellsMatch(red, 11, 0, "砲撃 貫通 耐久 舷側 甲板 移動", 6));
-  EXPECT_TRUE(test::cellsMatch(red, 0, 1, " 1  赤城1", 5));
-  EXPECT_TRUE(test::cellsMatch(red, 22, 5, kRatings, 5));
-  EXPECT_TRUE(test::cellsMatch(red, 40, 1, std::string(40, ' '), 5));
-  EXPECT_TRUE(test::cellsMatch(red, 0, 6, std::string(40, ' '), 5));
+  EXPECT_TRUE(test::cellsMatch(red, 11, 0, "砲撃 貫通 耐久 舷側 甲板 移動", screen::kTextYellow));
+  EXPECT_TRUE(test::cellsMatch(red, 0, 1, " 1  赤城1", screen::kTextCyan));
+  EXPECT_TRUE(test::cellsMatch(red, 22, 5, kRatings, screen::kTextCyan));
+  EXPECT_TRUE(test::cellsMatch(red, 40, 1, std::string(40, ' '), screen::kTextCyan));
+  EXPECT_TRUE(test::cellsMatch(red, 0, 6, std::string(40, ' '), screen::kTextCyan));
 }
 
 TEST(StatusTable, ColoursByStateAndSunkShipsSettleAtZero) {
@@ -81,7 +81,7 @@ TEST(StatusTable, ColoursByStateAndSunkShipsSettleAtZero) {
     EXPECT_TRUE(b.showsText(0, i, " " + std::to_string(i) + " ", colour[i]));
     EXPECT_TRUE(b.showsText(4, i, "青葉" + std::to_string(i), colour[i]));
   }
-  EXPECT_TRUE(b.showsText(22, 2, " 4 ", 6));  // stored firepower 3
+  EXPECT_TRUE(b.showsText(22, 2, " 4 ", screen::kTextYellow));  // stored firepower 3
   EXPECT_EQ(b.ship(kBlue, 4).status, 0);
   EXPECT_EQ(b.ship(kBlue, 3).status, 0);
   EXPECT_EQ(b.ship(kBlue, 5).status, 2);
@@ -94,7 +94,7 @@ TEST(StatusTable, DisplayTimeZeroDoesNotWaitAndNineWaitsForAClick) {
   GunneryBattle slow(2, 2);
   slow.game.shell.displayTime = 9;
   EXPECT_TRUE(slow.run(showStatusTable));
-  EXPECT_TRUE(slow.showsText(59, 0, "Click Left Button", 4));
+  EXPECT_TRUE(slow.showsText(59, 0, "Click Left Button", screen::kTextGreen));
 }
 
 struct EndTestCase {
@@ -110,7 +110,7 @@ TEST(EndOfTurnTest, NextTurnWhileBothSidesHadLiveShipsAtTurnStart) {
     b.game.battle.sides[kBlue].liveCount = c.blueLive;
     b.game.battle.sides[kRed].liveCount = c.redLive;
     b.ship(kRed, 1).status = 0;  // sunk since the turn start: the counts decide
-    b.game.screen.printAt(0, 5, 7, "TABLE");
+    b.game.screen.printAt(0, 5, screen::kTextWhite, "TABLE");
     EXPECT_EQ(endOfTurnTest(b.game), c.nextTurn);
     EXPECT_EQ(b.textAt(0, 5, 5), c.nextTurn ? "     " : "TABLE");
   }

@@ -155,23 +155,23 @@ struct ClickChoice : testing::Test {
 };
 
 TEST_F(ClickChoice, QuestionAndNoFireButton) {
-  b.game.screen.printAt(28, 0, 7, "XXXXXXXXXXXXXXXXXXXXXXXXXXX");
+  b.game.screen.printAt(28, 0, screen::kTextWhite, "XXXXXXXXXXXXXXXXXXXXXXXXXXX");
   b.snapshot([&](const screen::Surface& s) {
-    EXPECT_EQ(s.at(388, 0), 15);
-    EXPECT_EQ(s.at(460, 17), 15);
-    EXPECT_EQ(s.at(389, 1), 1);
-    EXPECT_EQ(s.at(459, 16), 1);
+    EXPECT_EQ(s.at(388, 0), screen::kDrawingWhite);
+    EXPECT_EQ(s.at(460, 17), screen::kDrawingWhite);
+    EXPECT_EQ(s.at(389, 1), screen::kDrawingGrey);
+    EXPECT_EQ(s.at(459, 16), screen::kDrawingGrey);
   });
   b.click(400, 10);
   EXPECT_EQ(choose(), 0);
   EXPECT_EQ(b.textAt(28, 0, 21), "B  1 番艦の目標は ?  ");
-  EXPECT_TRUE(b.showsText(28, 0, "B", 5));
-  EXPECT_TRUE(b.showsText(30, 0, " 1 番艦の目標は ?", 7));
-  EXPECT_TRUE(b.showsText(49, 0, "砲撃せず", 6));
+  EXPECT_TRUE(b.showsText(28, 0, "B", screen::kTextCyan));
+  EXPECT_TRUE(b.showsText(30, 0, " 1 番艦の目標は ?", screen::kTextWhite));
+  EXPECT_TRUE(b.showsText(49, 0, "砲撃せず", screen::kTextYellow));
 }
 
 TEST_F(ClickChoice, RedAsksWithItsOwnLetter) {
-  b.snapshot([&](const screen::Surface& s) { EXPECT_TRUE(test::cellsMatch(s, 28, 0, "R", 2)); });
+  b.snapshot([&](const screen::Surface& s) { EXPECT_TRUE(test::cellsMatch(s, 28, 0, "R", screen::kTextRed)); });
   b.click(100, 20);  // BLUE 1's entry, in reach
   b.ship(kBlue, 1).inReach = 1;
   EXPECT_EQ(choose(kRed), 1);

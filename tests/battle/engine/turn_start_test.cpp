@@ -33,10 +33,10 @@ TEST(TurnStart, HeaderMapAndFirstSide) {
     s.g.random.script({c.random});
     EXPECT_TRUE(turnStart(s.g));
     EXPECT_EQ(s.g.battle.turn, 5);
-    EXPECT_TRUE(s.h.showsText(55, 0, "TURN   5    移動フェイズ", 6));
+    EXPECT_TRUE(s.h.showsText(55, 0, "TURN   5    移動フェイズ", screen::kTextYellow));
     EXPECT_EQ(s.g.battle.firstSide, c.firstSide);
-    EXPECT_EQ(s.g.screen.at(0, 16), 14);    // the map frame
-    EXPECT_EQ(s.g.screen.at(405, 399), 14);
+    EXPECT_EQ(s.g.screen.at(0, 16), screen::kDrawingLightGrey);    // the map frame
+    EXPECT_EQ(s.g.screen.at(405, 399), screen::kDrawingLightGrey);
     EXPECT_EQ(s.h.textAt(59, 5, 13), "A           D");  // the rose, drawn across the row
   }
 }
@@ -152,7 +152,7 @@ TEST(TurnStart, EndsTheBattleWhenASideHasNoLiveShip) {
     s.g.battle.turn = 6;
     s.g.random.script({0.3});
     EXPECT_FALSE(turnStart(s.g));
-    EXPECT_TRUE(s.h.showsText(55, 0, "TURN   7    移動フェイズ", 6));
+    EXPECT_TRUE(s.h.showsText(55, 0, "TURN   7    移動フェイズ", screen::kTextYellow));
     Cell survivor = cellOf(s.ship(1 - beaten, 1));
     EXPECT_EQ(glyphPixels(s.g.screen, survivor, beaten == kBlue ? 5 : 3), 30);  // the map is redrawn first
     // The rest of the turn start is not done.

@@ -24,25 +24,25 @@ TEST(BattleSetup, TheFirstBattleGoesThroughEverySettingInOrder) {
   h.snapshot([&](const screen::Surface& s) {
     // No "条件は同じですか ?": straight to the display time.
     EXPECT_EQ(s.textRow(10), std::string(80, ' '));
-    EXPECT_TRUE(h.showsText(30, 11, "現在  4 ", 6));
+    EXPECT_TRUE(h.showsText(30, 11, "現在  4 ", screen::kTextYellow));
   });
   h.click(28 + 60 * 2 + 10, 120);  // display time 2
   h.click(250, 360);               // show kill chances
   h.snapshot([&](const screen::Surface&) {
-    EXPECT_TRUE(h.showsText(10, 2, "BLUE", 1));
-    EXPECT_TRUE(h.showsText(30, 2, "基本命中値 は  6  です", 7));
+    EXPECT_TRUE(h.showsText(10, 2, "BLUE", screen::kTextBlue));
+    EXPECT_TRUE(h.showsText(30, 2, "基本命中値 は  6  です", screen::kTextWhite));
   });
   h.click(kYesX, kYesNoY);
   h.snapshot([&](const screen::Surface&) {
-    EXPECT_TRUE(h.showsText(10, 1, "BLUE", 1));
-    EXPECT_TRUE(h.showsText(20, 10, "射撃集中修正 は  2  です", 6));
-    EXPECT_TRUE(h.showsText(20, 16, "最接近距離 は  6  です", 6));
+    EXPECT_TRUE(h.showsText(10, 1, "BLUE", screen::kTextBlue));
+    EXPECT_TRUE(h.showsText(20, 10, "射撃集中修正 は  2  です", screen::kTextYellow));
+    EXPECT_TRUE(h.showsText(20, 16, "最接近距離 は  6  です", screen::kTextYellow));
   });
   h.click(kEndX, kEndY);
-  h.snapshot([&](const screen::Surface&) { EXPECT_TRUE(h.showsText(10, 2, "RED ", 2)); });
+  h.snapshot([&](const screen::Surface&) { EXPECT_TRUE(h.showsText(10, 2, "RED ", screen::kTextRed)); });
   h.click(kNoX, kYesNoY);
   h.click(200, 100);  // base hit value 5 for all of RED
-  h.snapshot([&](const screen::Surface&) { EXPECT_TRUE(h.showsText(10, 1, "RED", 2)); });
+  h.snapshot([&](const screen::Surface&) { EXPECT_TRUE(h.showsText(10, 1, "RED", screen::kTextRed)); });
   // The script ends on RED's parameter screen, before the battle starts.
   EXPECT_TRUE(h.run(battleSetup));
   EXPECT_FALSE(g.shell.functionKeyEnabled);
@@ -81,7 +81,7 @@ TEST(BattleSetup, ParametersStartFromTheDefaultsEveryTime) {
   EXPECT_EQ(r.closestRange, 8);
   EXPECT_EQ(r.salvoLimit, 100);
   EXPECT_EQ(r.concentration, 1);
-  EXPECT_TRUE(h.showsText(20, 19, "射撃回数 は  100  です", 6));
+  EXPECT_TRUE(h.showsText(20, 19, "射撃回数 は  100  です", screen::kTextYellow));
 }
 
 // What an earlier battle in which BLUE fired has left.
@@ -103,7 +103,7 @@ TEST(BattleSetup, KeepingTheConditionsStartsTheBattleWithEverySetting) {
   fillScenario(g, 4, {1}, {2});
   earlierBattle(g);
   h.click(300, 240);  // control mode 1: BLUE's movement by hand
-  h.snapshot([&](const screen::Surface&) { EXPECT_TRUE(h.showsText(28, 10, "条件は同じですか ?", 7)); });
+  h.snapshot([&](const screen::Surface&) { EXPECT_TRUE(h.showsText(28, 10, "条件は同じですか ?", screen::kTextWhite)); });
   h.click(250, 240);  // YES
   h.run(battleSetup);
   EXPECT_TRUE(g.shell.functionKeyEnabled);  // the battle has started
@@ -181,7 +181,7 @@ TEST(BattleSetup, NotKeepingThemGoesThroughEverySetting) {
   h.click(300, 240);
   h.click(400, 240);  // NO
   EXPECT_TRUE(h.run(battleSetup));
-  EXPECT_TRUE(h.showsText(30, 11, "現在  7 ", 6));         // the display time is asked
+  EXPECT_TRUE(h.showsText(30, 11, "現在  7 ", screen::kTextYellow));         // the display time is asked
   EXPECT_EQ(g.battle.rules[engine::kBlue].salvoLimit, 30);  // not yet replaced
 }
 

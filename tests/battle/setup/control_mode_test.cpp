@@ -15,11 +15,11 @@ TEST(ControlModeScreen, ShowsTheQuestionBothNaviesAndTheFiveModes) {
   Harness h;
   fillScenario(h.game, 4, {1, 4}, {2});
   ASSERT_TRUE(h.run(chooseControlMode));
-  EXPECT_TRUE(h.showsText(28, 2, "操作はどれにしますか ?", 7));
-  EXPECT_TRUE(h.showsText(26, 5, "BLUE NAVY          RED NAVY", 6));
-  EXPECT_TRUE(h.showsText(27, 7, "日本", 6));  // BLUE's ship 1
-  EXPECT_TRUE(h.showsText(46, 7, "アメリカ", 6));
-  EXPECT_TRUE(h.showsText(24, 9, "移動　　射撃       移動 　 射撃", 6));
+  EXPECT_TRUE(h.showsText(28, 2, "操作はどれにしますか ?", screen::kTextWhite));
+  EXPECT_TRUE(h.showsText(26, 5, "BLUE NAVY          RED NAVY", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(27, 7, "日本", screen::kTextYellow));  // BLUE's ship 1
+  EXPECT_TRUE(h.showsText(46, 7, "アメリカ", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(24, 9, "移動　　射撃       移動 　 射撃", screen::kTextYellow));
   const char* labels[] = {
       "自動　　自動　   　自動　　自動", "手動　　自動　 　　自動　　自動", "手動　　自動　 　　手動　　自動",
       "手動　　手動   　　自動　　自動", "手動　　手動     　手動　　手動",
@@ -27,7 +27,7 @@ TEST(ControlModeScreen, ShowsTheQuestionBothNaviesAndTheFiveModes) {
   const screen::Surface& s = h.game.screen;
   for (int k = 0; k < 5; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_TRUE(h.showsText(24, 11 + 2 * k, labels[k], 6));
+    EXPECT_TRUE(h.showsText(24, 11 + 2 * k, labels[k], screen::kTextYellow));
     EXPECT_TRUE(buttonAt(s, 160, 192 + 36 * k, 480, 222 + 36 * k));
   }
   EXPECT_TRUE(scaledTextAt(s, 256, 400, "Click Left Button", 1, 1, 13));

@@ -53,9 +53,9 @@ TEST(HitTableScreen, EveryRowReadsCellForCellAsTheGameWritesIt) {
       EXPECT_EQ(h.game.screen.textRow(r), expectedRow(rows[r]));
     }
     EXPECT_TRUE(h.showsText(10, 2, c.name, c.colour));
-    EXPECT_TRUE(h.showsText(30, 2, "基本命中値 は  8  です", 7));
-    EXPECT_TRUE(h.showsText(10, 5, "よろしいですか ?", 7));
-    for (const Line& l : kTableLines) EXPECT_TRUE(h.showsText(l.column, l.row, l.text, 6)) << l.row;
+    EXPECT_TRUE(h.showsText(30, 2, "基本命中値 は  8  です", screen::kTextWhite));
+    EXPECT_TRUE(h.showsText(10, 5, "よろしいですか ?", screen::kTextWhite));
+    for (const Line& l : kTableLines) EXPECT_TRUE(h.showsText(l.column, l.row, l.text, screen::kTextYellow)) << l.row;
     const screen::Surface& s = h.game.screen;
     EXPECT_TRUE(buttonAt(s, 290, 79, 418, 133));
     EXPECT_TRUE(buttonAt(s, 442, 79, 570, 133));
@@ -97,7 +97,7 @@ TEST(BaseHitValueDefaults, ShownForShip1) {
   Harness h;
   fillScenario(h.game, 1, {7, 1}, {1});
   ASSERT_TRUE(h.run([](Game& g) { chooseBaseHitValues(g, engine::kBlue); }));
-  EXPECT_TRUE(h.showsText(30, 2, "基本命中値 は  3  です", 7));
+  EXPECT_TRUE(h.showsText(30, 2, "基本命中値 は  3  です", screen::kTextWhite));
 }
 
 TEST(OneBaseHitValue, NoThenTwelveGivesEveryShipTwelve) {
@@ -109,7 +109,7 @@ TEST(OneBaseHitValue, NoThenTwelveGivesEveryShipTwelve) {
   blue.ships[6].nation = 1;
   h.click(500, 100);  // NO
   h.snapshot([](const screen::Surface& s) {
-    EXPECT_EQ(kestra::test::countPixels(s, 290, 79, 570, 79, 15), 0);  // the YES/NO pair is gone
+    EXPECT_EQ(kestra::test::countPixels(s, 290, 79, 570, 79, screen::kDrawingWhite), 0);  // the YES/NO pair is gone
     EXPECT_TRUE(buttonAt(s, 1, 80, 57, 128));
     EXPECT_TRUE(buttonAt(s, 581, 80, 637, 128));
   });
@@ -126,7 +126,7 @@ TEST(OneBaseHitValue, TheQuestionReplacesTheTableHeadLine) {
   ASSERT_TRUE(h.run([](Game& g) { chooseBaseHitValues(g, engine::kRed); }));
   const screen::Surface& s = h.game.screen;
   EXPECT_EQ(s.textRow(2), expectedRow({{10, "RED "}, {30, "基本命中値はいくつにしますか ?"}}));
-  EXPECT_TRUE(h.showsText(30, 2, "基本命中値はいくつにしますか ?", 7));
+  EXPECT_TRUE(h.showsText(30, 2, "基本命中値はいくつにしますか ?", screen::kTextWhite));
   EXPECT_EQ(s.textRow(5), std::string(80, ' '));
   for (int i = 0; i <= 10; ++i) {
     SCOPED_TRACE(i);

@@ -28,7 +28,7 @@ TEST(SameConditions, NotAskedUnlessBlueFiredAndAnEarlierSetupExists) {
     h.game.battle.rules[engine::kBlue].maxSpeed = c.blueMaxSpeed;
     h.game.battle.sides[engine::kRed].sideFires = true;  // RED's flag plays no part
     h.game.battle.rules[engine::kRed].maxSpeed = 5;
-    h.game.screen.printAt(0, 0, 7, "old");
+    h.game.screen.printAt(0, 0, screen::kTextWhite, "old");
     bool kept = true;
     EXPECT_FALSE(h.run([&](Game& g) { kept = keepPreviousConditions(g); }));  // no wait for a press
     EXPECT_FALSE(kept);
@@ -42,7 +42,7 @@ TEST(SameConditions, AskedAfterABattleInWhichBlueFired) {
   h.game.battle.sides[engine::kBlue].sideFires = true;
   h.game.battle.rules[engine::kBlue].maxSpeed = 3;
   ASSERT_TRUE(h.run([](Game& g) { keepPreviousConditions(g); }));
-  EXPECT_TRUE(h.showsText(28, 10, "条件は同じですか ?", 7));
+  EXPECT_TRUE(h.showsText(28, 10, "条件は同じですか ?", screen::kTextWhite));
   EXPECT_TRUE(buttonAt(h.game.screen, 190, 214, 318, 268));
   EXPECT_TRUE(buttonAt(h.game.screen, 342, 214, 470, 268));
 
@@ -65,8 +65,8 @@ TEST(DisplayOptions, AskTheDisplayTimeThenTheKillChance) {
   const screen::Surface& s = h.game.screen;
   // The chosen time stays on the screen above the question.
   EXPECT_TRUE(buttonAt(s, 60 * 3 + 34, 104, 60 * 3 + 82, 152));
-  EXPECT_TRUE(h.showsText(19, 14, "攻撃目標選択画面に撃破可能性も表示しますか ?", 7));
-  EXPECT_TRUE(h.showsText(35, 15, "（撃沈または損傷となる確率）", 6));
+  EXPECT_TRUE(h.showsText(19, 14, "攻撃目標選択画面に撃破可能性も表示しますか ?", screen::kTextWhite));
+  EXPECT_TRUE(h.showsText(35, 15, "（撃沈または損傷となる確率）", screen::kTextYellow));
   EXPECT_TRUE(buttonAt(s, 190, 334, 318, 388));
   EXPECT_TRUE(buttonAt(s, 342, 334, 470, 388));
   EXPECT_TRUE(scaledTextAt(s, 206, 343, "ＹＥＳ", 2, 2, 13));

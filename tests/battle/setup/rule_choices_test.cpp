@@ -110,8 +110,8 @@ TEST(RuleChoices, EachScreenDrawsItsQuestionBoxesAndLabels) {
     h.game.screen.button(470, 170, 560, 208);  // a button of the parameter screen
     ASSERT_TRUE(h.run([&](Game& g) { chooseRuleValue(g, c.item); }));
     const screen::Surface& s = h.game.screen;
-    EXPECT_TRUE(h.showsText(50, c.questionRow, "いくつにしますか ?        ", 7));
-    EXPECT_EQ(s.at(470, 170), 0);  // the button is gone
+    EXPECT_TRUE(h.showsText(50, c.questionRow, "いくつにしますか ?        ", screen::kTextWhite));
+    EXPECT_EQ(s.at(470, 170), screen::kDrawingBlack);  // the button is gone
     for (int i = 0; i < c.count; ++i) {
       int x = c.left + 50 * (i % 5), y = c.top + 30 * (i / 5);
       EXPECT_TRUE(buttonAt(s, x, y, x + 48, y + c.boxHeight)) << i;
@@ -124,7 +124,7 @@ TEST(RuleChoices, TheButtonColumnIsClearedFirst) {
   Harness h;
   h.game.screen.button(470, 386, 560, 424);
   ASSERT_TRUE(h.run([](Game& g) { chooseRuleValue(g, RuleItem::MaxSpeed); }));
-  EXPECT_EQ(kestra::test::countPixels(h.game.screen, 470, 265, 560, 424, 0), 91 * 160);
+  EXPECT_EQ(kestra::test::countPixels(h.game.screen, 470, 265, 560, 424, screen::kDrawingBlack), 91 * 160);
 }
 
 }  // namespace

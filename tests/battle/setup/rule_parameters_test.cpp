@@ -53,14 +53,14 @@ TEST(ParameterScreen, ShowsEveryValueAndTheButtons) {
   fillScenario(h.game, 4, {1}, {2});
   setRules(h.game, engine::kBlue, {3, 4, 17, 100, 10}, 7);
   ASSERT_TRUE(h.run([](Game& g) { chooseRuleParameters(g, engine::kBlue); }));
-  EXPECT_TRUE(h.showsText(10, 1, "BLUE", 1));
-  EXPECT_TRUE(h.showsText(20, 7, "基本命中値 は  7  です", 6));
-  EXPECT_TRUE(h.showsText(20, 10, "射撃集中修正 は  3  です", 6));
-  EXPECT_TRUE(h.showsText(20, 13, "最高制限速度 は  4  です", 6));
-  EXPECT_TRUE(h.showsText(20, 16, "最接近距離 は  17  です", 6));
-  EXPECT_TRUE(h.showsText(30, 17, "( 17 X 2000 m )", 6));
-  EXPECT_TRUE(h.showsText(20, 19, "射撃回数 は  100  です", 6));
-  EXPECT_TRUE(h.showsText(20, 22, "射撃集中度 は  10  です", 6));
+  EXPECT_TRUE(h.showsText(10, 1, "BLUE", screen::kTextBlue));
+  EXPECT_TRUE(h.showsText(20, 7, "基本命中値 は  7  です", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(20, 10, "射撃集中修正 は  3  です", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(20, 13, "最高制限速度 は  4  です", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(20, 16, "最接近距離 は  17  です", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(30, 17, "( 17 X 2000 m )", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(20, 19, "射撃回数 は  100  です", screen::kTextYellow));
+  EXPECT_TRUE(h.showsText(20, 22, "射撃集中度 は  10  です", screen::kTextYellow));
   const screen::Surface& s = h.game.screen;
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
@@ -76,7 +76,7 @@ TEST(ParameterScreen, RedIsNamedInRed) {
   fillScenario(h.game, 4, {1}, {2});
   setRules(h.game, engine::kRed, {2, 5, 8, 100, 1}, 7);
   ASSERT_TRUE(h.run([](Game& g) { chooseRuleParameters(g, engine::kRed); }));
-  EXPECT_TRUE(h.showsText(10, 1, "RED", 2));
+  EXPECT_TRUE(h.showsText(10, 1, "RED", screen::kTextRed));
   EXPECT_EQ(h.textAt(10, 1, 4), "RED ");
 }
 
@@ -120,7 +120,7 @@ TEST(ParameterScreen, AChangeIsStoredAndTheScreenDrawnAgain) {
   h.click(515, 350);  // 変 更 of 射撃回数
   h.snapshot([](const screen::Surface& s) {
     // The button column gives way to the choice boxes.
-    EXPECT_EQ(kestra::test::countPixels(s, 470, 170, 560, 251, 0), 91 * 82);
+    EXPECT_EQ(kestra::test::countPixels(s, 470, 170, 560, 251, screen::kDrawingBlack), 91 * 82);
   });
   h.click(395, 300);  // the outer part of a box: ignored
   h.click(410, 313);  // second row: 10
@@ -129,7 +129,7 @@ TEST(ParameterScreen, AChangeIsStoredAndTheScreenDrawnAgain) {
     EXPECT_EQ(s.textRow(14), std::string(80, ' '));
   });
   ASSERT_TRUE(h.run([](Game& g) { chooseRuleParameters(g, engine::kBlue); }));
-  EXPECT_TRUE(h.showsText(20, 19, "射撃回数 は  10  です", 6));
+  EXPECT_TRUE(h.showsText(20, 19, "射撃回数 は  10  です", screen::kTextYellow));
   EXPECT_EQ(h.game.battle.rules[engine::kBlue].salvoLimit, 10);
   EXPECT_EQ(h.game.battle.rules[engine::kBlue].concentrationMod, 1);
   EXPECT_EQ(h.game.battle.rules[engine::kBlue].closestRange, 8);

@@ -1,0 +1,104 @@
+'use strict';
+// Figures of the browser edition, in Debian's chromium on this machine:
+//   node bench/web-bench.js   (after scripts/build-web.sh and a native build in build/;
+//                              npm ci --prefix tests/browser installs puppeteer-core)
+// - navigation to the first presented menu frame, served locally (median of 5 fresh visits)
+// - the site's size, as it is and gzip-compressed
+// - a whole computer-against-computer battle of slot J at display time 0, in the page and in kestra-headless
+// - main-thread time while the page waits at the main menu for 10 s
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { launchChromium } = require('../tests/browser/chromium');
+const { openGame, serveSite, siteDirectory } = require('../tests/browser/game_page');
+const { scenarioDirectory } = require('../tests/browser/headless');
+
+const kVisits = 5;
+const kIdleSeconds = 10;
+const build = process.env.KESTRA_BUILD || path.join(__dirname, '..', 'build');
+// Slot J, both sides by the computer, display time 0, no kill chances, both sides' rules as they are.
+const kBattleSetup = ['click 300 190', 'click 142 276', 'click 320 200', 'click 320 200', 'click 320 207',
+  'click 58 128', 'click 406 361', 'click 354 106', 'click 330 61', 'click 354 106'];
+const kBattleStart = 'click 330 61';
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+async function firstMenuFrameMs(browser, url) {
+  const times = [];
+  for (let i = 0; i < kVisits; ++i) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    // The game's first wait comes right after the menu is drawn into the canvas.
+    times.push(await page.evaluate(async () => { await Module.kestraPage.whenSettled(); return performance.now(); }));
+    await context.close();
+  }
+  return times;
+}
+
+function siteSize() {
+  let raw = 0;
+  let gzip = 0;
+  for (const name of fs.readdirSync(siteDirectory)) {
+    const bytes = fs.readFileSync(path.join(siteDirectory, name));
+    raw += bytes.length;
+    gzip += zlib.gzipSync(bytes, { level: 9 }).length;
+  }
+  return { raw, gzip };
+}
+
+async function pageBattleMs(browser, url) {
+  const game = await openGame(browser, url);
+  await game.play(kBattleSetup);
+  await game.settled();
+  const started = Date.now();
+  await game.click(...kBattleStart.split(' ').slice(1).map(Number));
+  await game.settled();  // "REPLAY ?"
+  const ms = Date.now() - started;
+  await game.page.close();
+  return ms;
+}
+
+function headlessBattleMs() {
+  const dir = scenarioDirectory();
+  const script = path.join(dir, 'battle.script');
+  fs.writeFileSync(script, [...kBattleSetup, kBattleStart].join('\n') + '\n');
+  const started = process.hrtime.bigint();
+  execFileSync(path.join(build, 'kestra-headless'), ['--dir', dir, script]);
+  const ms = Number(process.hrtime.bigint() - started) / 1e6;
+  fs.rmSync(dir, { recursive: true, force: true });
+  return ms;
+}
+
+async function idleMainThread(browser, url) {
+  const game = await openGame(browser, url);
+  await game.settled();
+  const before = await game.page.metrics();
+  await new Promise((resolve) => setTimeout(resolve, kIdleSeconds * 1000));
+  const after = await game.page.metrics();
+  await game.page.close();
+  return { taskMs: (after.TaskDuration - before.TaskDuration) * 1000, scriptMs: (after.ScriptDuration - before.ScriptDuration) * 1000 };
+}
+
+(async () => {
+  const site = await serveSite();
+  const browser = await launchChromium();
+  try {
+    const visits = await firstMenuFrameMs(browser, `${site.url}?seed=0`);
+    console.log(`first menu frame: median ${median(visits).toFixed(0)} ms of ${visits.map((t) => t.toFixed(0)).join(', ')} ms`);
+    const size = siteSize();
+    console.log(`site: ${(size.raw / 1024).toFixed(0)} KiB, gzip ${(size.gzip / 1024).toFixed(0)} KiB`);
+    const inPage = await pageBattleMs(browser, site.url);
+    const headless = headlessBattleMs();
+    console.log(`slot J battle, display time 0: page ${inPage} ms, kestra-headless ${headless.toFixed(0)} ms (whole run), ratio ${(inPage / headless).toFixed(2)}`);
+    const idle = await idleMainThread(browser, site.url);
+    console.log(`main menu for ${kIdleSeconds} s: main-thread tasks ${idle.taskMs.toFixed(1)} ms, script ${idle.scriptMs.toFixed(1)} ms`);
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+})();

@@ -1,0 +1,124 @@
+#include "screen/browser_platform.hpp"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "screen/palette.hpp"
+
+// The page's side of each call, in web/page.js's kestraPage.
+
+// Writes the next input into fields (press?, x, y, named key, character); 0 when there is none.
+EM_JS(int, pageTakeInput, (int* fields), {
+  const input = Module.kestraPage.takeInput();
+  if (!input) return 0;
+  const at = fields >> 2;
+  HEAP32[at] = input.press ? 1 : 0;
+  HEAP32[at + 1] = input.x || 0;
+  HEAP32[at + 2] = input.y || 0;
+  HEAP32[at + 3] = ['F1', 'Return', 'Space', 'Escape'].indexOf(input.key);
+  HEAP32[at + 4] = input.character || 0;
+  return 1;
+});
+EM_JS(void, pageDraw, (const std::uint8_t* rgba, int bytes), { Module.kestraPage.draw(HEAPU8.subarray(rgba, rgba + bytes)); });
+EM_ASYNC_JS(void, pageWaitInput, (int timeoutMs), { await Module.kestraPage.inputOrTimeout(timeoutMs); });
+EM_ASYNC_JS(void, pageSleep, (int ms), { await new Promise((resolve) => setTimeout(resolve, ms)); });
+EM_ASYNC_JS(void, pageYield, (), { await Module.kestraPage.yieldToBrowser(); });
+EM_ASYNC_JS(int, pageSyncStore, (int fromStore), { return await Module.kestraPage.syncStore(!!fromStore); });
+EM_JS(void, pageMountStore, (const char* directory), {
+  const path = UTF8ToString(directory);
+  FS.mkdir(path);
+  FS.mount(IDBFS, {}, path);
+});
+EM_JS(void, pageProgramEnded, (int status), { Module.kestraPage.programEnded(status); });
+
+namespace kestra::screen {
+
+namespace {
+
+// The keys pageTakeInput names, in its order.
+constexpr Key kNamedKeys[] = {Key::F1, Key::Return, Key::Space, Key::Escape};
+constexpr int kInputFields = 5;
+constexpr int kBytesPerPixel = 4;
+constexpr std::uint8_t kOpaque = 255;
+constexpr int kNoTimeLimit = -1;
+constexpr std::int64_t kMicrosecondsPerMs = 1000;
+// How long busy work (a battle at display time 0) runs before the page gets
+// the browser for a moment, to show the screen and take input: a frame.
+constexpr std::int64_t kBusySliceUs = 20'000;
+
+std::optional<InputEvent> takeInput() {
+  int fields[kInputFields];
+  if (!pageTakeInput(fields)) return std::nullopt;
+  if (fields[0]) return InputEvent{InputEvent::Kind::LeftPress, fields[1], fields[2]};
+  InputEvent key{InputEvent::Kind::KeyPress};
+  int named = fields[3];
+  key.key = named >= 0 ? kNamedKeys[named] : Key::Character;
+  key.character = static_cast<char32_t>(fields[4]);
+  return key;
+}
+
+}  // namespace
+
+void BrowserPlatform::present(const Surface& surface) { shown_ = &surface; }
+
+void BrowserPlatform::drawFrame() {
+  if (!shown_) return;
+  std::vector<std::uint8_t> rgba(kSurfaceWidth * kSurfaceHeight * kBytesPerPixel);
+  const auto& pixels = shown_->pixels();
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const Rgb& c = kDrawingPalette[pixels[i] & 15];
+    std::uint8_t* p = &rgba[i * kBytesPerPixel];
+    p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = kOpaque;
+  }
+  shown_ = nullptr;
+  if (rgba == rgba_) return;  // the canvas shows it already
+  rgba_ = std::move(rgba);
+  pageDraw(rgba_.data(), static_cast<int>(rgba_.size()));
+}
+
+std::optional<InputEvent> BrowserPlatform::waitEvent(const Surface& surface, std::optional<int> timeoutMs) {
+  present(surface);
+  if (auto input = takeInput()) return input;
+  drawFrame();
+  pageWaitInput(timeoutMs ? std::max(1, *timeoutMs) : kNoTimeLimit);
+  lastYieldUs_ = steadyMicroseconds();
+  return takeInput();  // nothing when the time ran out
+}
+
+void BrowserPlatform::keepPageResponsive() {
+  if (steadyMicroseconds() - lastYieldUs_ < kBusySliceUs) return;
+  drawFrame();
+  pageYield();
+  lastYieldUs_ = steadyMicroseconds();
+}
+
+std::optional<InputEvent> BrowserPlatform::pollEvent() {
+  keepPageResponsive();
+  return takeInput();
+}
+
+void BrowserPlatform::pause(const Surface& surface, int units) {
+  std::int64_t deadline = deadlines_.next(steadyMicroseconds(), units);
+  present(surface);  // part of the pause
+  // Inputs that come meanwhile stay in the page's queue until after the pause.
+  for (std::int64_t leftUs; (leftUs = deadline - steadyMicroseconds()) > 0;) {
+    drawFrame();
+    pageSleep(static_cast<int>((leftUs + kMicrosecondsPerMs - 1) / kMicrosecondsPerMs));
+    lastYieldUs_ = steadyMicroseconds();
+  }
+  keepPageResponsive();
+}
+
+std::int64_t BrowserPlatform::nowMs() { return steadyMicroseconds() / kMicrosecondsPerMs; }
+
+void BrowserPlatform::filesChanged() { pageSyncStore(0); }
+
+void openBrowserStore(const std::string& directory) {
+  pageMountStore(directory.c_str());
+  pageSyncStore(1);
+}
+
+void reportProgramEnd(int status) { pageProgramEnded(status); }
+
+}  // namespace kestra::screen

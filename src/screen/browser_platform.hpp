@@ -1,0 +1,45 @@
+#pragma once
+// The game in a web page: the surface drawn into the page's canvas, presses
+// and keys taken from the page, and waits that give the browser back to the
+// page until an input or the deadline comes, so a waiting game costs nothing.
+// The page's script (web/page.js) is the other half. This header names
+// nothing of Emscripten, so app/ can use it without seeing it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screen/platform.hpp"
+#include "screen/real_time.hpp"
+
+namespace kestra::screen {
+
+class BrowserPlatform : public Platform {
+ public:
+  void present(const Surface& surface) override;
+  std::optional<InputEvent> waitEvent(const Surface& surface, std::optional<int> timeoutMs) override;
+  std::optional<InputEvent> pollEvent() override;
+  void pause(const Surface& surface, int units) override;
+  LocalTime localTime() override { return machineLocalTime(); }
+  std::int64_t nowMs() override;
+  // Copies the files into the browser's lasting store before the game goes on.
+  void filesChanged() override;
+
+ private:
+  const Surface* shown_ = nullptr;  // drawn into the canvas when the page next gets the browser
+  std::vector<std::uint8_t> rgba_;  // what the canvas shows
+  PauseDeadlines deadlines_;
+  std::int64_t lastYieldUs_ = 0;
+
+  void drawFrame();
+  // Gives the browser a moment when the game has been busy for a while without waiting.
+  void keepPageResponsive();
+};
+
+// Puts the browser's lasting store (IndexedDB) at the directory and reads
+// the player's files from it.
+void openBrowserStore(const std::string& directory);
+
+// Tells the page that the game has ended, with its exit status.
+void reportProgramEnd(int status);
+
+}  // namespace kestra::screen

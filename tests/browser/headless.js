@@ -1,0 +1,56 @@
+'use strict';
+// The same clicks played by kestra-headless, the desktop build's scripted
+// platform, for the screens the page must show pixel for pixel.
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { decodePng } = require('./png');
+
+const root = path.resolve(__dirname, '../..');
+const build = process.env.KESTRA_BUILD || path.join(root, 'build');
+const kSlots = ['K', 'N', 'J', 'B', 'A', 'O', 'M', 'R'];
+
+function tool(name) { return path.join(build, name); }
+
+// A working directory holding the built-in scenarios, as a first visit to the page has them.
+function scenarioDirectory() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestra-headless-'));
+  for (const slot of kSlots) fs.copyFileSync(path.join(root, 'scenarios', `${slot}-KESTRA.DAT`), path.join(dir, `${slot}-KESTRA.DAT`));
+  return dir;
+}
+
+// Plays the script's lines ("click X Y", "key NAME", "shot NAME") in the
+// directory; returns each shot's RGBA pixels and the text grid, by name.
+function headlessShots(lines, dir) {
+  const out = fs.mkdtempSync(path.join(os.tmpdir(), 'kestra-shots-'));
+  const names = [];
+  const script = lines.flatMap((line) => {
+    const shot = /^shot (\S+)$/.exec(line);
+    if (!shot) return [line];
+    names.push(shot[1]);
+    return [`shot ${shot[1]}.png`, `text ${shot[1]}.txt`];
+  });
+  fs.writeFileSync(path.join(out, 'script'), script.join('\n') + '\n');
+  execFileSync(tool('kestra-headless'), ['--dir', dir, 'script'], { cwd: out, stdio: 'inherit' });
+  const shots = {};
+  for (const name of names) {
+    shots[name] = {
+      rgba: decodePng(fs.readFileSync(path.join(out, `${name}.png`))).rgba,
+      text: fs.readFileSync(path.join(out, `${name}.txt`), 'utf8'),
+    };
+  }
+  fs.rmSync(out, { recursive: true, force: true });
+  return shots;
+}
+
+// The builder's clicks for an order of battle, from the build's own script writer.
+function builderScript(orderFile) {
+  const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'kestra-order-')), 'script');
+  execFileSync(tool('kestra-scenario-script'), [orderFile, out]);
+  const lines = fs.readFileSync(out, 'utf8').split('\n').filter((line) => /^(click|key) /.test(line));
+  fs.rmSync(path.dirname(out), { recursive: true, force: true });
+  return lines;
+}
+
+module.exports = { headlessShots, scenarioDirectory, builderScript, kSlots };
