@@ -1,8 +1,10 @@
 // Battle speed headless at display time 0, 46 ships against 46, both sides
 // steered and fired by the computer: the movement phase alone (turns per
 // second) and whole battles (turns per second, milliseconds per battle), on a
-// surface as the game shows it and on one never shown, and with the session
-// recorder between the game and its platform, as the window game plays.
+// surface as the game shows it and on one never shown; the longest battle
+// work between two looks for events; and with the session recorder between
+// the game and its platform, as the window game plays.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +122,28 @@ void recordingOverhead() {
 
 }  // namespace
 
+// The longest stretch of battle work between two looks for events: the
+// window can only take a close, F1 or Escape at those looks.
+void longestWorkBetweenPolls() {
+  constexpr int kBattles = 10;
+  double longest = 0;
+  for (unsigned seed = 0; seed < kBattles; ++seed) {
+    screen::ScriptedPlatform platform;
+    auto game = std::make_unique<Game>(platform);
+    setUp(*game, seed);
+    auto last = Clock::now();
+    platform.onPoll = [&] {
+      auto now = Clock::now();
+      longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+      last = now;
+    };
+    engine::startBattle(*game);
+    while (engine::playTurn(*game)) engine::endOfTurnTest(*game);
+  }
+  std::printf("longest battle work between two looks for events, 46 against 46: %.2f ms in %d battles\n",
+              1000 * longest, kBattles);
+}
+
 int main() {
   // The movement phase alone, turn after turn.
   {
@@ -144,6 +168,7 @@ int main() {
   }
   wholeBattles("whole battles, 46 against 46", true);
   wholeBattles("whole battles on a surface never shown, 46 against 46", false);
+  longestWorkBetweenPolls();
   recordingOverhead();
   return 0;
 }

@@ -15,9 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "builder/class_choice.hpp"
+#include "builder/deployment.hpp"
+#include "builder/era_and_fleets.hpp"
+#include "builder/fleet_entry.hpp"
+#include "builder/nation_grid.hpp"
+#include "builder/ship_naming.hpp"
 #include "game.hpp"
 #include "screen/scripted_platform.hpp"
+#include "shell/prompts.hpp"
 #include "shipdb/tables.hpp"
+#include "storage/slot_files.hpp"
+#include "storage/slot_picker.hpp"
 
 using namespace kestra;
 
@@ -182,49 +191,41 @@ class Script {
   void click(int x, int y, const std::string& what) {
     out_ << "# " << what << "\nclick " << x << " " << y << "\n";
   }
+  void click(shell::Point at, const std::string& what) { click(at.x, at.y, what); }
+  void click(const shell::Rect& box, const std::string& what) { click(box.centre(), what); }
   std::string text() const { return out_.str(); }
 
  private:
   std::ostringstream out_;
 };
 
-// The centres of the boxes on the builder's screens.
-constexpr int kYesX = 254, kNoX = 406, kPairY = 241;          // the builder's YES/NO pair
-constexpr int kGroupPairX = 254, kGroupYesY = 191, kGroupNoY = 271;  // flagship and naming questions
-
-void pair(Script& s, bool yes, const std::string& what) { s.click(yes ? kYesX : kNoX, kPairY, what); }
-void groupPair(Script& s, bool yes, const std::string& what) {
-  s.click(kGroupPairX, yes ? kGroupYesY : kGroupNoY, what);
+void answer(Script& s, const shell::YesNoPair& pair, bool yes, const std::string& what) {
+  s.click(yes ? pair.yes : pair.no, what);
 }
+// The builder's YES/NO questions, and the flagship and naming questions.
+void pair(Script& s, bool yes, const std::string& what) { answer(s, shell::kQuestionYesNo, yes, what); }
+void groupPair(Script& s, bool yes, const std::string& what) { answer(s, shell::kNamingYesNo, yes, what); }
 
 void composeNavy(Script& s, const Navy& navy, const std::string& side, const Game& game) {
   pair(s, true, side + ": all ships of one nation");
-  int i = navy.nation - 1;
-  s.click(224 + 208 * (i % 2), 170 + 36 * (i / 2), side + ": " + shipdb::nationName(game, navy.nation));
-  i = navy.ships - 1;
-  s.click(120 + 46 * (i % 10), 184 + 46 * (i / 10), side + ": " + std::to_string(navy.ships) + " ships");
+  s.click(builder::nationBox(navy.nation), side + ": " + shipdb::nationName(game, navy.nation));
+  s.click(builder::shipCountBox(navy.ships), side + ": " + std::to_string(navy.ships) + " ships");
 }
 
 void deploy(Script& s, const Group& g) {
   int row = g.code / 100, column = g.code % 100;
-  s.click(10 * column - 5 * (row % 2), 22 + 12 * (32 - row), "position " + std::to_string(g.code));
-  static constexpr std::array<std::array<int, 2>, 7> kHeadingBox = {
-      {{0, 0}, {460, 259}, {492, 187}, {572, 187}, {606, 259}, {572, 331}, {492, 331}}};
-  s.click(kHeadingBox[g.heading][0], kHeadingBox[g.heading][1],
-          std::string("heading ") + static_cast<char>('A' + g.heading - 1));
-  s.click(544, 177, "よろしいですか ? YES");
+  s.click(builder::deploymentCellPoint(row, column), "position " + std::to_string(g.code));
+  s.click(builder::headingBox(g.heading), std::string("heading ") + static_cast<char>('A' + g.heading - 1));
+  answer(s, shell::kDeploymentYesNo, true, "よろしいですか ? YES");
 }
 
 void enterGroup(Script& s, const Group& g, int s0, const Game& game) {
-  int i = g.classNumber - 1;
-  s.click(65 + 116 * (i / 8), 161 + 36 * (i % 8),
+  s.click(builder::classBox(g.classNumber),
           "ship " + std::to_string(s0) + ": class " + std::string(shipdb::classLabel(g.classGroup, g.classNumber)));
-  i = g.count - 1;
-  s.click(242 + 50 * (i / 4), 184 + 46 * (i % 4), std::to_string(g.count) + " sisters");
+  s.click(builder::sisterBox(g.count), std::to_string(g.count) + " sisters");
   if (s0 > 1) groupPair(s, g.flagship, g.flagship ? "flagship of a new fleet" : "joins the fleet above");
   if (g.flagship) {
-    i = g.entryTurn - 1;
-    s.click(242 + 48 * (i / 7), 134 + 46 * (i % 7), "enters on turn " + std::to_string(g.entryTurn));
+    s.click(builder::entryTurnBox(g.entryTurn), "enters on turn " + std::to_string(g.entryTurn));
   }
   groupPair(s, g.ownNames, g.ownNames ? "own names" : "the class's names");
   if (g.ownNames) {
@@ -232,7 +233,7 @@ void enterGroup(Script& s, const Group& g, int s0, const Game& game) {
     for (const std::string& name : g.names)
       for (int k = 1; k <= maxSisters; ++k)
         if (shipdb::classShipName(game, g.classGroup, g.classNumber, k) == name) {
-          s.click(110, 139 + 30 * k, name);
+          s.click(builder::nameBox(k), name);
           break;
         }
   }
@@ -242,7 +243,7 @@ void enterGroup(Script& s, const Group& g, int s0, const Game& game) {
 std::string clickScript(const OrderOfBattle& order, const Game& game, const std::string& source) {
   Script s;
   s.click(300, 240, "built from " + source + ": シナリオを作る");
-  s.click(316, 207 + 36 * (order.era - 1), "era " + std::string(shipdb::eraLabel(order.era)));
+  s.click(builder::eraBox(order.era), "era " + std::string(shipdb::eraLabel(order.era)));
   const std::array<std::string, 2> sideName = {"BLUE", "RED"};
   for (int side : {0, 1}) composeNavy(s, order.navies[side], sideName[side], game);
   for (int side : {0, 1}) {
@@ -254,8 +255,7 @@ std::string clickScript(const OrderOfBattle& order, const Game& game, const std:
     }
   }
   pair(s, true, "ＤＡＴＡをＳＡＶＥしますか ? YES");
-  int slot = order.slot <= '9' ? order.slot - '1' : order.slot - 'A' + 9;
-  s.click(48 * (slot % 9) + 142, 46 * (slot / 9) + 184, std::string("slot ") + order.slot);
+  s.click(storage::slotButton(storage::slotOfChar(order.slot)), std::string("slot ") + order.slot);
   pair(s, true, "ＭＥＮＵに戻りますか ? YES");
   return s.text();
 }

@@ -21,9 +21,9 @@ void drawClassGrid(Game& game, const SisterGroup& group) {
   screen::Surface& s = game.screen;
   auto [first, last] = shipdb::nationClassRange(group.nation);
   for (int n = first; n <= last; ++n) {
-    int i = n - 1, column = i / 8, row = i % 8;
-    labelledBox(game, 10 + 116 * column, 146 + 36 * row, 120 + 116 * column, 176 + 36 * row, 17 + 116 * column,
-                152 + 36 * row, shipdb::shortClassName(group.classGroup, n), 1, 1);
+    const shell::Rect box = classBox(n);
+    labelledBox(game, box.left, box.top, box.right, box.bottom, box.left + 7, box.top + 6,
+                shipdb::shortClassName(group.classGroup, n), 1, 1);
   }
   s.blanks(4, 5, 6);
   s.printAt(7, 5, screen::kTextYellow, screen::rightAligned(group.first, 2));
@@ -52,11 +52,12 @@ int chooseSisterCount(Game& game, const SisterGroup& group) {
   s.printAt(18, 5, screen::kTextYellow, "同型艦 は 合計何隻 ?");
   int boxes = std::min(maxSisters, count + 1 - group.first);
   for (int i = 0; i < boxes; ++i) {
-    int column = i / 4, row = i % 4;
-    labelledBox(game, 220 + 50 * column, 166 + 46 * row, 264 + 50 * column, 202 + 46 * row, 219 + 50 * column,
-                176 + 46 * row, screen::scaledNumberText(i + 1), 2, 1);
+    const shell::Rect box = sisterBox(i + 1);
+    labelledBox(game, box.left, box.top, box.right, box.bottom, box.left - 1, box.top + 10,
+                screen::scaledNumberText(i + 1), 2, 1);
   }
-  labelledBox(game, 220, 350, 314, 386, 247, 360, "戻 る", 1, 1);
+  const shell::Rect& back = kSisterBackBox;
+  labelledBox(game, back.left, back.top, back.right, back.bottom, back.left + 27, back.top + 10, "戻 る", 1, 1);
   int further = shell::waitForChoice(game, [&](int x, int y) -> std::optional<int> {
     if (x > 314 || x < 220) return std::nullopt;
     if (349 < y && y < 387) return kBackToClasses;

@@ -1,5 +1,6 @@
 #include "builder/deployment.hpp"
 
+#include <stdexcept>
 #include <string_view>
 
 #include "battle/engine/ship_drawing.hpp"
@@ -80,9 +81,8 @@ DeploymentCell choosePosition(Game& game) {
   DeploymentCell cell = shell::waitForChoice(game, deploymentCellAt);
   s.printAt(60, 21, screen::kTextYellow, "位置 ");
   s.printNumber(cell.code);
-  int px = 10 * cell.column - 5 * (cell.row % 2) - 5;
-  int py = 12 * (32 - cell.row) + 18;
-  s.fillBox(px + 4, py + 4, px + 5, py + 5, screen::kDrawingYellow);
+  const shell::Point at = deploymentCellPoint(cell.row, cell.column);
+  s.fillBox(at.x - 1, at.y, at.x, at.y + 1, screen::kDrawingYellow);
   return cell;
 }
 
@@ -151,6 +151,12 @@ engine::Cell mapCellOf(const DeploymentCell& cell) { return {2 * cell.column - c
 engine::Cell asternOf(engine::Cell ahead, int heading) {
   engine::Cell step = engine::headingStep(heading);
   return {ahead.x - step.x, ahead.y - step.y};
+}
+
+shell::Rect headingBox(int heading) {
+  for (const HeadingBox& h : kHeadingBoxes)
+    if (h.heading == heading) return h.box;
+  throw std::out_of_range("no heading box");
 }
 
 std::optional<int> headingAt(int x, int y) {

@@ -5,6 +5,7 @@
 
 #include "battle/engine/hex_map.hpp"
 #include "builder/sister_group.hpp"
+#include "shell/prompts.hpp"
 
 namespace kestra::builder {
 
@@ -17,12 +18,20 @@ struct DeploymentCell {
   int code = 0;
 };
 
+// The middle of a deployment cell, where a click names it; the mark of a
+// chosen cell covers it.
+constexpr shell::Point deploymentCellPoint(int row, int column) {
+  return {10 * column - 5 * (row % 2), 12 * (32 - row) + 22};
+}
+
 // The cell a click on the deployment map names; nothing off the map.
 std::optional<DeploymentCell> deploymentCellAt(int x, int y);
 // The map cell of a deployment cell.
 engine::Cell mapCellOf(const DeploymentCell& cell);
 // The cell one step against the heading from the ship ahead.
 engine::Cell asternOf(engine::Cell ahead, int heading);
+// The box of heading 1..6 round the rose.
+shell::Rect headingBox(int heading);
 // The heading a click on the heading boxes chooses.
 std::optional<int> headingAt(int x, int y);
 

@@ -44,9 +44,9 @@ void chooseShipCount(Game& game, int side) {
   s.clear();
   if (!game.builder.mixedNations[side]) s.printAt(30, 3, screen::kTextWhite, shipdb::nationName(game, navy.sideNation) + "海軍");
   for (int i = 0; i < engine::kMaxShips; ++i) {
-    int column = i % 10, row = i / 10;
-    labelledBox(game, 98 + 46 * column, 166 + 46 * row, 142 + 46 * column, 202 + 46 * row,
-                88 + 46 * column + (i < 9 ? 9 : 0), 176 + 46 * row, screen::scaledNumberText(i + 1), 2, 1);
+    const shell::Rect box = shipCountBox(i + 1);
+    labelledBox(game, box.left, box.top, box.right, box.bottom, box.left - 10 + (i < 9 ? 9 : 0), box.top + 10,
+                screen::scaledNumberText(i + 1), 2, 1);
   }
   if (side == kBlue) {
     s.printAt(24, 6, screen::kTextCyan, "BLUE ");
@@ -89,7 +89,8 @@ void chooseEra(Game& game) {
   s.clear();
   s.setTextColour(screen::kTextYellow);
   for (int k = 0; k < 6; ++k) {
-    s.button(240, 192 + 36 * k, 392, 222 + 36 * k);
+    const shell::Rect box = eraBox(k + 1);
+    s.button(box.left, box.top, box.right, box.bottom);
     s.printAt(34, 11 + 2 * k, screen::kTextYellow, shipdb::eraLabel(k + 1));
   }
   s.printAt(30, 6, screen::kTextYellow, "年代はいつですか ?");

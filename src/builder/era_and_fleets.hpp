@@ -3,11 +3,21 @@
 // and whether a navy's ratings are set by hand.
 #include <optional>
 
+#include "shell/prompts.hpp"
+
 namespace kestra {
 struct Game;
 }
 
 namespace kestra::builder {
+
+// The button of era 1..6, one under the other.
+constexpr shell::Rect eraBox(int era) { return {240, 192 + 36 * (era - 1), 392, 222 + 36 * (era - 1)}; }
+// The box of ship count 1..46: ten a row.
+constexpr shell::Rect shipCountBox(int count) {
+  const int column = (count - 1) % 10, row = (count - 1) / 10;
+  return {98 + 46 * column, 166 + 46 * row, 142 + 46 * column, 202 + 46 * row};
+}
 
 // The era a click on the era screen chooses.
 std::optional<int> eraAt(int x, int y);

@@ -28,9 +28,9 @@ void startFleet(Game& game, const SisterGroup& group) {
   s.fillBox(189, 163, 319, 299, screen::kDrawingBlack);
   s.printAt(18, 5, screen::kTextYellow, " 登場 ターン は ?");
   for (int i = 0; i < 20; ++i) {
-    int column = i / 7, row = i % 7;
-    labelledBox(game, 220 + 48 * column, 116 + 46 * row, 264 + 48 * column, 152 + 46 * row,
-                210 + 48 * column + (i < 9 ? 9 : 0), 126 + 46 * row, screen::scaledNumberText(i + 1), 2, 1);
+    const shell::Rect box = entryTurnBox(i + 1);
+    labelledBox(game, box.left, box.top, box.right, box.bottom, box.left - 10 + (i < 9 ? 9 : 0), box.top + 10,
+                screen::scaledNumberText(i + 1), 2, 1);
   }
   int turn = shell::waitForChoice(game, entryTurnAt);
   s.fillBox(220, 116, 360, 428, screen::kDrawingBlack);

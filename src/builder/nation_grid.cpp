@@ -12,7 +12,8 @@ namespace kestra::builder {
 void drawNationGrid(Game& game) {
   for (int i = 0; i < shipdb::kNationCount; ++i) {
     int column = i % 2, row = i / 2;
-    game.screen.button(150 + 208 * column, 154 + 36 * row, 298 + 208 * column, 187 + 36 * row);
+    const shell::Rect box = nationBox(i + 1);
+    game.screen.button(box.left, box.top, box.right, box.bottom);
     game.screen.printAt(20 + 26 * column, 9 + 2 * row, screen::kTextYellow, shipdb::nationName(game, i + 1) + "海軍");
   }
 }

@@ -15,9 +15,11 @@ void pickOwnNames(Game& game, const SisterGroup& group, int maxSisters) {
   screen::Surface& s = game.screen;
   engine::SideState& navy = game.battle.sides[group.side];
   for (int row = 6; row <= 22; ++row) s.blanks(3, row, 40);
-  for (int k = 1; k <= maxSisters; ++k)
-    labelledBox(game, 20, 126 + 30 * k, 200, 152 + 30 * k, 30, 130 + 30 * k,
+  for (int k = 1; k <= maxSisters; ++k) {
+    const shell::Rect box = nameBox(k);
+    labelledBox(game, box.left, box.top, box.right, box.bottom, box.left + 10, box.top + 4,
                 shipdb::classShipName(game, group.classGroup, group.classNumber, k), 1, 1);
+  }
   for (int ship = group.first, given = 1; ship <= group.last(); ++ship, ++given) {
     s.printAt(7, 5, screen::kTextYellow, screen::rightAligned(ship, 2) + " 番艦 の 艦名は ?                 ");
     int k = shell::waitForChoice(game, [&](int x, int y) { return nameBoxAt(x, y, maxSisters); });

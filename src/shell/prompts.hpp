@@ -9,9 +9,15 @@ struct Game;
 
 namespace kestra::shell {
 
+struct Point {
+  int x, y;
+};
+
 struct Rect {
   int left, top, right, bottom;
-  bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+  constexpr bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+  // Where a click surely lands in the box: tests and click scripts press there.
+  constexpr Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
 };
 
 struct YesNoPair {

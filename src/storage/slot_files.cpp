@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 
 namespace kestra::storage {
 
@@ -20,6 +21,12 @@ std::string slotName(int slot) { return std::string(1, slotChar(slot)) + "-KESTR
 }  // namespace
 
 char slotChar(int slot) { return kSlotChars.at(static_cast<size_t>(slot)); }
+
+int slotOfChar(char slotCharacter) {
+  const size_t at = kSlotChars.find(slotCharacter);
+  if (at == std::string_view::npos) throw std::out_of_range("no slot character");
+  return static_cast<int>(at);
+}
 
 std::string slotPath(const std::string& directory, int slot) { return pathInDirectory(directory, slotName(slot)); }
 

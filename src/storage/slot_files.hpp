@@ -15,6 +15,8 @@ inline constexpr int kBackButton = 35;
 
 // "1".."9" for slots 0..8, "A".."Z" for slots 9..34.
 char slotChar(int slot);
+// The slot a slot character names, the other way round.
+int slotOfChar(char slotCharacter);
 // "<slotChar>-KESTRA.DAT" in the directory (empty: the current directory).
 std::string slotPath(const std::string& directory, int slot);
 

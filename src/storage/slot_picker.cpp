@@ -11,9 +11,6 @@ namespace kestra::storage {
 
 namespace {
 
-int slotLeft(int slot) { return 48 * (slot % 9) + 120; }
-int slotTop(int slot) { return 46 * (slot / 9) + 166; }
-
 // Probes the slot's file; a missing one marks the slot as holding none, any
 // other failure continues elsewhere through the error handler.
 bool holdsFileOrContinuesElsewhere(Game& game, int slot, shell::FileStage stage) {
@@ -29,11 +26,12 @@ void drawSlotPicker(Game& game, const PickerVariant& variant) {
   s.printAt(variant.headingColumn, 3, screen::kTextYellow, variant.heading);
   for (int slot = 0; slot < kFileSlots; ++slot) {
     bool framed = holdsFileOrContinuesElsewhere(game, slot, variant.probeStage) == variant.framesOccupied;
-    int x = slotLeft(slot), y = slotTop(slot);
-    if (framed) s.button(x, y, x + 44, y + 36);
-    s.scaledText(x + 15, y + 10, std::string(1, slotChar(slot)), 2, 1, framed ? screen::kDrawingYellow : screen::kDrawingRed);
+    const shell::Rect box = slotButton(slot);
+    if (framed) s.button(box.left, box.top, box.right, box.bottom);
+    s.scaledText(box.left + 15, box.top + 10, std::string(1, slotChar(slot)), 2, 1, framed ? screen::kDrawingYellow : screen::kDrawingRed);
   }
-  s.button(slotLeft(kBackButton), slotTop(kBackButton), slotLeft(kBackButton) + 44, slotTop(kBackButton) + 36);
+  const shell::Rect back = slotButton(kBackButton);
+  s.button(back.left, back.top, back.right, back.bottom);
   s.scaledText(511, 314, "戻る", 1, 1, screen::kDrawingYellow);
   askSlotName(game);
 }

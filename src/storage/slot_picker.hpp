@@ -4,6 +4,7 @@
 // the stage its probes run in and which slots get a button.
 #include <optional>
 
+#include "shell/prompts.hpp"
 #include "shell/runtime_error.hpp"
 
 namespace kestra {
@@ -30,6 +31,12 @@ void drawSlotPicker(Game& game, const PickerVariant& variant);
 
 // "シナリオ名は ?" over a blanked row 6; the grid stays as it is.
 void askSlotName(Game& game);
+
+// The button of slot 0..34, and of the back button at 35: nine a row.
+constexpr shell::Rect slotButton(int slot) {
+  const int left = 48 * (slot % 9) + 120, top = 46 * (slot / 9) + 166;
+  return {left, top, left + 44, top + 36};
+}
 
 // The slot under a press (0..35), or nothing for a press outside the grid,
 // on a button's left or right outline or in a gap between columns.

@@ -2,15 +2,20 @@
 // What the builder's tests share: a harness with the ship database made
 // ready (as the main menu leaves it), click points in the middle of the
 // builder's boxes, and a navy set up for its ship entry.
+#include "builder/class_choice.hpp"
+#include "builder/deployment.hpp"
+#include "builder/era_and_fleets.hpp"
+#include "builder/fleet_entry.hpp"
+#include "builder/nation_grid.hpp"
+#include "builder/ship_naming.hpp"
 #include "builder/sister_group.hpp"
+#include "shell/prompts.hpp"
 #include "shipdb/tables.hpp"
 #include "support/harness.hpp"
 
 namespace kestra::builder::testing {
 
-struct Point {
-  int x, y;
-};
+using Point = shell::Point;
 
 struct BuilderHarness : kestra::test::Harness {
   BuilderHarness() {
@@ -25,33 +30,27 @@ using ClickCase = kestra::test::PressCase<int>;
 using kestra::test::expectPresses;
 
 // The YES/NO pairs of the builder's questions.
-inline constexpr Point kQuestionYes{250, 240}, kQuestionNo{400, 240};
-inline constexpr Point kNamingYes{250, 190}, kNamingNo{250, 270};
-inline constexpr Point kDeployYes{544, 177}, kDeployNo{544, 247};
+inline constexpr Point kQuestionYes = shell::kQuestionYesNo.yes.centre(), kQuestionNo = shell::kQuestionYesNo.no.centre();
+inline constexpr Point kNamingYes = shell::kNamingYesNo.yes.centre(), kNamingNo = shell::kNamingYesNo.no.centre();
+inline constexpr Point kDeployYes = shell::kDeploymentYesNo.yes.centre(), kDeployNo = shell::kDeploymentYesNo.no.centre();
 
-// Box i of a column-major grid: first box's top-left, pitches and rows a column.
-inline Point gridBox(int i, int left, int top, int dx, int dy, int rows, int inset) {
-  return {left + dx * (i / rows) + inset, top + dy * (i % rows) + inset};
-}
-inline Point nationBox(int code) { return {150 + 208 * ((code - 1) % 2) + 20, 154 + 36 * ((code - 1) / 2) + 15}; }
-inline Point countBox(int count) { return {98 + 46 * ((count - 1) % 10) + 20, 166 + 46 * ((count - 1) / 10) + 15}; }
-inline Point classBox(int n) { return gridBox(n - 1, 10, 146, 116, 36, 8, 15); }
-inline Point sisterBox(int ships) { return gridBox(ships - 1, 220, 166, 50, 46, 4, 15); }
-inline Point turnBox(int turn) { return gridBox(turn - 1, 220, 116, 48, 46, 7, 15); }
-inline Point nameBox(int k) { return {100, 126 + 30 * k + 13}; }
-inline constexpr Point kSisterBack{260, 370};
+// The middles of the boxes the builder's screens draw.
+inline Point nationBox(int code) { return builder::nationBox(code).centre(); }
+inline Point countBox(int count) { return builder::shipCountBox(count).centre(); }
+inline Point classBox(int n) { return builder::classBox(n).centre(); }
+inline Point sisterBox(int ships) { return builder::sisterBox(ships).centre(); }
+inline Point turnBox(int turn) { return builder::entryTurnBox(turn).centre(); }
+inline Point nameBox(int k) { return builder::nameBox(k).centre(); }
+inline constexpr Point kSisterBack = kSisterBackBox.centre();
 
 // The middle of the deployment map's cell at map position (x, y).
 inline Point mapCellPoint(int x, int y) {
   int row = 32 - y;
   int column = (x + 1 + row % 2) / 2;
-  return {10 * column - 5 * (row % 2), 16 + 12 * y + 6};
+  return deploymentCellPoint(row, column);
 }
 // The middle of the heading box of heading 1..6 ("Ａ".."Ｆ").
-inline Point headingBox(int heading) {
-  constexpr Point kBoxes[] = {{460, 260}, {492, 188}, {572, 188}, {606, 260}, {572, 332}, {492, 332}};
-  return kBoxes[heading - 1];
-}
+inline Point headingBox(int heading) { return builder::headingBox(heading).centre(); }
 
 // A navy of one nation (or mixed when nation is 0) with its ship count, at
 // the start of its ship entry.

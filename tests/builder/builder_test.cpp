@@ -11,7 +11,19 @@
 namespace kestra::builder {
 namespace {
 
-using namespace testing;
+using testing::BuilderHarness;
+using testing::Point;
+using testing::classBox;
+using testing::countBox;
+using testing::headingBox;
+using testing::kDeployYes;
+using testing::kNamingNo;
+using testing::kQuestionNo;
+using testing::kQuestionYes;
+using testing::mapCellPoint;
+using testing::nationBox;
+using testing::sisterBox;
+using testing::turnBox;
 
 // Era 2; BLUE all 日本, two ships of 加賀(2); RED mixed, three ships: one
 // フランス COURBET, then two イタリア ANDREADORIA joining its fleet.

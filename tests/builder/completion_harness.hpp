@@ -7,6 +7,7 @@
 #include "shell/control.hpp"
 #include "shipdb/tables.hpp"
 #include "storage/scratch_dir.hpp"
+#include "storage/slot_picker.hpp"
 #include "support/harness.hpp"
 
 namespace kestra::test {
@@ -21,7 +22,7 @@ struct CompletionHarness : Harness {
   }
   void yes() { click(kYesX, kYesNoY); }
   void no() { click(kNoX, kYesNoY); }
-  void slot(int s) { click(48 * (s % 9) + 142, 46 * (s / 9) + 184); }
+  void slot(int s) { click(storage::slotButton(s).centre()); }
   void back() { click(530, 320); }
   // Checks what the screen shows when the routine waits for the next press.
   void expectShown(int column, int row, const char* text, int colour) {

@@ -18,6 +18,8 @@
 #include "lab/battle_run.hpp"
 #include "screen/palette.hpp"
 #include "storage/scratch_dir.hpp"
+#include "storage/slot_files.hpp"
+#include "storage/slot_picker.hpp"
 
 namespace kestra::lab {
 namespace {
@@ -90,10 +92,10 @@ HeadlessEnd playInGame(char slot, int seconds) {
   ScratchDir dir;
   std::string name = std::string(1, slot) + "-KESTRA.DAT";
   dir.write(name, readFile(std::filesystem::path(KESTRA_BUILT_SCENARIOS) / name));
-  int index = slot - 'A' + 9;
+  const shell::Point slotPoint = storage::slotButton(storage::slotOfChar(slot)).centre();
   std::ostringstream script;
-  script << "click 300 190\n"                                                       // シナリオをプレイする
-         << "click " << 48 * (index % 9) + 142 << " " << 46 * (index / 9) + 184 << "\n"  // the slot
+  script << "click 300 190\n"                                           // シナリオをプレイする
+         << "click " << slotPoint.x << " " << slotPoint.y << "\n"  // the slot
          << "click 320 200\nclick 320 200\n"                                        // the two fleet lists
          << "click 320 207\n"                                                       // control mode 0
          << "click 52 128\n"                                                        // display time 0

@@ -14,9 +14,17 @@
 #include <utility>
 #include <vector>
 
+#include "builder/class_choice.hpp"
+#include "builder/deployment.hpp"
+#include "builder/era_and_fleets.hpp"
+#include "builder/fleet_entry.hpp"
+#include "builder/nation_grid.hpp"
+#include "builder/ship_naming.hpp"
 #include "screen/platform.hpp"
 #include "shell/program.hpp"
+#include "shell/prompts.hpp"
 #include "storage/scratch_dir.hpp"
+#include "storage/slot_picker.hpp"
 #include "support/harness.hpp"
 
 namespace kestra::test {
@@ -28,52 +36,31 @@ using Click = std::pair<int, int>;
 namespace at {
 
 constexpr Click kMenuBuild{320, 242};
-constexpr Click kYes{254, 241};  // the builder's YES/NO pair
-constexpr Click kNo{406, 241};
-constexpr Click kFlagYes{254, 190};  // the flagship and naming pair
-constexpr Click kFlagNo{254, 271};
-constexpr Click kPlaceYes{544, 177};  // "よろしいですか ?"
-constexpr Click kPlaceNo{544, 247};
-constexpr Click kSlot1{142, 184};  // save picker, slot 0
+// The centre of a box the screen draws, where a press surely lands.
+constexpr Click centreOf(const shell::Rect& box) { return {box.centre().x, box.centre().y}; }
 
-Click era(int era) { return {316, 192 + 36 * (era - 1) + 15}; }
-Click nation(int code) {
-  int i = code - 1;
-  return {150 + 208 * (i % 2) + 74, 154 + 36 * (i / 2) + 16};
-}
-Click shipCount(int n) {
-  int i = n - 1;
-  return {98 + 46 * (i % 10) + 22, 166 + 46 * (i / 10) + 18};
-}
-Click classBox(int n) {
-  int i = n - 1;
-  return {10 + 116 * (i / 8) + 55, 146 + 36 * (i % 8) + 15};
-}
-Click sisters(int count) {
-  int e = count - 1;
-  return {220 + 50 * (e / 4) + 22, 166 + 46 * (e % 4) + 18};
-}
-Click entryTurn(int turn) {
-  int i = turn - 1;
-  return {220 + 48 * (i / 7) + 22, 116 + 46 * (i % 7) + 18};
-}
-Click ownName(int k) { return {110, 126 + 30 * k + 13}; }
+constexpr Click kYes = centreOf(shell::kQuestionYesNo.yes);  // the builder's YES/NO pair
+constexpr Click kNo = centreOf(shell::kQuestionYesNo.no);
+constexpr Click kFlagYes = centreOf(shell::kNamingYesNo.yes);  // the flagship and naming pair
+constexpr Click kFlagNo = centreOf(shell::kNamingYesNo.no);
+constexpr Click kPlaceYes = centreOf(shell::kDeploymentYesNo.yes);  // "よろしいですか ?"
+constexpr Click kPlaceNo = centreOf(shell::kDeploymentYesNo.no);
+constexpr Click kSlot1 = centreOf(storage::slotButton(0));  // save picker, slot 0
 
-// The deployment map: the cell of code 100·row + column, in the band of its row.
+Click era(int era) { return centreOf(builder::eraBox(era)); }
+Click nation(int code) { return centreOf(builder::nationBox(code)); }
+Click shipCount(int n) { return centreOf(builder::shipCountBox(n)); }
+Click classBox(int n) { return centreOf(builder::classBox(n)); }
+Click sisters(int count) { return centreOf(builder::sisterBox(count)); }
+Click entryTurn(int turn) { return centreOf(builder::entryTurnBox(turn)); }
+Click ownName(int k) { return centreOf(builder::nameBox(k)); }
+
+// The deployment map: the cell of code 100·row + column.
 Click deployment(int code) {
-  int row = code / 100, column = code % 100;
-  return {10 * (column - 1) + 10 - 5 * (row % 2), 16 + 12 * (32 - row) + 6};
+  const shell::Point at = builder::deploymentCellPoint(code / 100, code % 100);
+  return {at.x, at.y};
 }
-Click heading(char letter) {
-  switch (letter) {
-    case 'A': return {460, 260};
-    case 'B': return {492, 188};
-    case 'C': return {572, 188};
-    case 'D': return {606, 260};
-    case 'E': return {572, 331};
-    default: return {492, 331};  // 'F'
-  }
-}
+Click heading(char letter) { return centreOf(builder::headingBox(letter - 'A' + 1)); }
 
 // The six custom-rating dialogues, each given the step the user picks.
 std::array<Click, 6> customSteps(const std::array<int, 6>& step) {

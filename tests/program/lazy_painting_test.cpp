@@ -12,6 +12,8 @@
 #include "shell/program.hpp"
 #include "storage/builtin_scenarios.hpp"
 #include "storage/scratch_dir.hpp"
+#include "storage/slot_files.hpp"
+#include "storage/slot_picker.hpp"
 #include "support/harness.hpp"
 
 namespace kestra::test {
@@ -56,8 +58,7 @@ Session playSession(const ScratchDir& data, bool shown, int readEvery) {
   if (!shown) h.game.screen.setNeverShown();
   h.game.workingDirectory = data.path.string();
   h.click(300, 190);  // シナリオをプレイする
-  int slot = 'J' - 'A' + 9;
-  h.click(48 * (slot % 9) + 142, 46 * (slot / 9) + 184);
+  h.click(storage::slotButton(storage::slotOfChar('J')).centre());
   h.click(320, 200);
   h.click(320, 200);
   h.click(320, 207);  // control mode 0

@@ -18,6 +18,7 @@
 #include "screen/number_text.hpp"
 #include "shell/program.hpp"
 #include "storage/scratch_dir.hpp"
+#include "storage/slot_picker.hpp"
 #include "storage/test_scenarios.hpp"
 #include "support/harness.hpp"
 
@@ -112,7 +113,10 @@ class Driver : public screen::ScriptedPlatform {
       return {544, 9};  // NO
     }
     if (cellsMatch(s, 30, 10, "シナリオをプレイする", screen::kTextYellow) && cellsMatch(s, 33, 13, "シナリオを作る", screen::kTextYellow)) return {320, 188};
-    if (cellsMatch(s, 32, 6, "シナリオ名は ?", screen::kTextWhite)) return {48 * (kSlot % 9) + 142, 46 * (kSlot / 9) + 184};
+    if (cellsMatch(s, 32, 6, "シナリオ名は ?", screen::kTextWhite)) {
+      const shell::Point at = storage::slotButton(kSlot).centre();
+      return {at.x, at.y};
+    }
     if (Click c; clickPrompt(s, c)) return c;
     if (cellsMatch(s, 28, 2, "操作はどれにしますか ?", screen::kTextWhite)) return {320, 192 + 36 * controlMode_ + 15};
     if (cellsMatch(s, 30, 11, "現在 ", screen::kTextYellow)) return {28 + 60 * 9 + 20, 128};  // display time 9

@@ -16,6 +16,8 @@
 #include "shell/program.hpp"
 #include "storage/builtin_scenarios.hpp"
 #include "storage/scratch_dir.hpp"
+#include "storage/slot_files.hpp"
+#include "storage/slot_picker.hpp"
 
 namespace kestra::test {
 namespace {
@@ -49,7 +51,8 @@ void playJutland(TimedPlayer& player) {
   std::int64_t t = 0;
   auto click = [&](int x, int y) { player.clickAt(t += 700, x, y); };
   click(300, 190);            // シナリオをプレイする
-  click(48 * 0 + 142, 276);   // slot J
+  const shell::Point slotJ = storage::slotButton(storage::slotOfChar('J')).centre();
+  click(slotJ.x, slotJ.y);
   click(320, 200);            // BLUE's fleet list
   click(320, 200);            // RED's
   click(320, 207);            // control mode 0

@@ -26,6 +26,8 @@
 #include "screen/scripted_platform.hpp"
 #include "shell/program.hpp"
 #include "storage/scratch_dir.hpp"
+#include "storage/slot_files.hpp"
+#include "storage/slot_picker.hpp"
 
 namespace kestra::test {
 namespace {
@@ -58,8 +60,8 @@ class WatchedPlatform : public screen::ScriptedPlatform {
 // setting of the battle setup at its default, with display time 0.
 void pushDefaultBattle(screen::ScriptedPlatform& p, char slot) {
   p.pushClick(300, 190);  // シナリオをプレイする
-  int index = slot - 'A' + 9;
-  p.pushClick(48 * (index % 9) + 142, 46 * (index / 9) + 184);
+  const shell::Point at = storage::slotButton(storage::slotOfChar(slot)).centre();
+  p.pushClick(at.x, at.y);
   p.pushClick(320, 200);  // past BLUE's fleet list
   p.pushClick(320, 200);  // past RED's fleet list
   p.pushClick(320, 207);  // control mode 0: everything automatic

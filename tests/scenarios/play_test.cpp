@@ -12,6 +12,8 @@
 #include "shell/program.hpp"
 #include "storage/builtin_scenarios.hpp"
 #include "storage/scratch_dir.hpp"
+#include "storage/slot_files.hpp"
+#include "storage/slot_picker.hpp"
 #include "support/harness.hpp"
 
 namespace kestra::test {
@@ -49,8 +51,7 @@ TEST_P(BuiltInScenarioPlay, LoadsShowsItsFleetsAndPlaysToTheEnd) {
   Harness h;
   h.game.workingDirectory = data.path.string();
   h.click(300, 190);  // シナリオをプレイする
-  int slot = scenario.slot - 'A' + 9;
-  h.click(48 * (slot % 9) + 142, 46 * (slot / 9) + 184);
+  h.click(storage::slotButton(storage::slotOfChar(scenario.slot)).centre());
   h.snapshot([&](const screen::Surface& s) { expectFleetList(s, scenario, 0); });
   h.click(320, 200);
   h.snapshot([&](const screen::Surface& s) { expectFleetList(s, scenario, 1); });

@@ -6,11 +6,12 @@
 
 #include <sys/stat.h>
 
+#include "scratch_dir.hpp"
 #include "shell/control.hpp"
 #include "storage/scenario_file.hpp"
 #include "storage/scenario_io.hpp"
 #include "storage/slot_files.hpp"
-#include "scratch_dir.hpp"
+#include "storage/slot_picker.hpp"
 #include "support/harness.hpp"
 #include "test_scenarios.hpp"
 
@@ -24,7 +25,7 @@ using test::fixtureFile;
 using test::Harness;
 using test::ScratchDir;
 
-void clickSlot(Harness& h, int slot) { h.click(48 * (slot % 9) + 142, 46 * (slot / 9) + 184); }
+void clickSlot(Harness& h, int slot) { h.click(slotButton(slot).centre()); }
 
 // Runs a routine; where it continued, if it left for a place.
 struct Outcome {

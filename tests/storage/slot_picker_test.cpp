@@ -37,26 +37,26 @@ TEST(SlotPicker, PressesFindTheirSlot) {
   for (const Case& c : cases) EXPECT_EQ(slotAt(c.x, c.y).value_or(-1), c.slot) << c.x << "," << c.y;
 }
 
-int slotLeft(int slot) { return 48 * (slot % 9) + 120; }
-int slotTop(int slot) { return 46 * (slot / 9) + 166; }
-
-// A slot's button: its outline in colour 15 and its inside in colour 1.
+// A slot's button: its outline in white and its inside in grey.
 bool framed(const screen::Surface& s, int slot) {
-  int x = slotLeft(slot), y = slotTop(slot);
+  const shell::Rect box = slotButton(slot);
+  const int x = box.left, y = box.top;
   return countPixels(s, x, y, x + 44, y, screen::kDrawingWhite) == 45 && countPixels(s, x, y + 36, x + 44, y + 36, screen::kDrawingWhite) == 45 &&
          countPixels(s, x, y, x, y + 36, screen::kDrawingWhite) == 37 && countPixels(s, x + 44, y, x + 44, y + 36, screen::kDrawingWhite) == 37 &&
          s.at(x + 1, y + 1) == screen::kDrawingGrey && s.at(x + 43, y + 35) == screen::kDrawingGrey;
 }
 
 bool empty(const screen::Surface& s, int slot) {
-  int x = slotLeft(slot), y = slotTop(slot);
+  const shell::Rect box = slotButton(slot);
+  const int x = box.left, y = box.top;
   return countPixels(s, x, y, x + 44, y + 36, screen::kDrawingWhite) == 0 && countPixels(s, x, y, x + 44, y + 36, screen::kDrawingGrey) == 0;
 }
 
 // The colour of the slot's label: drawn in its label area, and no other colour there.
 int labelColour(const screen::Surface& s, int slot) {
-  int x = slotLeft(slot) + 15, y = slotTop(slot) + 10;
-  for (int colour : {13, 5})
+  const shell::Rect box = slotButton(slot);
+  const int x = box.left + 15, y = box.top + 10;
+  for (int colour : {screen::kDrawingYellow, screen::kDrawingRed})
     if (countPixels(s, x, y, x + 15, y + 17, colour) > 10) return colour;
   return -1;
 }
@@ -88,7 +88,7 @@ void checkPicker(const PickerLook& look) {
     bool button = hasFile == look.load;
     EXPECT_EQ(framed(s, slot), button) << slot;
     EXPECT_EQ(empty(s, slot), !button) << slot;
-    EXPECT_EQ(labelColour(s, slot), button ? 13 : 5) << slot;
+    EXPECT_EQ(labelColour(s, slot), button ? screen::kDrawingYellow : screen::kDrawingRed) << slot;
   }
   expectBackButton(s);
 }

@@ -9,6 +9,7 @@
 
 #include "game.hpp"
 #include "screen/scripted_platform.hpp"
+#include "shell/prompts.hpp"
 
 namespace kestra::test {
 
@@ -19,6 +20,7 @@ struct Harness {
   Harness();
 
   void click(int x, int y) { platform.pushClick(x, y); }
+  void click(shell::Point at) { platform.pushClick(at.x, at.y); }
   void key(screen::Key k = screen::Key::Return) { platform.pushKey(k); }
   // Runs the routine until it waits for input with nothing left to give.
   // True when the script ran out (the routine was still waiting).
