@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/engine/battle_events.hpp"
 #include "battle/engine/battle.hpp"
 #include "game.hpp"
 
@@ -48,6 +49,7 @@ void startBattle(Game& game) {
   }
   game.screen.outlineBox(0, 16, 405, 399, screen::kDrawingLightGrey);
   game.battle.maxShips = std::max(game.battle.sides[kBlue].shipCount, game.battle.sides[kRed].shipCount);
+  if (game.battle.listener) game.battle.listener->battleStarted(game);
 }
 
 void restoreStartState(Game& game) {

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "battle/engine/battle_events.hpp"
 #include "battle/engine/movement.hpp"
 #include "battle/engine/ship_drawing.hpp"
 #include "game.hpp"
@@ -93,6 +94,7 @@ bool confirmed(Game& game, int side, int leader, MoveOrder order) {
 void carryOutOrder(Game& game, int side, int fleet, MoveOrder order) {
   FleetState& fl = game.battle.sides[side].fleets[fleet];
   int leader = fl.fleetLeader;
+  if (order != MoveOrder::Wait && game.battle.listener) game.battle.listener->fleetOrdered(game, side, fleet, order);
   switch (order) {
     case MoveOrder::Wait:
       return;

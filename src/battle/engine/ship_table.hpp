@@ -10,6 +10,8 @@
 
 namespace kestra::engine {
 
+class BattleListener;
+
 inline constexpr int kBlue = 0;
 inline constexpr int kRed = 1;
 inline constexpr int kMaxShips = 46;
@@ -145,6 +147,7 @@ struct BattleState {
   std::array<RuleParameters, 2> rules{};  // by side
   std::array<int, 2> sideBaseHitValue{};  // by side: the one base hit value chosen; 0: each ship its nation's
   std::array<int, 13> hitPercent{};  // chance to hit in percent by hit value 0..12, filled at start-up
+  BattleListener* listener = nullptr;  // told what happens, when there is one
 };
 
 // Read helpers used by every rule.

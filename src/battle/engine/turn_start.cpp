@@ -1,3 +1,4 @@
+#include "battle/engine/battle_events.hpp"
 #include "battle/engine/hex_map.hpp"
 #include "battle/engine/movement.hpp"
 #include "battle/engine/ship_drawing.hpp"
@@ -91,6 +92,7 @@ bool turnStart(Game& game) {
     for (int i = 1; i <= s.shipCount; ++i)
       if (isAlive(s.ships[i])) s.liveCount += 1;
   }
+  if (b.listener) b.listener->turnStarted(game);
   for (int side : {kBlue, kRed}) assignLeadersAndAllowances(game, side);
   for (int side : {kBlue, kRed}) redrawShips(game, side);
   // The end test sits after the redraw: the header already shows the next turn.
