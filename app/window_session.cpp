@@ -6,7 +6,7 @@
 #include "game.hpp"
 #include "record/record_file.hpp"
 #include "record/recording_platform.hpp"
-#include "record/replay_platform.hpp"
+#include "record/replay_session.hpp"
 #include "record/session_files.hpp"
 #include "shell/program.hpp"
 
@@ -41,27 +41,19 @@ int playSession(screen::Platform& window, std::uint32_t seed, const std::string&
 }
 
 int replaySession(screen::Platform& window, const std::string& recordPath) {
-  auto loaded = record::loadRecord(recordPath);
-  if (auto* why = std::get_if<std::string>(&loaded)) {
+  auto opened = record::ReplaySession::open(recordPath);
+  if (auto* why = std::get_if<std::string>(&opened)) {
     std::cerr << "kestra: " << *why << "\n";
     return kRefusedExitStatus;
   }
-  const record::Record& rec = std::get<record::Record>(loaded);
-  record::ScratchDirectory scratch;
-  std::string failed;
-  if (!record::writeSlotFiles(scratch.path(), rec.files, failed)) {
-    std::cerr << "kestra: cannot write " << failed << " for the replay\n";
-    return kRefusedExitStatus;
-  }
-  record::ReplayPlatform platform(rec, window, {.paced = true, .untilEnd = false});
+  const record::ReplaySession& session = *std::get<std::unique_ptr<record::ReplaySession>>(opened);
+  record::ReplayPlatform platform(session.record(), window, {.paced = true, .untilEnd = false});
   auto game = std::make_unique<Game>(platform);
-  game->seed = rec.seed;
-  game->workingDirectory = scratch.path();
+  session.prepare(*game);
   try {
     return shell::startProgram(*game);
   } catch (const record::ReplayDiverged& diverged) {
-    std::cerr << "kestra: " << recordPath << ":" << diverged.line
-              << ": the replay went another way than the session: " << diverged.message << "\n";
+    std::cerr << "kestra: " << session.divergence(diverged) << "\n";
     return kDivergedExitStatus;
   }
 }

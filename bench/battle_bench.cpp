@@ -1,18 +1,25 @@
 // Battle speed headless at display time 0, 46 ships against 46, both sides
 // steered and fired by the computer: the movement phase alone (turns per
 // second) and whole battles (turns per second, milliseconds per battle), on a
-// surface as the game shows it and on one never shown.
+// surface as the game shows it and on one never shown; the longest battle
+// work between two looks for events; and with the session recorder between
+// the game and its platform, as the window game plays.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <sstream>
 
 #include "battle/engine/battle.hpp"
 #include "battle/engine/gunnery.hpp"
 #include "battle/engine/turn_sequence.hpp"
 #include "battle/setup/setup_screens.hpp"
 #include "game.hpp"
+#include "record/recording_platform.hpp"
 #include "screen/scripted_platform.hpp"
 #include "shipdb/tables.hpp"
 
@@ -43,7 +50,7 @@ void setUp(Game& game, unsigned seed) {
       s.beltArmour = 3;
       s.deckArmour = 2;
       s.movement = 3 + fleet % 2;
-      s.heading = side == 0 ? 4 : 1;
+      s.heading = side == 0 ? engine::Heading::D : engine::Heading::A;
       int row = 2 + 3 * (fleet - 1) + (position > 3 ? 1 : 0);
       int column = side == 0 ? 16 - 2 * ((position - 1) % 3) : 62 + 2 * ((position - 1) % 3);
       s.y = row;
@@ -63,27 +70,79 @@ void setUp(Game& game, unsigned seed) {
 
 // Whole battles to their end; NO at "REPLAY ?". A surface never shown is how
 // the what-if laboratory plays.
+// One whole battle from the seed; its time in seconds and the turn it ended at.
+// With a recorder, the session recorder stands between the game and its platform.
+std::pair<double, int> oneBattle(unsigned seed, bool shown, std::ostringstream* record) {
+  screen::ScriptedPlatform platform;
+  std::optional<record::RecordingPlatform> recorder;
+  if (record) recorder.emplace(platform, *record);
+  auto game = std::make_unique<Game>(recorder ? static_cast<screen::Platform&>(*recorder) : platform);
+  if (!shown) game->screen.setNeverShown();
+  setUp(*game, seed);
+  auto start = Clock::now();
+  engine::startBattle(*game);
+  while (engine::playTurn(*game)) engine::endOfTurnTest(*game);
+  double took = std::chrono::duration<double>(Clock::now() - start).count();
+  if (recorder) recorder->finish(game->screen.textDump());
+  return {took, game->battle.turn};
+}
+
 void wholeBattles(const char* what, bool shown) {
   constexpr int kBattles = 50;
   long totalTurns = 0;
   double totalSeconds = 0;
   for (unsigned seed = 0; seed < kBattles; ++seed) {
-    screen::ScriptedPlatform platform;
-    auto game = std::make_unique<Game>(platform);
-    if (!shown) game->screen.setNeverShown();
-    setUp(*game, seed);
-    auto start = Clock::now();
-    engine::startBattle(*game);
-    while (engine::playTurn(*game)) engine::endOfTurnTest(*game);
-    totalSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-    totalTurns += game->battle.turn;  // the turn at which the battle ended
+    auto [seconds, turns] = oneBattle(seed, shown, nullptr);
+    totalSeconds += seconds;
+    totalTurns += turns;
   }
   std::printf("%s: %d battles, %.1f turns each, %.0f turns/s, %.3f ms a battle\n", what, kBattles,
               static_cast<double>(totalTurns) / kBattles, static_cast<double>(totalTurns) / totalSeconds,
               1000 * totalSeconds / kBattles);
 }
 
+// The same battles with and without the session recorder, each seed played
+// both ways in turn so that a busy machine slows both alike.
+void recordingOverhead() {
+  constexpr int kBattles = 50, kRounds = 3;
+  double plain = 0, recorded = 0;
+  long recordBytes = 0;
+  for (int round = 0; round < kRounds; ++round)
+    for (unsigned seed = 0; seed < kBattles; ++seed) {
+      plain += oneBattle(seed, false, nullptr).first;
+      std::ostringstream record;
+      recorded += oneBattle(seed, false, &record).first;
+      recordBytes += static_cast<long>(record.tellp());
+    }
+  int played = kBattles * kRounds;
+  std::printf("recording, on a surface never shown: %.3f ms a battle without, %.3f ms with the recorder (%+.1f %%), "
+              "%ld record bytes a battle\n",
+              1000 * plain / played, 1000 * recorded / played, 100 * (recorded - plain) / plain, recordBytes / played);
+}
+
 }  // namespace
+
+// The longest stretch of battle work between two looks for events: the
+// window can only take a close, F1 or Escape at those looks.
+void longestWorkBetweenPolls() {
+  constexpr int kBattles = 10;
+  double longest = 0;
+  for (unsigned seed = 0; seed < kBattles; ++seed) {
+    screen::ScriptedPlatform platform;
+    auto game = std::make_unique<Game>(platform);
+    setUp(*game, seed);
+    auto last = Clock::now();
+    platform.onPoll = [&] {
+      auto now = Clock::now();
+      longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+      last = now;
+    };
+    engine::startBattle(*game);
+    while (engine::playTurn(*game)) engine::endOfTurnTest(*game);
+  }
+  std::printf("longest battle work between two looks for events, 46 against 46: %.2f ms in %d battles\n",
+              1000 * longest, kBattles);
+}
 
 int main() {
   // The movement phase alone, turn after turn.
@@ -109,5 +168,7 @@ int main() {
   }
   wholeBattles("whole battles, 46 against 46", true);
   wholeBattles("whole battles on a surface never shown, 46 against 46", false);
+  longestWorkBetweenPolls();
+  recordingOverhead();
   return 0;
 }

@@ -2,7 +2,8 @@
 # Installs what is missing, builds and runs every test: the suite, the suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the browser
 # edition in a real browser, the monkey runs, the scenario-reader fuzzer, the
-# install and Debian package checks and the real-window tests.
+# install and Debian package checks and the real-window tests, among them a session
+# recorded in the window and replayed; the uniform numbers built with Clang.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -15,7 +16,14 @@ cmake -S "$root" -B "$root/build" "$strict" >/dev/null
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" -j"$jobs" --output-on-failure
 
-echo "== browser edition: the site built, then played in Debian's chromium against kestra-headless"
+echo "== the uniform random numbers built with Clang (the same fixed values as with GCC)"
+clang_dir="$(mktemp -d)"
+clang++ -std=c++20 -O2 -I"$root/src" "$root/tests/shell/random_test.cpp" -o "$clang_dir/random_test" \
+  -lgtest -lgtest_main -pthread
+"$clang_dir/random_test"
+rm -rf "$clang_dir"
+
+echo "== browser edition: the site built, then played in Debian's chromium against kestra-headless; the after-action report rendered there"
 KESTRA_JOBS="$jobs" "$root/scripts/build-web.sh" --host-build "$root/build"
 npm ci --prefix "$root/tests/browser" --no-audit --no-fund
 # A watchdog only: a hang in the page becomes a failure.
@@ -58,3 +66,6 @@ echo "== real window"
 
 echo "== real window: a busy battle hears the window close and SIGTERM"
 "$root/scripts/window-busy-battle-test.sh" "$root/build"
+
+echo "== a session recorded in the real window, replayed headless and in the window"
+"$root/scripts/window-record-test.sh" "$root/build"

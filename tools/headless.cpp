@@ -1,10 +1,11 @@
-// kestra-headless [--dir DIR] [--seconds S | --seed N] [--max-turns T] SCRIPT
+// kestra-headless [--dir DIR] [--seconds S | --seed N] [--max-turns T] [--record FILE] SCRIPT
 // kestra-headless --replay RECORD [--until-end] [--dir DIR] [--max-turns T] [SCRIPT]
 // The whole game on the scripted platform. DIR is the working directory
 // (scenario files), taken as it is; without it the game uses the player's
 // data directory as the window game does, with every built-in scenario it
 // lacks put there. S (0..59) the seconds of the local time at start-up,
 // which seed the random generator, N a seed of its own (0..4294967295).
+// --record writes the session's record to FILE, as the window game does.
 // A replay plays a session record's events first, from the record's seed, in
 // a directory of its own holding the record's slot files (DIR, when given,
 // must hold no slot file); the script's lines follow the record's end.
@@ -26,9 +27,8 @@
 
 #include "game.hpp"
 #include "record/number_option.hpp"
-#include "record/record_file.hpp"
-#include "record/replay_platform.hpp"
-#include "record/session_files.hpp"
+#include "record/recording_platform.hpp"
+#include "record/replay_session.hpp"
 #include "screen/png.hpp"
 #include "screen/script.hpp"
 #include "screen/scripted_platform.hpp"
@@ -58,13 +58,14 @@ struct Options {
   std::optional<std::uint32_t> seed;
   std::string scriptPath;
   std::string replayPath;
+  std::string recordPath;
   bool untilEnd = false;
   long maxTurns = 100000;
 };
 
 int usage(const std::string& why) {
   std::cerr << "kestra-headless: " << why << "\n"
-            << "usage: kestra-headless [--dir DIR] [--seconds S | --seed N] [--max-turns T] SCRIPT\n"
+            << "usage: kestra-headless [--dir DIR] [--seconds S | --seed N] [--max-turns T] [--record FILE] SCRIPT\n"
             << "       kestra-headless --replay RECORD [--until-end] [--dir DIR] [--max-turns T] [SCRIPT]\n";
   return kUsageExitStatus;
 }
@@ -72,14 +73,16 @@ int usage(const std::string& why) {
 std::optional<std::string> parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    bool takesValue =
-        arg == "--dir" || arg == "--seconds" || arg == "--seed" || arg == "--replay" || arg == "--max-turns";
+    bool takesValue = arg == "--dir" || arg == "--seconds" || arg == "--seed" || arg == "--replay" ||
+                      arg == "--max-turns" || arg == "--record";
     if (takesValue && i + 1 < argc) {
       std::string value = argv[++i];
       if (arg == "--dir") {
         options.dir = value;
       } else if (arg == "--replay") {
         options.replayPath = value;
+      } else if (arg == "--record") {
+        options.recordPath = value;
       } else if (arg == "--max-turns") {
         auto turns = record::parseWholeNumber(value, 1, std::numeric_limits<std::int32_t>::max());
         if (!turns) return "--max-turns takes a whole number from 1";
@@ -104,6 +107,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
   if (!replay && options.scriptPath.empty()) return "no script given";
   if (!replay && options.untilEnd) return "--until-end belongs to --replay";
   if (replay && options.seed) return "a replay takes its seed from the record";
+  if (replay && !options.recordPath.empty()) return "a replay is not recorded again";
+  if (!options.recordPath.empty() && options.dir.empty()) return "--record needs --dir, the session's directory";
   return std::nullopt;
 }
 
@@ -161,36 +166,21 @@ int runGame(Game& game, screen::ScriptedPlatform& script, long maxTurns) {
   }
 }
 
-bool holdsSlotFiles(const std::string& dir) { return !record::slotFilesIn(dir).empty(); }
-
 int replay(const Options& options, screen::ScriptedPlatform& after) {
-  auto loaded = record::loadRecord(options.replayPath);
-  if (auto* why = std::get_if<std::string>(&loaded)) {
+  auto opened = record::ReplaySession::open(options.replayPath, options.dir);
+  if (auto* why = std::get_if<std::string>(&opened)) {
     std::cerr << "kestra-headless: " << *why << "\n";
     return kUsageExitStatus;
   }
-  const record::Record& rec = std::get<record::Record>(loaded);
-  std::optional<record::ScratchDirectory> scratch;
-  std::string dir = options.dir;
-  if (dir.empty()) {
-    scratch.emplace();
-    dir = scratch->path();
-  } else if (!fs::is_directory(dir) || holdsSlotFiles(dir)) {
-    return usage("a replay's --dir must be a directory without slot files: " + dir);
-  }
-  std::string failed;
-  if (!record::writeSlotFiles(dir, rec.files, failed)) return usage("cannot write " + failed + " into " + dir);
-
-  record::ReplayPlatform platform(rec, after, {.paced = false, .untilEnd = options.untilEnd});
+  const record::ReplaySession& session = *std::get<std::unique_ptr<record::ReplaySession>>(opened);
+  record::ReplayPlatform platform(session.record(), after, {.paced = false, .untilEnd = options.untilEnd});
   auto game = std::make_unique<Game>(platform);
-  game->seed = rec.seed;
-  game->workingDirectory = dir;
+  session.prepare(*game);
   int status = 0;
   try {
     status = runGame(*game, after, options.maxTurns);
   } catch (const record::ReplayDiverged& diverged) {
-    std::cerr << "kestra-headless: " << options.replayPath << ":" << diverged.line
-              << ": the replay went another way than the session: " << diverged.message << "\n";
+    std::cerr << "kestra-headless: " << session.divergence(diverged) << "\n";
     return kDivergedExitStatus;
   }
   platform.checkEnd(game->screen);
@@ -199,6 +189,21 @@ int replay(const Options& options, screen::ScriptedPlatform& after) {
               << ": the replay did not end on the screen the session ended on\n";
     return kDivergedExitStatus;
   }
+  return status;
+}
+
+// The session on the script, written down as a record; the seed is the one
+// the generator gets, from --seed or the seconds.
+int recordSession(const Options& options, screen::ScriptedPlatform& inner, const fs::path& startDir) {
+  std::uint32_t seed = options.seed ? *options.seed : static_cast<std::uint32_t>(options.seconds);
+  std::ofstream out(startDir / options.recordPath, std::ios::binary);
+  out << record::recordHeader(seed, record::slotFilesIn(""));
+  if (!out) return usage("cannot write " + options.recordPath);
+  record::RecordingPlatform recorder(inner, out);
+  auto game = std::make_unique<Game>(recorder);
+  game->seed = seed;
+  int status = runGame(*game, inner, options.maxTurns);
+  recorder.finish(game->screen.textDump());
   return status;
 }
 
@@ -219,6 +224,7 @@ int main(int argc, char** argv) {
     fs::current_path(options.dir, ec);
     if (ec) return usage("cannot use directory " + options.dir + ": " + ec.message());
   }
+  if (!options.recordPath.empty()) return recordSession(options, platform, startDir);
   auto game = std::make_unique<Game>(platform);
   if (options.dir.empty()) {
     storage::startIn(*game,

@@ -216,7 +216,7 @@ void composeNavy(Script& s, const Navy& navy, const std::string& side, const Gam
 void deploy(Script& s, const Group& g) {
   int row = g.code / 100, column = g.code % 100;
   s.click(builder::deploymentCellPoint(row, column), "position " + std::to_string(g.code));
-  s.click(builder::headingBox(g.heading), std::string("heading ") + static_cast<char>('A' + g.heading - 1));
+  s.click(builder::headingBox(engine::headingOfNumber(g.heading)), std::string("heading ") + static_cast<char>('A' + g.heading - 1));
   answer(s, shell::kDeploymentYesNo, true, "よろしいですか ? YES");
 }
 

@@ -15,17 +15,18 @@ namespace kestra::builder {
 namespace {
 
 struct HeadingBox {
-  int heading;
+  engine::Heading heading;
   shell::Rect box;
   int labelX, labelY;
   std::string_view label;
 };
 
 // The heading boxes stand round the rose at the ends of its lines.
+using enum engine::Heading;
 constexpr HeadingBox kHeadingBoxes[] = {
-    {2, {465, 160, 520, 215}, 476, 171, "Ｂ"}, {3, {545, 160, 600, 215}, 556, 171, "Ｃ"},
-    {1, {433, 232, 488, 287}, 444, 243, "Ａ"}, {4, {579, 232, 634, 287}, 590, 243, "Ｄ"},
-    {6, {465, 304, 520, 359}, 476, 315, "Ｆ"}, {5, {545, 304, 600, 359}, 556, 315, "Ｅ"},
+    {B, {465, 160, 520, 215}, 476, 171, "Ｂ"}, {C, {545, 160, 600, 215}, 556, 171, "Ｃ"},
+    {A, {433, 232, 488, 287}, 444, 243, "Ａ"}, {D, {579, 232, 634, 287}, 590, 243, "Ｄ"},
+    {F, {465, 304, 520, 359}, 476, 315, "Ｆ"}, {E, {545, 304, 600, 359}, 556, 315, "Ｅ"},
 };
 
 // Rounds down also below zero: a click left of the first cell gives column 0.
@@ -86,7 +87,7 @@ DeploymentCell choosePosition(Game& game) {
   return cell;
 }
 
-int chooseHeading(Game& game) {
+engine::Heading chooseHeading(Game& game) {
   screen::Surface& s = game.screen;
   for (int row = 8; row <= 20; ++row) s.blanks(56, row, 24);
   s.line(488, 261, 579, 261, screen::kDrawingLightGrey);
@@ -99,7 +100,7 @@ int chooseHeading(Game& game) {
 }
 
 // Ships from..last of the group take the heading, each astern of the ship before it.
-void lineUpAstern(Game& game, const SisterGroup& group, int from, int heading) {
+void lineUpAstern(Game& game, const SisterGroup& group, int from, engine::Heading heading) {
   auto& ships = game.battle.sides[group.side].ships;
   for (int ship = from; ship <= group.last(); ++ship) {
     engine::Cell at = asternOf(engine::cellOf(ships[ship - 1]), heading);
@@ -109,7 +110,7 @@ void lineUpAstern(Game& game, const SisterGroup& group, int from, int heading) {
   }
 }
 
-void placeGroup(Game& game, const SisterGroup& group, const DeploymentCell& cell, int heading) {
+void placeGroup(Game& game, const SisterGroup& group, const DeploymentCell& cell, engine::Heading heading) {
   engine::ShipRecord& flagship = game.battle.sides[group.side].ships[group.first];
   engine::Cell at = mapCellOf(cell);
   flagship.heading = heading;
@@ -148,18 +149,18 @@ std::optional<DeploymentCell> deploymentCellAt(int x, int y) {
 
 engine::Cell mapCellOf(const DeploymentCell& cell) { return {2 * cell.column - cell.row % 2 - 1, 32 - cell.row}; }
 
-engine::Cell asternOf(engine::Cell ahead, int heading) {
+engine::Cell asternOf(engine::Cell ahead, engine::Heading heading) {
   engine::Cell step = engine::headingStep(heading);
   return {ahead.x - step.x, ahead.y - step.y};
 }
 
-shell::Rect headingBox(int heading) {
+shell::Rect headingBox(engine::Heading heading) {
   for (const HeadingBox& h : kHeadingBoxes)
     if (h.heading == heading) return h.box;
   throw std::out_of_range("no heading box");
 }
 
-std::optional<int> headingAt(int x, int y) {
+std::optional<engine::Heading> headingAt(int x, int y) {
   for (const HeadingBox& h : kHeadingBoxes)
     if (h.box.contains(x, y)) return h.heading;
   return std::nullopt;
@@ -177,7 +178,7 @@ void deployGroup(Game& game, const SisterGroup& group) {
     writePlacementTexts(game, group);
     drawPlacedShips(game, group);
     DeploymentCell cell = choosePosition(game);
-    int heading = chooseHeading(game);
+    engine::Heading heading = chooseHeading(game);
     placeGroup(game, group, cell, heading);
     showResult(game, group);
     if (confirmPlacement(game)) return;

@@ -29,11 +29,11 @@ std::optional<DeploymentCell> deploymentCellAt(int x, int y);
 // The map cell of a deployment cell.
 engine::Cell mapCellOf(const DeploymentCell& cell);
 // The cell one step against the heading from the ship ahead.
-engine::Cell asternOf(engine::Cell ahead, int heading);
-// The box of heading 1..6 round the rose.
-shell::Rect headingBox(int heading);
+engine::Cell asternOf(engine::Cell ahead, engine::Heading heading);
+// The box of a heading round the rose.
+shell::Rect headingBox(engine::Heading heading);
 // The heading a click on the heading boxes chooses.
-std::optional<int> headingAt(int x, int y);
+std::optional<engine::Heading> headingAt(int x, int y);
 
 void deployGroup(Game& game, const SisterGroup& group);
 

@@ -20,8 +20,8 @@ namespace {
 // that reads where a press fell gets its armed event back as it was.
 void timeDialogByKey(Game& game) {
   ShellState& sh = game.shell;
-  const int clickFlag = sh.clickFlag, clickX = sh.clickX, clickY = sh.clickY;
-  const bool armed = sh.leftPressEnabled;
+  const bool clickFlag = sh.clickFlag, armed = sh.leftPressEnabled;
+  const int clickX = sh.clickX, clickY = sh.clickY;
   displayTimeDialog(game, true);
   if (sh.waitTakesAnyPress) return;
   sh.clickFlag = clickFlag;

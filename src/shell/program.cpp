@@ -125,7 +125,6 @@ int startProgram(Game& game) {
   game.shell.leftPressEnabled = false;
   game.random.seed(game.seed ? *game.seed : static_cast<std::uint32_t>(game.platform->localTime().seconds));
   for (int v = 2; v <= 12; ++v) game.battle.hitPercent[v] = kHitPercent[v];
-  for (int h = 1; h <= 6; ++h) game.battle.headingLetter[h] = std::string(1, static_cast<char>('A' + h - 1));
   shipdb::fillNationNames(game);
   if (!game.shell.startupNotice.empty()) {
     try {

@@ -17,14 +17,29 @@ namespace kestra::storage {
 
 inline constexpr int kScenarioLines = 1201;
 
+// A stored ship field as the file holds it: a number.
+struct StoredField {
+  int (*read)(const engine::ShipRecord&);
+  void (*write)(engine::ShipRecord&, int);
+};
+template <int engine::ShipRecord::*field>
+inline constexpr StoredField kNumberField{[](const engine::ShipRecord& r) { return r.*field; },
+                                          [](engine::ShipRecord& r, int value) { r.*field = value; }};
+// The heading is stored as its number 1..6.
+inline constexpr StoredField kHeadingField{
+    [](const engine::ShipRecord& r) { return engine::headingNumber(r.heading); },
+    [](engine::ShipRecord& r, int value) { r.heading = engine::headingOfNumber(value); }};
+
 // The ship fields a file carries after each ship's name, in file order. The
 // others (status, the start copies, the column links, ...) belong to a battle
 // and are not stored.
-inline constexpr std::array<int engine::ShipRecord::*, 12> kStoredFields = {
-    &engine::ShipRecord::fleetCode,  &engine::ShipRecord::firepower,  &engine::ShipRecord::penetration,
-    &engine::ShipRecord::durability, &engine::ShipRecord::beltArmour, &engine::ShipRecord::deckArmour,
-    &engine::ShipRecord::movement,   &engine::ShipRecord::heading,    &engine::ShipRecord::x,
-    &engine::ShipRecord::y,          &engine::ShipRecord::entryTurn,  &engine::ShipRecord::nation,
+inline constexpr std::array<StoredField, 12> kStoredFields = {
+    kNumberField<&engine::ShipRecord::fleetCode>,  kNumberField<&engine::ShipRecord::firepower>,
+    kNumberField<&engine::ShipRecord::penetration>, kNumberField<&engine::ShipRecord::durability>,
+    kNumberField<&engine::ShipRecord::beltArmour>, kNumberField<&engine::ShipRecord::deckArmour>,
+    kNumberField<&engine::ShipRecord::movement>,   kHeadingField,
+    kNumberField<&engine::ShipRecord::x>,          kNumberField<&engine::ShipRecord::y>,
+    kNumberField<&engine::ShipRecord::entryTurn>,  kNumberField<&engine::ShipRecord::nation>,
 };
 
 struct ScenarioShip {

@@ -100,7 +100,7 @@ std::string encodeScenario(const Scenario& scenario) {
   for (const auto& side : scenario.ships) {
     for (int i = 1; i <= kMaxShips; ++i) {
       putLine(out, utf8ToCp932(side[i].name));
-      for (auto field : kStoredFields) number(side[i].record.*field);
+      for (const StoredField& field : kStoredFields) number(field.read(side[i].record));
     }
   }
   return out;
@@ -118,7 +118,7 @@ std::optional<Scenario> decodeScenario(std::string_view bytes) {
     for (auto& side : scenario.ships) {
       for (int i = 1; i <= kMaxShips; ++i) {
         side[i].name = lines.name();
-        for (auto field : kStoredFields) side[i].record.*field = lines.number();
+        for (const StoredField& field : kStoredFields) field.write(side[i].record, lines.number());
       }
     }
   } catch (const Damaged&) {

@@ -29,7 +29,7 @@ void putInMemory(Game& game, const Scenario& scenario) {
       // The fields the file does not carry start from 0, so that no rule that
       // looks past the side's last ship meets a former battle's state there.
       s.ships[i] = {};
-      for (auto field : kStoredFields) s.ships[i].*field = ship.record.*field;
+      for (const StoredField& field : kStoredFields) field.write(s.ships[i], field.read(ship.record));
     }
   }
 }

@@ -52,7 +52,7 @@ inline constexpr std::array<UsableRange, 9> kUsableRanges{{
      32767, "the guns reach 4 x penetration + 20 cells: below -4 they reach no cell but their own and never fire"},
     {"movement", Scope::Ship, [](const Scenario& s, int side, int i) { return shipOf(s, side, i).movement; }, 1, 32767,
      "a fleet moves at its slowest ship's pace: a ship without movement holds its fleet still for ever"},
-    {"heading", Scope::Ship, [](const Scenario& s, int side, int i) { return shipOf(s, side, i).heading; }, 1, 6,
+    {"heading", Scope::Ship, [](const Scenario& s, int side, int i) { return engine::headingNumber(shipOf(s, side, i).heading); }, 1, 6,
      "headings A..F pick the step a ship moves by"},
     {"x", Scope::Ship, [](const Scenario& s, int side, int i) { return shipOf(s, side, i).x; },
      kLeftmostFlagship - 2 * kFarthestAstern, kRightmostFlagship + 2 * kFarthestAstern, kBeyondTheBuilder},

@@ -50,7 +50,7 @@ inline Point mapCellPoint(int x, int y) {
   return deploymentCellPoint(row, column);
 }
 // The middle of the heading box of heading 1..6 ("Ａ".."Ｆ").
-inline Point headingBox(int heading) { return builder::headingBox(heading).centre(); }
+inline Point headingBox(int heading) { return builder::headingBox(engine::headingOfNumber(heading)).centre(); }
 
 // A navy of one nation (or mixed when nation is 0) with its ship count, at
 // the start of its ship entry.

@@ -89,7 +89,7 @@ TEST(RunBuilder, BuildsBothNaviesThenGoesOnToTheCompletionPrompts) {
   EXPECT_EQ(red.shipName[3], "CAIODUILIO");
   EXPECT_EQ(red.ships[3].entryTurn, 5);
   EXPECT_EQ(red.ships[3].x, 65);
-  EXPECT_EQ(red.ships[3].heading, 1);
+  EXPECT_EQ(red.ships[3].heading, engine::Heading::A);
   EXPECT_EQ(red.ships[3].movement, 3) << "era 2 keeps ANDREADORIA's base movement";
 }
 

@@ -69,7 +69,7 @@ TEST(DeploymentCell, CodesBecomeMapCells) {
 
 TEST(AsternRule, OneStepAgainstTheHeading) {
   const engine::Cell expected[] = {{}, {43, 10}, {42, 11}, {40, 11}, {39, 10}, {40, 9}, {42, 9}};
-  for (int heading = 1; heading <= 6; ++heading) EXPECT_EQ(asternOf({41, 10}, heading), expected[heading]) << heading;
+  for (int heading = 1; heading <= 6; ++heading) EXPECT_EQ(asternOf({41, 10}, engine::headingOfNumber(heading)), expected[heading]) << heading;
 }
 
 TEST(HeadingBoxes, ClicksHitTheBoxesInclusively) {
@@ -79,7 +79,7 @@ TEST(HeadingBoxes, ClicksHitTheBoxesInclusively) {
       {500, 159, 0}, {545, 160, 3}, {544, 180, 0}, {600, 215, 3}, {601, 180, 0}, {465, 304, 6}, {500, 303, 0},
       {520, 359, 6}, {500, 360, 0}, {545, 304, 5}, {600, 359, 5}, {601, 330, 0}, {523, 261, 0},
   };
-  testing::expectPresses(cases, [](int x, int y) { return headingAt(x, y).value_or(0); });
+  testing::expectPresses(cases, [](int x, int y) { return engine::headingNumber(headingAt(x, y).value_or(engine::headingOfNumber(0))); });
 }
 
 TEST(DeploymentMap, GridCornerCodesAndTexts) {
@@ -117,12 +117,12 @@ TEST(DeploymentMap, EarlierShipsInColour9AndBlueShipsWhenRedDeploys) {
   BuilderHarness h;
   testing::prepareNavy(h.game, kBlue, 1, 2);
   auto& blue = h.game.battle.sides[kBlue].ships;
-  blue[1] = {.heading = 1, .x = 11, .y = 20, .status = 1};
-  blue[2] = {.heading = 4, .x = 13, .y = 40, .status = 1};  // off the map
-  blue[3] = {.heading = 4, .x = 21, .y = 20, .status = 1};  // not a ship of the scenario
+  blue[1] = {.heading = engine::Heading::A, .x = 11, .y = 20, .status = 1};
+  blue[2] = {.heading = engine::Heading::D, .x = 13, .y = 40, .status = 1};  // off the map
+  blue[3] = {.heading = engine::Heading::D, .x = 21, .y = 20, .status = 1};  // not a ship of the scenario
   SisterGroup group = newFleet(h, kRed, 4, 2, 2, 2);
   auto& red = h.game.battle.sides[kRed].ships;
-  red[1] = {.fleetCode = 101, .heading = 1, .x = 61, .y = 10, .status = 1};
+  red[1] = {.fleetCode = 101, .heading = engine::Heading::A, .x = 61, .y = 10, .status = 1};
   EXPECT_TRUE(h.run([&](Game& g) { deployGroup(g, group); }));
   const screen::Surface& s = h.game.screen;
   EXPECT_TRUE(h.showsText(60, 1, "RED  NAVY      ", screen::kTextRed));
@@ -189,7 +189,7 @@ TEST(Deployment, FollowersLineUpAsternOfTheFlagship) {
     EXPECT_TRUE(drawn) << c.heading;
     for (int i = 0; i < 3; ++i) {
       const engine::ShipRecord& r = h.game.battle.sides[kBlue].ships[1 + i];
-      EXPECT_EQ(r.heading, c.heading);
+      EXPECT_EQ(engine::headingNumber(r.heading), c.heading);
       EXPECT_EQ(r.x, c.x[i]) << c.heading << " ship " << i + 1;
       EXPECT_EQ(r.y, c.y[i]) << c.heading << " ship " << i + 1;
     }
@@ -200,7 +200,7 @@ TEST(Deployment, NoErasesOnlyTheGroupAndAsksAgain) {
   BuilderHarness h;
   SisterGroup group = newFleet(h, kBlue, 4, 2, 3, 2);
   auto& ships = h.game.battle.sides[kBlue].ships;
-  ships[1] = {.fleetCode = 101, .heading = 1, .x = 11, .y = 10, .status = 1};
+  ships[1] = {.fleetCode = 101, .heading = engine::Heading::A, .x = 11, .y = 10, .status = 1};
   h.press(mapCellPoint(41, 10));
   h.press(headingBox(4));
   h.press(kDeployNo);
@@ -218,7 +218,7 @@ TEST(Deployment, NoErasesOnlyTheGroupAndAsksAgain) {
   EXPECT_EQ(ships[2].x, 20);
   EXPECT_EQ(ships[2].y, 21);
   EXPECT_EQ(ships[3].x, 22);
-  EXPECT_EQ(ships[3].heading, 1);
+  EXPECT_EQ(ships[3].heading, engine::Heading::A);
   EXPECT_EQ(ships[1].x, 11) << "the earlier fleet stays";
 }
 
@@ -246,14 +246,14 @@ TEST(Deployment, AJoiningGroupFollowsTheShipBeforeItWithoutAScreen) {
   BuilderHarness h;
   testing::prepareNavy(h.game, kBlue, 1, 5);
   auto& ships = h.game.battle.sides[kBlue].ships;
-  ships[2] = {.fleetCode = 101, .heading = 1, .x = 20, .y = 9, .status = 1};
+  ships[2] = {.fleetCode = 101, .heading = engine::Heading::A, .x = 20, .y = 9, .status = 1};
   ships[3] = {.fleetCode = 102, .status = 1};
   ships[4] = {.fleetCode = 103, .status = 1};
   h.game.screen.printAt(10, 1, screen::kTextCyan, "BLUE NAVY      ");
   SisterGroup group{.side = kBlue, .first = 3, .further = 1};
   EXPECT_FALSE(h.run([&](Game& g) { deployGroup(g, group); }));
-  EXPECT_EQ(ships[3].heading, 1);
-  EXPECT_EQ(ships[4].heading, 1);
+  EXPECT_EQ(ships[3].heading, engine::Heading::A);
+  EXPECT_EQ(ships[4].heading, engine::Heading::A);
   EXPECT_EQ(ships[3].x, 22);
   EXPECT_EQ(ships[4].x, 24);
   EXPECT_EQ(ships[4].y, 9);

@@ -143,7 +143,9 @@ TEST(ShipCountScreen, MarksTheShipsAndClearsTheEntriesAboveTheCount) {
   BuilderHarness h;
   engine::SideState& navy = h.game.battle.sides[engine::kRed];
   // A former battle's ship in every entry, every field set.
-  const engine::ShipRecord former{7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+  using engine::Heading;
+  const engine::ShipRecord former{7, 7, 7, 7, 7, 7, 7, Heading::B, 7, 7, 7, 7, 7, 7, 7, 7, Heading::B, 7, 7,
+                                  true, 7, engine::MapState::Left, true, 7, 7, true};
   for (int ship = 0; ship < engine::kShipEntries; ++ship) {
     navy.ships[ship] = former;
     navy.shipName[ship] = "OLD";

@@ -53,12 +53,12 @@ TEST(BuilderValues, TheFarthestColumnsOffTheMapReadBack) {
         engine::Cell at = mapCellOf(*cell);
         for (int astern = 0; astern <= engine::kMaxShips - 1; ++astern) {
           engine::ShipRecord ship = fixtureFlagship();
-          ship.heading = heading;
+          ship.heading = engine::headingOfNumber(heading);
           ship.x = at.x;
           ship.y = at.y;
           EXPECT_TRUE(readsBack(ship)) << "press " << px << "," << py << " heading " << heading << ": ship " << astern
                                        << " astern at " << at.x << "," << at.y;
-          at = asternOf(at, heading);
+          at = asternOf(at, engine::headingOfNumber(heading));
         }
       }
     }

@@ -413,7 +413,7 @@ TEST(NavyEntry, GroupsFollowEachOtherAndANoGroupContinuesTheFleet) {
     EXPECT_EQ(navy.ships[ship].fleetCode, codes[ship]) << ship;
     EXPECT_EQ(navy.ships[ship].entryTurn, 4) << ship;
     EXPECT_EQ(navy.ships[ship].nation, 1) << ship;
-    EXPECT_EQ(navy.ships[ship].heading, 4) << ship;
+    EXPECT_EQ(navy.ships[ship].heading, engine::Heading::D) << ship;
     EXPECT_EQ(navy.ships[ship].x, xs[ship]) << ship;
     EXPECT_EQ(navy.ships[ship].y, 10) << ship;
     EXPECT_EQ(navy.shipName[ship], names[ship]) << ship;

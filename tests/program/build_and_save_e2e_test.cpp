@@ -60,7 +60,7 @@ Click deployment(int code) {
   const shell::Point at = builder::deploymentCellPoint(code / 100, code % 100);
   return {at.x, at.y};
 }
-Click heading(char letter) { return centreOf(builder::headingBox(letter - 'A' + 1)); }
+Click heading(char letter) { return centreOf(builder::headingBox(engine::headingOfNumber(letter - 'A' + 1))); }
 
 // The six custom-rating dialogues, each given the step the user picks.
 std::array<Click, 6> customSteps(const std::array<int, 6>& step) {
@@ -262,7 +262,7 @@ TEST(BuildAndSave, TheSavedFileIsTheOneTheChoicesPrescribe) {
     navy.ships[index] = engine::ShipRecord{};
     navy.ships[index].fleetCode = 301;
     navy.ships[index].firepower = 4;
-    navy.ships[index].heading = 2;
+    navy.ships[index].heading = engine::Heading::B;
     navy.ships[index].x = 12;
     navy.ships[index].y = 5;
     navy.ships[index].entryTurn = 1;

@@ -81,8 +81,6 @@ TEST(MainMenu, StartUpSetsItsValues) {
   h.platform = screen::ScriptedPlatform(screen::LocalTime{13, 5, 42});
   startAndRun(h);
   EXPECT_EQ(h.game.shell.displayTime, 4);
-  EXPECT_EQ(h.game.battle.headingLetter[1], "A");
-  EXPECT_EQ(h.game.battle.headingLetter[6], "F");
   const int percent[13] = {0, 0, 3, 8, 17, 28, 42, 58, 72, 83, 92, 97, 100};
   for (int v = 0; v <= 12; ++v) EXPECT_EQ(h.game.battle.hitPercent[v], percent[v]) << v;
   EXPECT_FALSE(h.game.shell.functionKeyEnabled);

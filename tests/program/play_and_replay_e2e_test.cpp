@@ -201,7 +201,7 @@ void expectStartState(const Game& g, bool redSunk) {
       const auto& file = ships[i].stored;
       EXPECT_EQ(ship.firepower, file[1]);
       EXPECT_EQ(ship.movement, file[6]);
-      EXPECT_EQ(ship.heading, file[7]);
+      EXPECT_EQ(engine::headingNumber(ship.heading), file[7]);
       EXPECT_EQ(ship.x, file[8]);
       EXPECT_EQ(ship.y, file[9]);
       EXPECT_EQ(g.battle.sides[side].gunState[i + 1].salvosFired, 0);

@@ -18,9 +18,9 @@ using test::shipLine;
 TEST(ScenarioFormat, TheStoredFieldsAreFleetCodeToEntryTurnThenNation) {
   engine::ShipRecord r;
   r.fleetCode = 1, r.entryTurn = 2, r.nation = 3;
-  EXPECT_EQ(r.*kStoredFields[0], 1);
-  EXPECT_EQ(r.*kStoredFields[10], 2);
-  EXPECT_EQ(r.*kStoredFields[11], 3);
+  EXPECT_EQ(kStoredFields[0].read(r), 1);
+  EXPECT_EQ(kStoredFields[10].read(r), 2);
+  EXPECT_EQ(kStoredFields[11].read(r), 3);
 }
 
 TEST(ScenarioFormat, AFileReadsIntoExactlyItsValues) {

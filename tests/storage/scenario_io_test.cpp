@@ -75,7 +75,7 @@ TEST(ScenarioStorage, SavingThenLoadingRestoresAllEntriesOfBothSides) {
   Harness loader;
   loader.game.workingDirectory = dir.path;
   loader.game.battle.sides[1].ships[7].status = 2;  // not stored: a load starts it from 0
-  loader.game.battle.sides[0].ships[47].heading = 3;  // not one of the 46 entries a file holds
+  loader.game.battle.sides[0].ships[47].heading = engine::Heading::C;  // not one of the 46 entries a file holds
   clickSlot(loader, 11);
   loader.click(0, 0);  // BLUE's fleet list
   loader.click(0, 0);  // RED's
@@ -94,12 +94,12 @@ TEST(ScenarioStorage, SavingThenLoadingRestoresAllEntriesOfBothSides) {
     for (int i = 1; i <= 46; ++i) {
       EXPECT_EQ(got.shipName[i], want.shipName[i]) << side << " " << i;
       for (size_t k = 0; k < kStoredFields.size(); ++k)
-        EXPECT_EQ(got.ships[i].*kStoredFields[k], want.ships[i].*kStoredFields[k])
+        EXPECT_EQ(kStoredFields[k].read(got.ships[i]), kStoredFields[k].read(want.ships[i]))
             << side << " " << i << " stored field " << k;
     }
   }
   EXPECT_EQ(b.battle.sides[1].ships[7].status, 0);
-  EXPECT_EQ(b.battle.sides[0].ships[47].heading, 3);
+  EXPECT_EQ(b.battle.sides[0].ships[47].heading, engine::Heading::C);
 }
 
 TEST(ScenarioStorage, AFileWrittenByHandLoadsAndSavesBackToTheSameBytes) {
@@ -130,8 +130,8 @@ TEST(ScenarioStorage, ALoadLeavesNothingOfAFormerBattleInTheFieldsTheFileDoesNot
   for (auto& side : h.game.battle.sides)
     for (auto& ship : side.ships) {  // a former battle of 46 ships
       ship.status = 1;
-      ship.mapState = 2;
-      ship.dropped = 1;
+      ship.mapState = engine::MapState::Left;
+      ship.dropped = true;
       ship.nextShip = 9;
     }
   clickSlot(h, 19);
@@ -141,8 +141,8 @@ TEST(ScenarioStorage, ALoadLeavesNothingOfAFormerBattleInTheFieldsTheFileDoesNot
   for (const auto& side : h.game.battle.sides)
     for (int i = 1; i <= 46; ++i) {
       EXPECT_EQ(side.ships[i].status, 0) << i;
-      EXPECT_EQ(side.ships[i].mapState, 0) << i;
-      EXPECT_EQ(side.ships[i].dropped, 0) << i;
+      EXPECT_EQ(side.ships[i].mapState, engine::MapState::NotYet) << i;
+      EXPECT_FALSE(side.ships[i].dropped) << i;
       EXPECT_EQ(side.ships[i].nextShip, 0) << i;
     }
   test::expectFixtureValues(scenarioInMemory(h.game));

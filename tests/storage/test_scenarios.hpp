@@ -92,7 +92,7 @@ inline void expectFixtureValues(const storage::Scenario& s) {
       const storage::ScenarioShip& ship = s.ships[side][i];
       EXPECT_EQ(ship.name, e ? e->name : "") << side << " " << i;
       for (int k = 0; k < 12; ++k)
-        EXPECT_EQ(ship.record.*storage::kStoredFields[k], e ? e->stored[k] : 0)
+        EXPECT_EQ(storage::kStoredFields[k].read(ship.record), e ? e->stored[k] : 0)
             << side << " " << i << " item " << k;
     }
   }
@@ -118,7 +118,7 @@ inline void fillScenario(Game& game) {
       ship.beltArmour = (v + 3) % 5;
       ship.deckArmour = (v + 4) % 5;
       ship.movement = v % 4 + 2;
-      ship.heading = v % 6 + 1;
+      ship.heading = engine::headingOfNumber(v % 6 + 1);
       // Off the map on every side, as far as a builder's column can reach.
       ship.x = v % 2 == 0 ? -(v % 90) : v % 170;
       ship.y = v % 120 - 44;
@@ -128,7 +128,7 @@ inline void fillScenario(Game& game) {
     }
   }
   // A spare entry of BLUE with what an earlier scenario may have left.
-  game.battle.sides[0].ships[40].heading = 0;
+  game.battle.sides[0].ships[40].heading = engine::headingOfNumber(0);
   game.battle.sides[0].ships[40].nation = -7;
   game.battle.sides[0].ships[40].fleetCode = 0;
 }

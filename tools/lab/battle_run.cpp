@@ -66,9 +66,9 @@ BattleRecord playBattle(const PreparedGame& prepared, const BattleConditions& co
     for (int i = 1; i <= navy.shipCount; ++i) {
       const engine::ShipRecord& s = navy.ships[i];
       ShipOutcome outcome;
-      outcome.status = static_cast<std::int8_t>(s.status < 1 ? 0 : s.status);
+      outcome.status = static_cast<std::int8_t>(engine::isAlive(s) ? s.status : engine::kStatusSunk);
       outcome.offMap = !engine::isOnMap(s);
-      outcome.leftMap = s.mapState == 2;
+      outcome.leftMap = s.mapState == engine::MapState::Left;
       outcome.entered = engine::hasEntered(s, game.battle.turn);
       outcome.firepower = static_cast<std::int8_t>(s.firepower);
       outcome.movement = static_cast<std::int8_t>(s.movement);

@@ -22,14 +22,14 @@ struct AutoLeader {
   MoveOrder forward() const { return cellAheadCheck(game, side, index); }
 
   // A leader never stops before its first move of the turn.
-  MoveOrder stopRequest() const { return ship().movedThisTurn == 1 ? MoveOrder::Stop : forward(); }
+  MoveOrder stopRequest() const { return ship().movedThisTurn ? MoveOrder::Stop : forward(); }
 
   // A turn that would leave the successor two steps off the new course is not
   // made: the leader goes on instead. (Turns are only chosen while the fleet
   // has not turned or stopped, so this never has to stop it.)
   MoveOrder turning(MoveOrder turn) const {
-    int h = ship().heading;
-    int after = turn == MoveOrder::TurnRight ? turnedRight(h) : turnedLeft(h);
+    Heading h = ship().heading;
+    Heading after = turn == MoveOrder::TurnRight ? turnedRight(h) : turnedLeft(h);
     const ShipRecord& next = successor();
     if (fleetNumber(next) != fleet || next.heading == h || next.heading == after) return turn;
     return forward();
@@ -57,7 +57,7 @@ struct AutoLeader {
     BattleState& b = game.battle;
     // Waiting for the column: the ship behind has fallen too far back.
     const ShipRecord& behind = b.sides[side].ships[index + 1];
-    if (lead.movedThisTurn == 1 && fleetNumber(behind) == fleet &&
+    if (lead.movedThisTurn && fleetNumber(behind) == fleet &&
         trackDistance(cellOf(lead), cellOf(behind)) > 5 && rowDistance(cellOf(lead), cellOf(behind)) > 2)
       return stopRequest();
     MoveOrder away = edgeAvoidance(cellOf(lead), lead.heading);
@@ -68,13 +68,11 @@ struct AutoLeader {
       b.sides[side].fleets[fleet].fleetTurnState = FleetTurnState::HeldStraight;
       return forward();
     }
-    int e = lead.heading - chooseAutoHeading(game, side, index);
+    int e = headingNumber(lead.heading) - headingNumber(chooseAutoHeading(game, side, index));
     if (e < 1) e += 6;
     return byCourseError(e);
   }
 };
-
-int opposite(int heading) { return turnedRight(heading, 3); }
 
 }  // namespace
 
@@ -84,32 +82,33 @@ void autoLeaderAction(Game& game, int side, int fleet) {
   carryOutOrder(game, side, fleet, AutoLeader{game, side, fleet, fl.fleetLeader}.choose());
 }
 
-MoveOrder edgeAvoidance(Cell c, int heading) {
+MoveOrder edgeAvoidance(Cell c, Heading heading) {
   struct Rule {
     bool applies;
-    int heading;
+    Heading heading;
     MoveOrder order;
   };
+  using enum Heading;
   const Rule rules[] = {
-      {c.y < 1, 2, MoveOrder::TurnLeft},
-      {c.y < 1, 3, MoveOrder::TurnRight},
-      {c.y > 30, 5, MoveOrder::TurnLeft},
-      {c.y > 30, 6, MoveOrder::TurnRight},
-      {c.x < 5 && c.y > 15, 1, MoveOrder::TurnRight},
-      {c.x < 5 && c.y < 16, 1, MoveOrder::TurnLeft},
-      {c.x > 74 && c.y < 16, 4, MoveOrder::TurnRight},
-      {c.x > 74 && c.y > 15, 4, MoveOrder::TurnLeft},
-      {c.x < 3, 2, MoveOrder::TurnRight},
-      {c.x < 3, 6, MoveOrder::TurnLeft},
-      {c.x > 76, 3, MoveOrder::TurnLeft},
-      {c.x > 76, 5, MoveOrder::TurnRight},
+      {c.y < 1, B, MoveOrder::TurnLeft},
+      {c.y < 1, C, MoveOrder::TurnRight},
+      {c.y > 30, E, MoveOrder::TurnLeft},
+      {c.y > 30, F, MoveOrder::TurnRight},
+      {c.x < 5 && c.y > 15, A, MoveOrder::TurnRight},
+      {c.x < 5 && c.y < 16, A, MoveOrder::TurnLeft},
+      {c.x > 74 && c.y < 16, D, MoveOrder::TurnRight},
+      {c.x > 74 && c.y > 15, D, MoveOrder::TurnLeft},
+      {c.x < 3, B, MoveOrder::TurnRight},
+      {c.x < 3, F, MoveOrder::TurnLeft},
+      {c.x > 76, C, MoveOrder::TurnLeft},
+      {c.x > 76, E, MoveOrder::TurnRight},
   };
   for (const Rule& rule : rules)
     if (rule.applies && rule.heading == heading) return rule.order;
   return MoveOrder::Forward;
 }
 
-int chooseAutoHeading(const Game& game, int side, int leader) {
+Heading chooseAutoHeading(const Game& game, int side, int leader) {
   const BattleState& b = game.battle;
   const ShipRecord& lead = b.sides[side].ships[leader];
   const SideState& enemy = b.sides[1 - side];
@@ -119,9 +118,10 @@ int chooseAutoHeading(const Game& game, int side, int leader) {
   if (t > b.maxShips) return lead.heading;  // nobody to steer by: hold the course
   const ShipRecord& target = enemy.ships[t];
 
-  int d;
-  if (target.x > lead.x) d = target.y < lead.y - 2 ? 3 : target.y > lead.y + 2 ? 5 : 4;
-  else d = target.y < lead.y - 2 ? 2 : target.y > lead.y + 2 ? 6 : 1;
+  using enum Heading;
+  Heading d;
+  if (target.x > lead.x) d = target.y < lead.y - 2 ? C : target.y > lead.y + 2 ? E : D;
+  else d = target.y < lead.y - 2 ? B : target.y > lead.y + 2 ? F : A;
 
   int salvos = 0;
   for (int i = 1; i <= b.maxShips; ++i)

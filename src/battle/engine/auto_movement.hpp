@@ -14,11 +14,11 @@ namespace kestra::engine {
 void autoLeaderAction(Game& game, int side, int fleet);
 
 // "L" or "R" to turn a leader away from the map edge it is heading for, else "F".
-MoveOrder edgeAvoidance(Cell cell, int heading);
+MoveOrder edgeAvoidance(Cell cell, Heading heading);
 
 // The heading the leader wants: towards the first live enemy, parallel to it
 // at the side's closest range, or away from it.
-int chooseAutoHeading(const Game& game, int side, int leader);
+Heading chooseAutoHeading(const Game& game, int side, int leader);
 
 // "F" when no live ship stands on the cell ahead of the leader; "S" for one
 // of its own side in steps 0 and 1; otherwise "E".

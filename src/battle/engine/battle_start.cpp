@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/engine/battle_events.hpp"
 #include "battle/engine/battle.hpp"
 #include "game.hpp"
 
@@ -28,7 +29,7 @@ void startBattle(Game& game) {
     // successor is the spare entry after it.
     for (int i = 1; i <= side.shipCount; ++i) {
       ShipRecord& s = side.ships[i];
-      s.dropped = 0;
+      s.dropped = false;
       s.prevShip = i - 1;
       s.nextShip = i + 1;
     }
@@ -40,7 +41,7 @@ void startBattle(Game& game) {
     for (int i = 1; i <= side.shipCount; ++i) {
       ShipRecord& s = side.ships[i];
       s.status = kStatusIntact;
-      s.mapState = 0;
+      s.mapState = MapState::NotYet;
       side.hitsScored[i] = 0;
       side.hitsTaken[i] = 0;
       if (fleetPosition(s) == 1) ++side.fleetCount;
@@ -48,6 +49,7 @@ void startBattle(Game& game) {
   }
   game.screen.outlineBox(0, 16, 405, 399, screen::kDrawingLightGrey);
   game.battle.maxShips = std::max(game.battle.sides[kBlue].shipCount, game.battle.sides[kRed].shipCount);
+  if (game.battle.listener) game.battle.listener->battleStarted(game);
 }
 
 void restoreStartState(Game& game) {
@@ -59,9 +61,9 @@ void restoreStartState(Game& game) {
       s.heading = s.startHeading;
       s.x = s.startX;
       s.y = s.startY;
-      s.inReach = 0;
-      s.mapState = 0;
-      s.dropped = 0;
+      s.inReach = false;
+      s.mapState = MapState::NotYet;
+      s.dropped = false;
       side.gunState[i].target = 0;
       side.gunState[i].salvosFired = 0;
     }

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "battle/engine/battle_events.hpp"
 #include "battle/engine/battle.hpp"
 #include "battle/engine/gunnery.hpp"
 #include "battle/engine/gunnery_screen.hpp"
@@ -35,6 +36,7 @@ bool answers(const shell::Rect& button, int x, int y) { return button.contains(x
 
 bool endBattle(Game& game) {
   screen::Surface& s = game.screen;
+  if (game.battle.listener) game.battle.listener->battleEnded(game);
   if (game.battle.maxShips > 23) {
     s.clear();
     listFleetsAtEnd(game);

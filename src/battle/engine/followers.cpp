@@ -7,7 +7,7 @@ namespace kestra::engine {
 namespace {
 
 // Whether p lies 1, 2 or 3 steps from `from` along the heading.
-bool onRay(Cell from, int heading, Cell p) {
+bool onRay(Cell from, Heading heading, Cell p) {
   Cell d = headingStep(heading);
   for (int k = 1; k <= 3; ++k)
     if (p == Cell{from.x + k * d.x, from.y + k * d.y}) return true;
@@ -28,7 +28,7 @@ bool hasLiveShipBehind(const Game& game, int side, int ship) {
   return false;
 }
 
-FollowAction followPredecessor(Cell self, int heading, Cell predecessor, int successorHeading) {
+FollowAction followPredecessor(Cell self, Heading heading, Cell predecessor, Heading successorHeading) {
   if (predecessor == cellAhead(self, heading)) return FollowAction::Stay;
   if (onRay(self, turnedRight(heading), predecessor)) return FollowAction::TurnRight;
   if (onRay(self, turnedLeft(heading), predecessor)) return FollowAction::TurnLeft;
@@ -47,7 +47,7 @@ FollowAction followPredecessor(const Game& game, int side, int ship) {
 void followerAction(Game& game, int side, int ship) {
   SideState& s = game.battle.sides[side];
   ShipRecord& me = s.ships[ship];
-  if (me.dropped == 1) return;
+  if (me.dropped) return;
   if (!isAlive(me) && !hasLiveShipBehind(game, side, ship)) return;
   if (me.movesLeft < 1) return;
   drawShip(game, side, ship, screen::kDrawingBlack);
@@ -74,12 +74,12 @@ void followerAction(Game& game, int side, int ship) {
     // Closing up over a wreck: it leaves the column and this ship follows the
     // one that was ahead of it.
     action = FollowAction::Forward;
-    ahead.dropped = 1;
+    ahead.dropped = true;
     me.prevShip = ahead.prevShip;
     s.ships[ahead.prevShip].nextShip = ship;
   }
   if (action != FollowAction::Stay) {
-    me.movedThisTurn = 1;
+    me.movedThisTurn = true;
     if (action == FollowAction::TurnLeft) turnLeft(game, side, ship);
     else if (action == FollowAction::TurnRight) turnRight(game, side, ship);
     else stepForward(game, side, ship);

@@ -76,7 +76,7 @@ bool listCandidate(Game& game, int side, int firer, int t, bool byHand) {
   }
   const ShipRecord& f = game.battle.sides[side].ships[firer];
   bool canBeChosen = isAlive(target) && isOnMap(target) && hasEntered(target, game.battle.turn) && gunReach(f, target);
-  target.inReach = canBeChosen ? 1 : 0;
+  target.inReach = canBeChosen;
   if (!canBeChosen) {
     s.printAt(slot.column + 5, slot.row, enemyListColour(game, target), name);
     return false;

@@ -2,25 +2,19 @@
 
 #include <cstdlib>
 
+#include "battle/engine/ship_table.hpp"
+
 namespace kestra::engine {
 
 namespace {
 constexpr Cell kSteps[7] = {{0, 0}, {-2, 0}, {-1, -1}, {+1, -1}, {+2, 0}, {+1, +1}, {-1, +1}};
-
-bool isHeading(int heading) { return heading >= 1 && heading <= 6; }
-
-// Headings run round 1..6; a turn of any size wraps at either end.
-int roundHeading(int heading) { return ((heading - 1) % 6 + 6) % 6 + 1; }
 }  // namespace
 
-Cell headingStep(int heading) { return isHeading(heading) ? kSteps[heading] : Cell{}; }
-
-int turnedLeft(int heading, int steps) { return roundHeading(heading - steps); }
-int turnedRight(int heading, int steps) { return roundHeading(heading + steps); }
+Cell headingStep(Heading heading) { return isHeading(heading) ? kSteps[headingNumber(heading)] : Cell{}; }
 
 Cell cellOf(const ShipRecord& ship) { return {ship.x, ship.y}; }
 
-Cell cellAhead(Cell cell, int heading) {
+Cell cellAhead(Cell cell, Heading heading) {
   Cell step = headingStep(heading);
   return {cell.x + step.x, cell.y + step.y};
 }
@@ -40,20 +34,20 @@ RangeBand rangeBand(Cell firer, Cell target) {
   return RangeBand::Medium;
 }
 
-bool inForeAftArc(Cell firer, int firerHeading, Cell target) {
+bool inForeAftArc(Cell firer, Heading firerHeading, Cell target) {
   int dx = target.x - firer.x;
   int dy = target.y - firer.y;
   // Each test is bounded by the map's two other axes, so a target standing
   // on one of them counts as broadside.
   switch (firerHeading) {
-    case 1:
-    case 4:
+    case Heading::A:
+    case Heading::D:
       return std::abs(dy) < std::abs(dx);
-    case 2:
-    case 5:
+    case Heading::B:
+    case Heading::E:
       return std::abs(dx - dy) < std::abs(dx + 3 * dy);
-    case 3:
-    case 6:
+    case Heading::C:
+    case Heading::F:
       return std::abs(dx + dy) < std::abs(dx - 3 * dy);
     default:
       return false;

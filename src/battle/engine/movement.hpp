@@ -43,7 +43,7 @@ bool hasLiveShipBehind(const Game& game, int side, int ship);
 
 // The follower rule for a ship at `self` on `heading` whose predecessor is at
 // `predecessor` and whose successor has `successorHeading`.
-FollowAction followPredecessor(Cell self, int heading, Cell predecessor, int successorHeading);
+FollowAction followPredecessor(Cell self, Heading heading, Cell predecessor, Heading successorHeading);
 FollowAction followPredecessor(const Game& game, int side, int ship);
 
 // What a ship of the acting fleet behind its leader does in one step.

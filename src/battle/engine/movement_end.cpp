@@ -1,3 +1,4 @@
+#include "battle/engine/battle_events.hpp"
 #include "battle/engine/movement.hpp"
 #include "battle/engine/turn_sequence.hpp"
 #include "game.hpp"
@@ -7,6 +8,10 @@ namespace kestra::engine {
 namespace {
 
 bool takesPart(const Game& game, const ShipRecord& ship) { return isAlive(ship) && hasEntered(ship, game.battle.turn); }
+
+void tellStatusChange(Game& game, int side, int ship, StatusChange change) {
+  if (game.battle.listener) game.battle.listener->statusChanged(game, {side, ship, change, 0});
+}
 
 // Ships the player moved onto one cell damage each other; each ship collides
 // at most once as the first of a pair, so three on a cell make two pairs.
@@ -18,10 +23,12 @@ void resolveCollisions(Game& game, int side) {
     for (int j = i + 1; j <= s.shipCount; ++j) {
       ShipRecord& second = s.ships[j];
       if (!takesPart(game, second) || cellOf(second) != cellOf(first)) continue;
-      for (ShipRecord* hit : {&first, &second}) {
-        hit->status -= 1;
-        hit->firepower -= 1;
-        hit->movement -= 1;
+      for (int k : {i, j}) {
+        ShipRecord& hit = s.ships[k];
+        hit.status -= 1;
+        hit.firepower -= 1;
+        hit.movement -= 1;
+        tellStatusChange(game, side, k, isAlive(hit) ? StatusChange::Damaged : StatusChange::Sunk);
       }
       break;
     }
@@ -34,12 +41,13 @@ void updateMapPresence(Game& game, int side) {
   SideState& s = game.battle.sides[side];
   for (int i = 1; i <= s.shipCount; ++i) {
     ShipRecord& ship = s.ships[i];
-    if (!takesPart(game, ship) || ship.mapState == 2) continue;
-    if (!isOnMap(ship) && ship.mapState == 1) {
-      ship.mapState = 2;
+    if (!takesPart(game, ship) || ship.mapState == MapState::Left) continue;
+    if (!isOnMap(ship) && ship.mapState == MapState::OnMap) {
+      ship.mapState = MapState::Left;
       ship.status = kStatusRemoved;
-    } else if (isOnMap(ship) && ship.mapState == 0) {
-      ship.mapState = 1;
+      tellStatusChange(game, side, i, StatusChange::LeftMap);
+    } else if (isOnMap(ship) && ship.mapState == MapState::NotYet) {
+      ship.mapState = MapState::OnMap;
     }
   }
 }

@@ -19,7 +19,7 @@ void showFleetLabel(Game& game, int side, int fleet) {
   s.printAt(55, 14, screen::kTextYellow, "移動力残り");
   s.printNumber(st.fleets[fleet].fleetMoves);
   s.print("  進路  ");
-  s.print(game.battle.headingLetter[st.ships[st.fleets[fleet].fleetLeader].heading]);
+  s.print(headingLetter(st.ships[st.fleets[fleet].fleetLeader].heading));
   s.printAt(55, 11, side == kBlue ? screen::kTextCyan : screen::kTextRed, side == kBlue ? "BLUE  (第" : "RED   (第");
   s.printNumber(fleet);
   s.print("艦隊)");
@@ -46,7 +46,7 @@ void fleetActs(Game& game, int side, int fleet) {
   FleetState& fl = s.fleets[fleet];
   for (int i = 1; i <= s.shipCount; ++i) {
     const ShipRecord& ship = s.ships[i];
-    if (!hasEntered(ship, game.battle.turn) || fleetNumber(ship) != fleet || ship.dropped == 1 || i < fl.fleetLeader)
+    if (!hasEntered(ship, game.battle.turn) || fleetNumber(ship) != fleet || ship.dropped || i < fl.fleetLeader)
       continue;
     if (i != fl.fleetLeader) {
       // Each follower reacts to where its predecessor stands after this step.

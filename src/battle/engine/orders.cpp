@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "battle/engine/battle_events.hpp"
 #include "battle/engine/movement.hpp"
 #include "battle/engine/ship_drawing.hpp"
 #include "game.hpp"
@@ -93,6 +94,7 @@ bool confirmed(Game& game, int side, int leader, MoveOrder order) {
 void carryOutOrder(Game& game, int side, int fleet, MoveOrder order) {
   FleetState& fl = game.battle.sides[side].fleets[fleet];
   int leader = fl.fleetLeader;
+  if (order != MoveOrder::Wait && game.battle.listener) game.battle.listener->fleetOrdered(game, side, fleet, order);
   switch (order) {
     case MoveOrder::Wait:
       return;
@@ -107,7 +109,7 @@ void carryOutOrder(Game& game, int side, int fleet, MoveOrder order) {
       break;
   }
   drawShip(game, side, leader, screen::kDrawingBlack);
-  game.battle.sides[side].ships[leader].movedThisTurn = 1;
+  game.battle.sides[side].ships[leader].movedThisTurn = true;
   if (order == MoveOrder::Forward) {
     stepForward(game, side, leader);
   } else {
@@ -137,7 +139,7 @@ bool confirmTurn(Game& game, int side, int leader, MoveOrder turn) {
   const ShipRecord& lead = s.ships[leader];
   const ShipRecord& next = s.ships[lead.nextShip];
   // A successor one step off on the far side of the turn would be two steps off.
-  int awkward = turn == MoveOrder::TurnRight ? turnedLeft(lead.heading) : turnedRight(lead.heading);
+  Heading awkward = turn == MoveOrder::TurnRight ? turnedLeft(lead.heading) : turnedRight(lead.heading);
   if (!isAlive(next) || next.heading != awkward) return true;
   return askMovementQuestion(game, "後続艦が追随できない", "可能性がありますが", "それでも回頭しますか ?", 23);
 }
@@ -153,7 +155,7 @@ bool confirmStop(Game& game, int side, int leader) {
     const ShipRecord& ship = s.ships[i];
     if (i > s.shipCount || fleetNumber(ship) != fleetNumber(lead) || !isAlive(ship)) continue;
     ++n;
-    unmoved = ship.movedThisTurn == 0;
+    unmoved = !ship.movedThisTurn;
   }
   if (!unmoved) return true;
   if (n == 1) return ask();

@@ -1,7 +1,9 @@
 #include "battle/engine/resolution.hpp"
 
 #include <algorithm>
+#include <optional>
 
+#include "battle/engine/battle_events.hpp"
 #include "battle/engine/hex_map.hpp"
 #include "game.hpp"
 
@@ -35,11 +37,21 @@ bool criticalHitSinks(Game& game, const ShipRecord& target) {
   return 10 * r < 5;
 }
 
-enum class Effect { None, Damage, Sink };
+void apply(ShipRecord& target, SalvoEffect effect) {
+  if (effect == SalvoEffect::Sink) target.status = kStatusSinking;
+  if (effect == SalvoEffect::Damage) target.status -= 1;
+}
 
-void apply(ShipRecord& target, Effect effect) {
-  if (effect == Effect::Sink) target.status = kStatusSinking;
-  if (effect == Effect::Damage) target.status -= 1;
+// Tells the listener of the salvo, and of the change it made to the target.
+void tellSalvo(Game& game, const Salvo& salvo, int statusBefore) {
+  BattleListener* listener = game.battle.listener;
+  if (!listener) return;
+  listener->salvoFired(game, salvo);
+  int statusAfter = game.battle.sides[1 - salvo.side].ships[salvo.target].status;
+  std::optional<StatusChange> change;
+  if (statusBefore > kStatusSunk && statusAfter <= kStatusSunk) change = StatusChange::Sunk;
+  else if (statusBefore == kStatusIntact && statusAfter == kStatusDamaged) change = StatusChange::Damaged;
+  if (change) listener->statusChanged(game, {1 - salvo.side, salvo.target, *change, salvo.firer});
 }
 
 }  // namespace
@@ -49,27 +61,36 @@ void fireSalvo(Game& game, int side, int firer) {
   int t = own.gunState[firer].target;
   if (t == 0) return;
   own.gunState[firer].salvosFired += 1;
-  if (own.hitValue[firer] < shell::roll2d6(game.random)) return;
+  Salvo salvo{side, firer, t, own.hitValue[firer], shell::roll2d6(game.random)};
   SideState& enemy = game.battle.sides[1 - side];
+  ShipRecord& target = enemy.ships[t];
+  int statusBefore = target.status;
+  if (salvo.hitValue < salvo.hitRoll) {
+    tellSalvo(game, salvo, statusBefore);
+    return;
+  }
   own.hitsScored[firer] += 1;
   enemy.hitsTaken[t] += 1;
   const ShipRecord& f = own.ships[firer];
-  ShipRecord& target = enemy.ships[t];
   int m = gunneryModifier(f, target);
   RangeBand band = rangeBand(cellOf(f), cellOf(target));
   int armour = armourStruck(game, band, target);
   if (band == RangeBand::PointBlank) armour -= 1;
   int roll = armour - f.penetration + shell::roll2d6(game.random);
   int damage = 7 + m + f.firepower - roll;
-  Effect effect;
+  SalvoEffect effect;
   if (roll < 4) {
-    effect = criticalHitSinks(game, target) ? Effect::Sink : Effect::Damage;
+    effect = criticalHitSinks(game, target) ? SalvoEffect::Sink : SalvoEffect::Damage;
   } else if (damage < target.durability) {
-    effect = Effect::None;
+    effect = SalvoEffect::None;
   } else {
-    effect = damage == target.durability ? Effect::Damage : Effect::Sink;
+    effect = damage == target.durability ? SalvoEffect::Damage : SalvoEffect::Sink;
   }
   apply(target, effect);
+  salvo.hit = true;
+  salvo.armourRoll = roll;
+  salvo.effect = effect;
+  tellSalvo(game, salvo, statusBefore);
 }
 
 void updateAfterSalvos(Game& game) {

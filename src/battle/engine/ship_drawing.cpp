@@ -43,10 +43,10 @@ int shipColour(int side, int status) {
   return colour;
 }
 
-void drawGlyph(Game& game, int heading, int originX, int originY, int colour) {
-  if (heading >= 1 && heading <= 6) {
+void drawGlyph(Game& game, Heading heading, int originX, int originY, int colour) {
+  if (isHeading(heading)) {
     for (int i = 1; i <= 8; ++i) {
-      const Span& span = kGlyphs[heading][i];
+      const Span& span = kGlyphs[headingNumber(heading)][i];
       for (int j = span.first; j <= span.last; ++j) game.screen.pixel(originX + j, originY + i, colour);
     }
   }

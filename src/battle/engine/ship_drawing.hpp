@@ -1,5 +1,6 @@
 #pragma once
 // Drawing ships on the sea map and on the builder's deployment map.
+#include "battle/engine/hex_map.hpp"
 
 namespace kestra {
 struct Game;
@@ -17,7 +18,7 @@ void drawShipInStatusColour(Game& game, int side, int ship);
 // The same with an origin given by the caller (the deployment map).
 void drawShipAtOrigin(Game& game, int side, int ship, int colour, int originX, int originY);
 // Only the glyph of a heading and the pause: no map test, no wreck test.
-void drawGlyph(Game& game, int heading, int originX, int originY, int colour);
+void drawGlyph(Game& game, Heading heading, int originX, int originY, int colour);
 
 // Frame, cleared sea and heading rose.
 void drawSeaMap(Game& game);

@@ -6,7 +6,11 @@
 #include <array>
 #include <string>
 
+#include "battle/engine/hex_map.hpp"
+
 namespace kestra::engine {
+
+class BattleListener;
 
 inline constexpr int kBlue = 0;
 inline constexpr int kRed = 1;
@@ -30,6 +34,11 @@ inline constexpr int kStatusRemovedBelow = -49;
 // makes them intact.
 inline constexpr int kStatusInNavy = 1;
 
+// Where a ship stands towards the map: it counts as on the map only from the
+// first end of a movement phase at which it stands there, and once it has
+// left, it is out of the battle.
+enum class MapState { NotYet, OnMap, Left };
+
 // One entry of the ship table, fields in the table's own order (0..25).
 struct ShipRecord {
   int fleetCode = 0;       // 0: fleet number x 100 + position; position 1 is the flagship
@@ -39,7 +48,7 @@ struct ShipRecord {
   int beltArmour = 0;      // 4
   int deckArmour = 0;      // 5
   int movement = 0;        // 6: stored as shown
-  int heading = 0;         // 7: 1..6, "A".."F"
+  Heading heading{};       // 7
   int x = 0;               // 8: doubled hex column, 0..79 on the map
   int y = 0;               // 9: hex row, 0..31 on the map
   int entryTurn = 0;       // 10
@@ -48,16 +57,16 @@ struct ShipRecord {
   int turnsMade = 0;       // 13
   int startFirepower = 0;  // 14
   int startMovement = 0;   // 15
-  int startHeading = 0;    // 16
+  Heading startHeading{};  // 16
   int startX = 0;          // 17
   int startY = 0;          // 18
-  int inReach = 0;         // 19
+  bool inReach = false;    // 19: in reach of the ship now choosing a target
   int nation = 0;          // 20
-  int mapState = 0;        // 21: 0 not yet on the map, 1 on it, 2 left it
-  int dropped = 0;         // 22
+  MapState mapState = MapState::NotYet;  // 21
+  bool dropped = false;    // 22: a wreck left out of its column
   int prevShip = 0;        // 23
   int nextShip = 0;        // 24
-  int movedThisTurn = 0;   // 25
+  bool movedThisTurn = false;  // 25
 
   bool operator==(const ShipRecord&) const = default;
 };
@@ -131,7 +140,6 @@ struct BattleState {
   int currentSide = 0;
   int currentShip = 0;
   bool endRequested = false;  // Escape while the computer plays both sides: the battle ends with this turn
-  std::array<std::string, 7> headingLetter{};  // entries 1..6 filled at start-up
   std::array<int, kShipEntries> hitValueFor{};  // work list of the ship now choosing a target
   // Chosen in battle setup for the whole battle.
   int controlMode = 0;  // 0..4: whose movement and fire the player orders
@@ -139,6 +147,7 @@ struct BattleState {
   std::array<RuleParameters, 2> rules{};  // by side
   std::array<int, 2> sideBaseHitValue{};  // by side: the one base hit value chosen; 0: each ship its nation's
   std::array<int, 13> hitPercent{};  // chance to hit in percent by hit value 0..12, filled at start-up
+  BattleListener* listener = nullptr;  // told what happens, when there is one
 };
 
 // Read helpers used by every rule.
@@ -146,7 +155,6 @@ inline int fleetNumber(const ShipRecord& s) { return s.fleetCode / 100; }
 inline int fleetPosition(const ShipRecord& s) { return s.fleetCode % 100; }
 inline bool isAlive(const ShipRecord& s) { return s.status > kStatusSunk; }
 inline bool hasEntered(const ShipRecord& s, int turn) { return turn >= s.entryTurn; }
-inline bool isOnMap(int x, int y) { return x >= 0 && x <= 79 && y >= 0 && y <= 31; }
 inline bool isOnMap(const ShipRecord& s) { return isOnMap(s.x, s.y); }
 
 }  // namespace kestra::engine

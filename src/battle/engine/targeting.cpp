@@ -69,7 +69,7 @@ int chooseTargetByClick(Game& game, int side, int firer) {
       return std::nullopt;
     });
     // A listed ship out of reach only brings the question back.
-    if (chosen == 0 || enemy.ships[chosen].inReach == 1) return chosen;
+    if (chosen == 0 || enemy.ships[chosen].inReach) return chosen;
   }
 }
 
@@ -83,7 +83,7 @@ int chooseTargetAutomatically(const Game& game, int side) {
   for (int k = 1; k <= 3 * n; ++k) {
     int allowance = k <= n ? 0 : (k <= 2 * n ? 1 : 2);
     const ShipRecord& ship = enemy.ships[u];
-    bool accepted = isAlive(ship) && ship.inReach == 1 &&
+    bool accepted = isAlive(ship) && ship.inReach &&
                     (degree + allowance > enemy.gunState[u].aimedByCount || allowance == 2);
     if (accepted) return u;
     if (++u > enemy.shipCount) u = 1;

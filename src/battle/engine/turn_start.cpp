@@ -1,3 +1,4 @@
+#include "battle/engine/battle_events.hpp"
 #include "battle/engine/hex_map.hpp"
 #include "battle/engine/movement.hpp"
 #include "battle/engine/ship_drawing.hpp"
@@ -28,7 +29,7 @@ void assignLeadersAndAllowances(Game& game, int side) {
       if (n == 0) s.fleets[f - 1].fleetMoves = -2;
       else n = 0;
     };
-    if (ship.dropped == 1) {
+    if (ship.dropped) {
       fleetChange();
       continue;
     }
@@ -53,7 +54,7 @@ void redrawShips(Game& game, int side) {
   for (int i = 1; i <= game.battle.maxShips; ++i) {
     if (i > s.shipCount) continue;
     const ShipRecord& ship = s.ships[i];
-    if (!hasEntered(ship, game.battle.turn) || !isOnMap(ship) || ship.dropped == 1 ||
+    if (!hasEntered(ship, game.battle.turn) || !isOnMap(ship) || ship.dropped ||
         i < s.fleets[fleetNumber(ship)].fleetLeader)
       continue;
     Pixel origin = cellToPixel(cellOf(ship));
@@ -70,7 +71,7 @@ void resetShipsForTurn(Game& game, int side) {
     // A wreck may have to catch up with its column: it gets the most any ship has.
     ship.movesLeft = isAlive(ship) ? ship.movement : 5;
     ship.turnsMade = 0;
-    ship.movedThisTurn = 0;
+    ship.movedThisTurn = false;
   }
 }
 
@@ -91,6 +92,7 @@ bool turnStart(Game& game) {
     for (int i = 1; i <= s.shipCount; ++i)
       if (isAlive(s.ships[i])) s.liveCount += 1;
   }
+  if (b.listener) b.listener->turnStarted(game);
   for (int side : {kBlue, kRed}) assignLeadersAndAllowances(game, side);
   for (int side : {kBlue, kRed}) redrawShips(game, side);
   // The end test sits after the redraw: the header already shows the next turn.

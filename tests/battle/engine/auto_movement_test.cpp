@@ -30,7 +30,7 @@ TEST(EdgeAvoidance, TurnsAwayFromTheEdgeAhead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "(" << c.cell.x << "," << c.cell.y << ") heading " << c.heading);
-    EXPECT_EQ(edgeAvoidance(c.cell, c.heading), c.order);
+    EXPECT_EQ(edgeAvoidance(c.cell, headingOfNumber(c.heading)), c.order);
   }
 }
 
@@ -40,7 +40,7 @@ struct Bearing : Scene {
     add(kBlue, 1, 40, 15, 4);
     add(kRed, 1, enemy.x, enemy.y, enemyHeading);
   }
-  int wanted() { return chooseAutoHeading(g, kBlue, 1); }
+  int wanted() { return headingNumber(chooseAutoHeading(g, kBlue, 1)); }
 };
 
 TEST(ChooseAutoHeading, ClosesOnTheEnemyByBearing) {
@@ -83,9 +83,9 @@ TEST(ChooseAutoHeading, SteersByTheFirstLiveEnemyWhereverItIs) {
   s.add(kBlue, 1, 40, 15, 4);
   s.add(kRed, 1, 20, 15, 1).status = 0;
   s.add(kRed, 1, 90, 15, 1).entryTurn = 9;  // off the map and not yet entered
-  EXPECT_EQ(chooseAutoHeading(s.g, kBlue, 1), 4);
+  EXPECT_EQ(chooseAutoHeading(s.g, kBlue, 1), Heading::D);
   // RED steers by BLUE's first live ship in the same way.
-  EXPECT_EQ(chooseAutoHeading(s.g, kRed, 2), 1);
+  EXPECT_EQ(chooseAutoHeading(s.g, kRed, 2), Heading::A);
 }
 
 TEST(ChooseAutoHeading, TurnsAwayOnceAShipHasFiredMoreThanTheLimit) {
@@ -101,7 +101,7 @@ TEST(ChooseAutoHeading, TurnsAwayOnceAShipHasFiredMoreThanTheLimit) {
     s.add(kRed, 1, 70, 15, 1);
     s.g.battle.rules[kRed].salvoLimit = 0;  // RED's limit is not BLUE's
     s.g.battle.sides[kBlue].gunState[c.ship].salvosFired = c.salvos;
-    EXPECT_EQ(chooseAutoHeading(s.g, kBlue, 1), c.heading);
+    EXPECT_EQ(headingNumber(chooseAutoHeading(s.g, kBlue, 1)), c.heading);
   }
 }
 
@@ -174,12 +174,12 @@ TEST(AutoLeader, TurnsAwayFromTheLeftEdgeInTheUpperHalf) {
     SCOPED_TRACE(::testing::Message() << "successor heading " << c.successorHeading << ", fleet " << c.successorFleet);
     AutoFleet s(1, c.successorHeading, c.successorFleet, {3, 10});
     s.act();
-    EXPECT_EQ(s.leader().heading, c.turns ? 6 : 1);
+    EXPECT_EQ(s.leader().heading, c.turns ? Heading::F : Heading::A);
     EXPECT_EQ(cellOf(s.leader()), (c.turns ? Cell{3, 10} : Cell{1, 10}));  // a bent column goes on instead
     EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, c.turns ? FleetTurnState::Turned : FleetTurnState::None);
     EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 2);
     EXPECT_EQ(s.leader().movesLeft, 2);
-    EXPECT_EQ(s.leader().movedThisTurn, 1);
+    EXPECT_TRUE(s.leader().movedThisTurn);
   }
 }
 
@@ -192,10 +192,10 @@ TEST(AutoLeader, ABentColumnGoesStraightFirst) {
   ASSERT_TRUE(s.startTurn());
   autoLeaderAction(s.g, kBlue, 1);
   EXPECT_EQ(cellOf(s.ship(kBlue, 1)), (Cell{42, 15}));
-  EXPECT_EQ(s.ship(kBlue, 1).heading, 4);
+  EXPECT_EQ(s.ship(kBlue, 1).heading, Heading::D);
   EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, FleetTurnState::HeldStraight);
   autoLeaderAction(s.g, kBlue, 1);
-  EXPECT_EQ(s.ship(kBlue, 1).heading, 3);
+  EXPECT_EQ(s.ship(kBlue, 1).heading, Heading::C);
   EXPECT_EQ(cellOf(s.ship(kBlue, 1)), (Cell{42, 15}));
   EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, FleetTurnState::Turned);
 }
@@ -210,13 +210,13 @@ TEST(AutoLeader, OppositeCourseTurnsEitherWayThenStops) {
     AutoFleet s(1, 4, 2);  // heading A with the enemy straight to the right
     s.g.random.script({c.random});
     s.act();
-    EXPECT_EQ(s.leader().heading, c.heading);
+    EXPECT_EQ(headingNumber(s.leader().heading), c.heading);
     EXPECT_EQ(s.g.random.scriptedUsed(), 1u);
     // Two steps off the wanted course now, having moved: the fleet stops.
     s.g.random.script({0.0});
     s.act();
     EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 0);
-    EXPECT_EQ(s.leader().heading, c.heading);
+    EXPECT_EQ(headingNumber(s.leader().heading), c.heading);
     EXPECT_EQ(cellOf(s.leader()), (Cell{40, 15}));
     EXPECT_EQ(s.g.random.scriptedUsed(), 0u);
   }
@@ -253,7 +253,7 @@ TEST(AutoLeader, OrdersByCourseErrorAndTurnState) {
     s.fleet(kBlue, 1).fleetTurnState = c.turnState;
     s.leader().movedThisTurn = c.moved ? 1 : 0;
     s.act();
-    EXPECT_EQ(s.leader().heading, c.headingAfter);
+    EXPECT_EQ(headingNumber(s.leader().heading), c.headingAfter);
     EXPECT_EQ(cellOf(s.leader()), c.cellAfter);
     EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, c.movesAfter);
   }
@@ -262,9 +262,9 @@ TEST(AutoLeader, OrdersByCourseErrorAndTurnState) {
 TEST(AutoLeader, ATwoStepErrorTurnsOnceThenGoesForward) {
   AutoFleet s(6, 4, 2);
   s.act();
-  EXPECT_EQ(s.leader().heading, 5);
+  EXPECT_EQ(s.leader().heading, Heading::E);
   s.act();
-  EXPECT_EQ(s.leader().heading, 5);
+  EXPECT_EQ(s.leader().heading, Heading::E);
   EXPECT_EQ(cellOf(s.leader()), (Cell{41, 16}));
   EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 1);
 }

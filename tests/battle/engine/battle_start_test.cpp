@@ -20,7 +20,7 @@ void fillSide(Game& game, int side, int count, int perFleet) {
     r.fleetCode = ((i - 1) / perFleet + 1) * 100 + (i - 1) % perFleet + 1;
     r.firepower = i % 5;
     r.movement = 2 + i % 4;
-    r.heading = 1 + i % 6;
+    r.heading = headingOfNumber(1 + i % 6);
     r.x = i;
     r.y = 30 - i % 30;
     r.status = 1;
@@ -35,7 +35,7 @@ TEST(TakeStartSnapshot, CopiesAllEntriesAndTakesTheShipCount) {
       ShipRecord& r = g.battle.sides[side].ships[i];
       r.firepower = 10 + i;
       r.movement = 100 + i;
-      r.heading = 1 + i % 6;
+      r.heading = headingOfNumber(1 + i % 6);
       r.x = 200 + i;
       r.y = 300 + i;
     }
@@ -50,7 +50,7 @@ TEST(TakeStartSnapshot, CopiesAllEntriesAndTakesTheShipCount) {
       const ShipRecord& r = g.battle.sides[side].ships[i];
       EXPECT_EQ(r.startFirepower, 10 + i);
       EXPECT_EQ(r.startMovement, 100 + i);
-      EXPECT_EQ(r.startHeading, 1 + i % 6);
+      EXPECT_EQ(headingNumber(r.startHeading), 1 + i % 6);
       EXPECT_EQ(r.startX, 200 + i);
       EXPECT_EQ(r.startY, 300 + i);
     }
@@ -71,8 +71,8 @@ TEST(StartBattle, LinksColumnsAndMarksShipsIntact) {
   fillSide(g, kRed, 5, 3);    // 2 fleets
   for (int side : {kBlue, kRed}) {
     for (ShipRecord& r : g.battle.sides[side].ships) {
-      r.mapState = 2;
-      r.dropped = 1;
+      r.mapState = MapState::Left;
+      r.dropped = true;
       r.prevShip = 9;
       r.nextShip = 9;
     }
@@ -87,9 +87,9 @@ TEST(StartBattle, LinksColumnsAndMarksShipsIntact) {
       SCOPED_TRACE(testing::Message() << "side " << side << " ship " << i);
       EXPECT_EQ(s.ships[i].prevShip, i - 1);
       EXPECT_EQ(s.ships[i].nextShip, i + 1);
-      EXPECT_EQ(s.ships[i].dropped, 0);
+      EXPECT_FALSE(s.ships[i].dropped);
       EXPECT_EQ(s.ships[i].status, 2);
-      EXPECT_EQ(s.ships[i].mapState, 0);
+      EXPECT_EQ(s.ships[i].mapState, MapState::NotYet);
       EXPECT_EQ(s.hitsScored[i], 0);
       EXPECT_EQ(s.hitsTaken[i], 0);
     }
@@ -97,13 +97,13 @@ TEST(StartBattle, LinksColumnsAndMarksShipsIntact) {
   // The last BLUE ship's successor is entry 47, which holds no ship.
   const SideState& blue = g.battle.sides[kBlue];
   EXPECT_EQ(blue.ships[46].nextShip, 47);
-  EXPECT_EQ(blue.ships[47].heading, 0);
+  EXPECT_EQ(headingNumber(blue.ships[47].heading), 0);
   EXPECT_EQ(blue.ships[47].status, 0);
   // RED's spare entries are left alone.
   const SideState& red = g.battle.sides[kRed];
   EXPECT_EQ(red.ships[5].nextShip, 6);
   EXPECT_EQ(red.ships[6].status, 0);
-  EXPECT_EQ(red.ships[6].mapState, 2);
+  EXPECT_EQ(red.ships[6].mapState, MapState::Left);
   EXPECT_EQ(red.ships[6].prevShip, 9);
   EXPECT_EQ(blue.fleetCount, 12);
   EXPECT_EQ(red.fleetCount, 2);
@@ -152,13 +152,13 @@ TEST(RestoreStartState, PutsShipsBackOnTheirStartCells) {
     ShipRecord& r = s.ships[i];
     r.firepower = 0;
     r.movement = 1;
-    r.heading = r.heading % 6 + 1;
+    r.heading = turnedRight(r.heading);
     r.x = 90;
     r.y = -4;
     r.status = i == 1 ? -100 : 0;
-    r.inReach = 1;
-    r.mapState = 2;
-    r.dropped = 1;
+    r.inReach = true;
+    r.mapState = MapState::Left;
+    r.dropped = true;
     s.gunState[i] = {7, 3, 2, 11};
   };
   play(g.battle.sides[kBlue], 1);
@@ -175,12 +175,12 @@ TEST(RestoreStartState, PutsShipsBackOnTheirStartCells) {
     const ShipRecord& r = s.ships[i];
     EXPECT_EQ(r.firepower, i % 5);
     EXPECT_EQ(r.movement, 2 + i % 4);
-    EXPECT_EQ(r.heading, 1 + i % 6);
+    EXPECT_EQ(headingNumber(r.heading), 1 + i % 6);
     EXPECT_EQ(r.x, i);
     EXPECT_EQ(r.y, 30 - i);
-    EXPECT_EQ(r.inReach, 0);
-    EXPECT_EQ(r.mapState, 0);
-    EXPECT_EQ(r.dropped, 0);
+    EXPECT_FALSE(r.inReach);
+    EXPECT_EQ(r.mapState, MapState::NotYet);
+    EXPECT_FALSE(r.dropped);
     EXPECT_EQ(s.gunState[i].target, 0);
     EXPECT_EQ(s.gunState[i].salvosFired, 0);
     // Rows 2 and 3 are recomputed by the gunnery phase itself.
@@ -193,7 +193,7 @@ TEST(RestoreStartState, PutsShipsBackOnTheirStartCells) {
   startBattle(g);
   EXPECT_EQ(g.battle.sides[kBlue].ships[1].status, 2);
   EXPECT_EQ(g.battle.sides[kRed].ships[2].status, 2);
-  EXPECT_EQ(g.battle.sides[kRed].ships[2].mapState, 0);
+  EXPECT_EQ(g.battle.sides[kRed].ships[2].mapState, MapState::NotYet);
 }
 
 }  // namespace

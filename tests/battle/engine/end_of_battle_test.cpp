@@ -19,9 +19,9 @@ struct EndedBattle : GunneryBattle {
     game.shell.functionKeyEnabled = true;
     place(kBlue, 1, 21, 10, 3);
     ShipRecord& s = ship(kBlue, 1);
-    s.x = 33, s.y = 6, s.heading = 5;
+    s.x = 33, s.y = 6, s.heading = Heading::E;
     s.firepower = 3, s.movement = 2, s.status = 0;
-    s.inReach = 1, s.mapState = 2, s.dropped = 1;
+    s.inReach = true, s.mapState = MapState::Left, s.dropped = true;
     gun(kBlue, 1).target = 2;
     gun(kBlue, 1).salvosFired = 6;
   }
@@ -34,11 +34,11 @@ struct EndedBattle : GunneryBattle {
     const ShipRecord& s = ship(kBlue, 1);
     EXPECT_EQ(s.x, 21);
     EXPECT_EQ(s.y, 10);
-    EXPECT_EQ(s.heading, 3);
+    EXPECT_EQ(s.heading, Heading::C);
     EXPECT_EQ(s.firepower, 4);
     EXPECT_EQ(s.movement, 3);
-    EXPECT_EQ(s.inReach, 0);
-    EXPECT_EQ(s.mapState, 0);
+    EXPECT_FALSE(s.inReach);
+    EXPECT_EQ(s.mapState, MapState::NotYet);
     EXPECT_EQ(gun(kBlue, 1).target, 0);
     EXPECT_EQ(gun(kBlue, 1).salvosFired, 0);
     EXPECT_EQ(game.battle.turn, 0);

@@ -75,7 +75,8 @@ TEST(FollowPredecessor, EveryRuleForEveryHeading) {
     for (const Case& c : casesFor(row)) {
       SCOPED_TRACE(::testing::Message() << "heading " << row.heading << ", " << c.why << ", P (" << c.predecessor.x
                                         << "," << c.predecessor.y << "), successor " << c.successorHeading);
-      EXPECT_EQ(followPredecessor(kSelf, row.heading, c.predecessor, c.successorHeading), c.expected);
+      EXPECT_EQ(followPredecessor(kSelf, headingOfNumber(row.heading), c.predecessor, headingOfNumber(c.successorHeading)),
+                c.expected);
     }
   }
 }
@@ -90,7 +91,7 @@ TEST(FollowPredecessor, LooksAtTheLinkedShipsWhateverTheirFleet) {
   // Predecessor ship 1 at (30,11) is not ahead of (26,11) nor on a ray, and
   // the next fleet's first ship is two steps off: the last ship waits.
   EXPECT_EQ(followPredecessor(s.g, kBlue, 3), FollowAction::Stay);
-  s.ship(kBlue, 4).heading = 4;
+  s.ship(kBlue, 4).heading = Heading::D;
   EXPECT_EQ(followPredecessor(s.g, kBlue, 3), FollowAction::Forward);
   s.ship(kBlue, 3).prevShip = 2;  // ship 2 two cells behind: not on any ray of heading 4
   EXPECT_EQ(followPredecessor(s.g, kBlue, 3), FollowAction::Forward);

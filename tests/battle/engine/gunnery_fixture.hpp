@@ -58,7 +58,7 @@ struct GunneryBattle : test::Harness {
     ShipRecord& r = ship(side, i);
     r.x = r.startX = x;
     r.y = r.startY = y;
-    r.heading = r.startHeading = heading;
+    r.heading = r.startHeading = headingOfNumber(heading);
     return r;
   }
 };

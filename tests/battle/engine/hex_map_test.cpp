@@ -1,4 +1,5 @@
 #include "battle/engine/hex_map.hpp"
+#include "battle/engine/ship_table.hpp"
 #include "support/engine_printers.hpp"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@ const StepCase kSteps[] = {
 TEST(HeadingStep, EachHeadingMovesByItsOffset) {
   for (const StepCase& c : kSteps) {
     SCOPED_TRACE(c.heading);
-    EXPECT_EQ(headingStep(c.heading), c.step);
-    EXPECT_EQ(cellAhead({11, 10}, c.heading), (Cell{11 + c.step.x, 10 + c.step.y}));
+    EXPECT_EQ(headingStep(headingOfNumber(c.heading)), c.step);
+    EXPECT_EQ(cellAhead({11, 10}, headingOfNumber(c.heading)), (Cell{11 + c.step.x, 10 + c.step.y}));
   }
 }
 
@@ -27,19 +28,22 @@ TEST(HeadingStep, EveryStepKeepsTheCellParityAndAddsTwoToTheTrack) {
   for (const StepCase& c : kSteps) {
     SCOPED_TRACE(c.heading);
     Cell from{11, 10};
-    Cell to = cellAhead(from, c.heading);
+    Cell to = cellAhead(from, headingOfNumber(c.heading));
     EXPECT_EQ((to.x + to.y) % 2, 1);
     EXPECT_EQ(trackDistance(from, to), 2);
   }
 }
 
 TEST(HeadingStep, OppositeHeadingsCancel) {
-  const int opposite[][2] = {{1, 4}, {2, 5}, {3, 6}};
-  for (const auto& pair : opposite) {
-    SCOPED_TRACE(pair[0]);
+  using enum Heading;
+  const Heading pairs[][2] = {{A, D}, {B, E}, {C, F}};
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(headingLetter(pair[0]));
     EXPECT_EQ(cellAhead(cellAhead({40, 15}, pair[0]), pair[1]), (Cell{40, 15}));
     EXPECT_EQ(turnedRight(pair[0], 3), pair[1]);
     EXPECT_EQ(turnedLeft(pair[1], 3), pair[0]);
+    EXPECT_EQ(opposite(pair[0]), pair[1]);
+    EXPECT_EQ(opposite(pair[1]), pair[0]);
   }
 }
 
@@ -47,13 +51,19 @@ TEST(HeadingStep, ShipCellAheadOfItsHeading) {
   ShipRecord ship;
   ship.x = 0;
   ship.y = 1;
-  ship.heading = 2;
+  ship.heading = Heading::B;
   EXPECT_EQ(cellOf(ship), (Cell{0, 1}));
   Cell ahead = cellAhead(cellOf(ship), ship.heading);
   EXPECT_EQ(ahead, (Cell{-1, 0}));
   EXPECT_FALSE(isOnMap(ahead));
   EXPECT_TRUE(isOnMap(Cell{79, 31}));
   EXPECT_FALSE(isOnMap(Cell{0, 32}));
+}
+
+TEST(Headings, LettersAThroughF) {
+  const char* letters[] = {"A", "B", "C", "D", "E", "F"};
+  for (int n = 1; n <= 6; ++n) EXPECT_EQ(headingLetter(headingOfNumber(n)), letters[n - 1]);
+  EXPECT_EQ(headingLetter(headingOfNumber(0)), "") << "an unused entry has no letter";
 }
 
 TEST(Turns, HeadingsWrapRound) {
@@ -66,8 +76,8 @@ TEST(Turns, HeadingsWrapRound) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.heading << " by " << c.steps);
-    EXPECT_EQ(turnedLeft(c.heading, c.steps), c.left);
-    EXPECT_EQ(turnedRight(c.heading, c.steps), c.right);
+    EXPECT_EQ(headingNumber(turnedLeft(headingOfNumber(c.heading), c.steps)), c.left);
+    EXPECT_EQ(headingNumber(turnedRight(headingOfNumber(c.heading), c.steps)), c.right);
   }
 }
 
@@ -132,7 +142,7 @@ TEST(ForeAftArc, TargetsAheadAsternAndOnTheBoundingAxes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "heading " << c.heading << " to " << c.dx << "," << c.dy);
     Cell firer{11, 10};
-    EXPECT_EQ(inForeAftArc(firer, c.heading, {firer.x + c.dx, firer.y + c.dy}), c.inArc);
+    EXPECT_EQ(inForeAftArc(firer, headingOfNumber(c.heading), {firer.x + c.dx, firer.y + c.dy}), c.inArc);
   }
 }
 

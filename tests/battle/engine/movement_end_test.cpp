@@ -70,17 +70,19 @@ TEST(MapPresence, ShipsEnterAndLeaveTheMap) {
   struct Case {
     const char* name;
     Cell cell;
-    int mapState, status, entryTurn;
-    int mapStateAfter, statusAfter;
+    MapState mapState;
+    int status, entryTurn;
+    MapState mapStateAfter;
+    int statusAfter;
   } cases[] = {
-      {"on the map for the first time", {30, 11}, 0, 2, 1, 1, 2},
-      {"still on the map", {30, 11}, 1, 1, 1, 1, 1},
-      {"not yet on the map", {-2, 11}, 0, 2, 1, 0, 2},
-      {"left the map", {-2, 11}, 1, 1, 1, 2, -100},
-      {"left below the map", {30, 32}, 1, 2, 1, 2, -100},
-      {"sunk off the map", {-2, 11}, 1, 0, 1, 1, 0},
-      {"still to enter", {-2, 11}, 1, 2, 2, 1, 2},
-      {"on the map, still to enter", {30, 11}, 0, 2, 2, 0, 2},
+      {"on the map for the first time", {30, 11}, MapState::NotYet, 2, 1, MapState::OnMap, 2},
+      {"still on the map", {30, 11}, MapState::OnMap, 1, 1, MapState::OnMap, 1},
+      {"not yet on the map", {-2, 11}, MapState::NotYet, 2, 1, MapState::NotYet, 2},
+      {"left the map", {-2, 11}, MapState::OnMap, 1, 1, MapState::Left, -100},
+      {"left below the map", {30, 32}, MapState::OnMap, 2, 1, MapState::Left, -100},
+      {"sunk off the map", {-2, 11}, MapState::OnMap, 0, 1, MapState::OnMap, 0},
+      {"still to enter", {-2, 11}, MapState::OnMap, 2, 2, MapState::OnMap, 2},
+      {"on the map, still to enter", {30, 11}, MapState::NotYet, 2, 2, MapState::NotYet, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,7 +103,7 @@ TEST(MapPresence, OffAndBackOnWithinAPhaseIsNotRemoved) {
   Scene s;
   s.g.battle.controlMode = 1;
   ShipRecord& r = s.add(kBlue, 1, 79, 2, 3);
-  r.mapState = 1;
+  r.mapState = MapState::OnMap;
   s.add(kRed, 1, 60, 11, 1).entryTurn = 9;
   ASSERT_TRUE(s.startTurn());
   s.h.click(540, 330);  // forward to (80,1), off the map
@@ -111,7 +113,7 @@ TEST(MapPresence, OffAndBackOnWithinAPhaseIsNotRemoved) {
   endOfMovementPhase(s.g);
   EXPECT_EQ(cellOf(r), (Cell{79, 0}));
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.mapState, 1);
+  EXPECT_EQ(r.mapState, MapState::OnMap);
 }
 
 }  // namespace

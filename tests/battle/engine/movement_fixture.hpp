@@ -18,7 +18,6 @@ struct Scene {
 
   Scene() {
     g.shell.displayTime = 0;
-    for (int heading = 1; heading <= 6; ++heading) g.battle.headingLetter[heading] = std::string(1, char('A' + heading - 1));
     for (auto& rules : g.battle.rules) {
       rules.maxSpeed = 5;
       rules.closestRange = 8;
@@ -39,7 +38,7 @@ struct Scene {
     r.fleetCode = fleet * 100 + position;
     r.x = x;
     r.y = y;
-    r.heading = heading;
+    r.heading = headingOfNumber(heading);
     r.movement = movement;
     r.firepower = 3;
     r.entryTurn = 1;

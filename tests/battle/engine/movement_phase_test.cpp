@@ -28,7 +28,7 @@ std::ostream& operator<<(std::ostream& os, const Move& m) {
 struct MoveLog {
   std::vector<Move> moves;
   std::vector<Cell> last[2];
-  std::vector<int> lastHeading[2];
+  std::vector<Heading> lastHeading[2];
 
   void watch(Scene& s) {
     s.g.shell.displayTime = 1;
@@ -145,7 +145,7 @@ TEST(MovementPhase, AColumnOfThreeWheelsWhereItsLeaderTurned) {
   for (int i = 1; i <= 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(cellOf(s.ship(kBlue, i)), expected[i].cell);
-    EXPECT_EQ(s.ship(kBlue, i).heading, expected[i].heading);
+    EXPECT_EQ(headingNumber(s.ship(kBlue, i).heading), expected[i].heading);
     EXPECT_EQ(s.ship(kBlue, i).movesLeft, expected[i].movesLeft);
     EXPECT_EQ(s.ship(kBlue, i).turnsMade, expected[i].turnsMade);
   }
@@ -189,7 +189,7 @@ TEST(MovementPhase, AFollowerClosesUpOverAWreck) {
   // The wreck sailed on behind the leader; the live ship then took its place.
   EXPECT_EQ(cellOf(wreck), (Cell{28, 10}));
   EXPECT_EQ(wreck.movesLeft, 4);
-  EXPECT_EQ(wreck.dropped, 1);
+  EXPECT_TRUE(wreck.dropped);
   EXPECT_EQ(cellOf(follower), (Cell{28, 10}));
   EXPECT_EQ(follower.prevShip, 1);
   EXPECT_EQ(s.ship(kBlue, 1).nextShip, 3);
@@ -216,14 +216,14 @@ TEST(FollowerAction, ASecondCourseChangeStopsTheFleet) {
     EXPECT_EQ(r.turnsMade, turnsBefore + 1);
     EXPECT_EQ(cellOf(r), (Cell{30, 11}));
     if (turnsBefore == 0) {
-      EXPECT_EQ(r.heading, 5);
+      EXPECT_EQ(r.heading, Heading::E);
       EXPECT_EQ(r.movesLeft, 2);
-      EXPECT_EQ(r.movedThisTurn, 1);
+      EXPECT_TRUE(r.movedThisTurn);
       EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 3);
     } else {
-      EXPECT_EQ(r.heading, 4);
+      EXPECT_EQ(r.heading, Heading::D);
       EXPECT_EQ(r.movesLeft, 0);
-      EXPECT_EQ(r.movedThisTurn, 0);
+      EXPECT_FALSE(r.movedThisTurn);
       EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 0);
       EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, FleetTurnState::Stopped);
     }

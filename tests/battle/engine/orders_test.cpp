@@ -76,13 +76,13 @@ TEST(MovementPrimitives, StepAndTurnsCostOneMoveEach) {
   ShipRecord& r = s.add(kBlue, 1, 30, 11, 1);
   r.movesLeft = 5;
   turnLeft(s.g, kBlue, 1);
-  EXPECT_EQ(r.heading, 6);
+  EXPECT_EQ(r.heading, Heading::F);
   turnRight(s.g, kBlue, 1);
   turnRight(s.g, kBlue, 1);
-  EXPECT_EQ(r.heading, 2);
-  r.heading = 6;
+  EXPECT_EQ(r.heading, Heading::B);
+  r.heading = Heading::F;
   turnRight(s.g, kBlue, 1);
-  EXPECT_EQ(r.heading, 1);
+  EXPECT_EQ(r.heading, Heading::A);
   EXPECT_EQ(r.movesLeft, 1);
   EXPECT_EQ(cellOf(r), (Cell{30, 11}));
 }
@@ -112,7 +112,7 @@ TEST(PlayerOrders, HighlightPromptAndPanelThenForward) {
   const screen::Surface& screen = s.g.screen;
   EXPECT_EQ(cellOf(s.leader()), (Cell{32, 11}));
   EXPECT_EQ(s.leader().movesLeft, 2);
-  EXPECT_EQ(s.leader().movedThisTurn, 1);
+  EXPECT_TRUE(s.leader().movedThisTurn);
   EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 2);
   EXPECT_TRUE(s.fleet(kBlue, 1).fleetActed);
   EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState, FleetTurnState::None);
@@ -127,7 +127,7 @@ TEST(PlayerOrders, HighlightPromptAndPanelThenForward) {
 
 TEST(PlayerOrders, RedPromptInRed) {
   OneShipFleet s(kRed);
-  s.ship(kRed, 1).movedThisTurn = 1;
+  s.ship(kRed, 1).movedThisTurn = true;
   s.h.snapshot([&](const screen::Surface&) {
     EXPECT_TRUE(s.h.showsText(53, 16, "RED  ( 1 )", screen::kTextRed));
     EXPECT_TRUE(s.h.showsText(65, 16, "移動方向は ?", screen::kTextWhite));
@@ -151,11 +151,11 @@ TEST(PlayerOrders, TheClickPositionAloneGivesTheOrder) {
   for (const Click& c : clicks) {
     SCOPED_TRACE(::testing::Message() << "(" << c.x << "," << c.y << ")");
     OneShipFleet s;
-    s.leader().movedThisTurn = 1;  // a stop needs no question
+    s.leader().movedThisTurn = true;  // a stop needs no question
     s.h.click(c.x, c.y);
     EXPECT_TRUE(s.runToEnd([](Game& g) { playerLeaderAction(g, kBlue, 1); }));
     const ShipRecord& r = s.leader();
-    Result got = r.x == 32 ? F : r.heading == 3 ? L : r.heading == 5 ? R : E;
+    Result got = r.x == 32 ? F : r.heading == Heading::C ? L : r.heading == Heading::E ? R : E;
     EXPECT_EQ(got, c.order);
     EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, c.order == E ? 0 : 2);
     EXPECT_EQ(s.fleet(kBlue, 1).fleetTurnState,
@@ -176,7 +176,7 @@ TEST(PlayerOrders, NoFurtherTurnOnceTheLeaderHasTurned) {
   OneShipFleet s;
   s.h.click(580, 360);  // right turn
   EXPECT_TRUE(s.runToEnd([](Game& g) { playerLeaderAction(g, kBlue, 1); }));
-  ASSERT_EQ(s.leader().heading, 5);
+  ASSERT_EQ(s.leader().heading, Heading::E);
   for (int order = 2; order <= 3; ++order) {
     SCOPED_TRACE(order);
     s.h.snapshot([&](const screen::Surface& screen) {
@@ -188,7 +188,7 @@ TEST(PlayerOrders, NoFurtherTurnOnceTheLeaderHasTurned) {
     s.h.snapshot([&](const screen::Surface& screen) { EXPECT_TRUE(showsPanel(screen, false)); });
     s.h.click(500, 330);  // forward
     EXPECT_TRUE(s.runToEnd([](Game& g) { playerLeaderAction(g, kBlue, 1); }));
-    EXPECT_EQ(s.leader().heading, 5);
+    EXPECT_EQ(s.leader().heading, Heading::E);
   }
   EXPECT_EQ(cellOf(s.leader()), (Cell{32, 13}));
   EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 0);
@@ -281,7 +281,7 @@ TEST(ConfirmTurn, TheQuestionAndItsAnswers) {
   s.h.click(529, 390);  // between YES and NO: ignored
   s.h.click(528, 418);  // YES, on its corner
   EXPECT_TRUE(s.runToEnd([](Game& g) { playerLeaderAction(g, kBlue, 1); }));
-  EXPECT_EQ(s.ship(kBlue, 1).heading, 5);
+  EXPECT_EQ(s.ship(kBlue, 1).heading, Heading::E);
   EXPECT_EQ(s.fleet(kBlue, 1).fleetMoves, 2);
   EXPECT_TRUE(allOf(s.g.screen, 420, 364, 638, 418, 0));
   for (int row = 17; row <= 19; ++row) EXPECT_EQ(textFrom(s.g.screen, row, 55), std::string(25, ' ')) << row;

@@ -44,7 +44,7 @@ TEST(GunneryModifier, RangeAndBearing) {
   for (const ModifierCase& c : cases) {
     SCOPED_TRACE(c.what);
     ShipRecord firer, target;
-    firer.x = kFirer.x, firer.y = kFirer.y, firer.heading = c.heading;
+    firer.x = kFirer.x, firer.y = kFirer.y, firer.heading = headingOfNumber(c.heading);
     target.x = c.target.x, target.y = c.target.y;
     EXPECT_EQ(gunneryModifier(firer, target), c.expected);
   }

@@ -45,7 +45,7 @@ ShipRecord& placeShip(Game& game, int side, int ship, int x, int y, int heading,
   ShipRecord& s = game.battle.sides[side].ships[ship];
   s.x = x;
   s.y = y;
-  s.heading = heading;
+  s.heading = headingOfNumber(heading);
   s.status = status;
   return s;
 }
@@ -54,7 +54,7 @@ TEST(DrawGlyph, EachHeadingSetsItsPicture) {
   for (int heading = 1; heading <= 6; ++heading) {
     SCOPED_TRACE(heading);
     Harness h;
-    drawGlyph(h.game, heading, 100, 200, screen::kDrawingGreen);
+    drawGlyph(h.game, headingOfNumber(heading), 100, 200, screen::kDrawingGreen);
     EXPECT_TRUE(showsGlyph(h.game.screen, heading, 100, 200, 9));
     int expectedCount = heading == 1 || heading == 4 ? 30 : 31;
     EXPECT_EQ(allPixels(h.game.screen, 9), expectedCount);
@@ -66,8 +66,8 @@ TEST(DrawGlyph, OppositeHeadingsAreTurnedThroughHalfACircle) {
   for (const auto& pair : pairs) {
     SCOPED_TRACE(pair[0]);
     Harness a, b;
-    drawGlyph(a.game, pair[0], 100, 100, screen::kDrawingBlue);
-    drawGlyph(b.game, pair[1], 100, 100, screen::kDrawingBlue);
+    drawGlyph(a.game, headingOfNumber(pair[0]), 100, 100, screen::kDrawingBlue);
+    drawGlyph(b.game, headingOfNumber(pair[1]), 100, 100, screen::kDrawingBlue);
     for (int i = 1; i <= 8; ++i)
       for (int j = 1; j <= 8; ++j) EXPECT_EQ(a.game.screen.at(100 + j, 100 + i), b.game.screen.at(109 - j, 109 - i));
   }
@@ -215,10 +215,10 @@ TEST(DrawShip, OffMapShipDrawsNothingButPausesInAColour) {
 TEST(DrawGlyph, PausesWithoutMapOrWreckTest) {
   Harness h;
   h.game.shell.displayTime = 9;
-  drawGlyph(h.game, 1, 500, 5, screen::kDrawingMagenta);
+  drawGlyph(h.game, Heading::A, 500, 5, screen::kDrawingMagenta);
   EXPECT_TRUE(showsGlyph(h.game.screen, 1, 500, 5, 7));
   EXPECT_EQ(h.platform.pauseCount(), 1);
-  drawGlyph(h.game, 1, 500, 5, screen::kDrawingBlack);
+  drawGlyph(h.game, Heading::A, 500, 5, screen::kDrawingBlack);
   EXPECT_EQ(allPixels(h.game.screen, 7), 0);
   EXPECT_EQ(h.platform.pauseCount(), 1);
 }

@@ -143,9 +143,9 @@ struct ClickChoice : testing::Test {
   GunneryBattle b{1, 30};
   ClickChoice() {
     b.game.battle.controlMode = 4;
-    for (int t = 1; t <= 30; ++t) b.ship(kRed, t).inReach = 0;
-    b.ship(kRed, 2).inReach = 1;
-    b.ship(kRed, 24).inReach = 1;
+    for (int t = 1; t <= 30; ++t) b.ship(kRed, t).inReach = false;
+    b.ship(kRed, 2).inReach = true;
+    b.ship(kRed, 24).inReach = true;
   }
   int choose(int side = kBlue) {
     int chosen = -1;
@@ -173,7 +173,7 @@ TEST_F(ClickChoice, QuestionAndNoFireButton) {
 TEST_F(ClickChoice, RedAsksWithItsOwnLetter) {
   b.snapshot([&](const screen::Surface& s) { EXPECT_TRUE(test::cellsMatch(s, 28, 0, "R", screen::kTextRed)); });
   b.click(100, 20);  // BLUE 1's entry, in reach
-  b.ship(kBlue, 1).inReach = 1;
+  b.ship(kBlue, 1).inReach = true;
   EXPECT_EQ(choose(kRed), 1);
 }
 
@@ -182,7 +182,7 @@ TEST(ClickChoiceNoFire, ButtonAnswersFromItsSecondPixelRowToItsCorner) {
   for (const auto& hit : hits) {
     SCOPED_TRACE(hit[0]);
     GunneryBattle b(1, 2);
-    b.ship(kRed, 2).inReach = 1;
+    b.ship(kRed, 2).inReach = true;
     b.click(hit[0], hit[1]);
     int chosen = -1;
     b.run([&](Game& g) { chosen = chooseTargetByClick(g, kBlue, 1); });
@@ -220,7 +220,7 @@ TEST_F(ClickChoice, SecondSubColumnStartsWithShip24) {
 TEST(ClickChoiceSmallList, ClickWhereNoShipIsListedIsIgnored) {
   GunneryBattle small(1, 23);
   small.game.battle.controlMode = 4;
-  small.ship(kRed, 5).inReach = 1;
+  small.ship(kRed, 5).inReach = true;
   small.click(495, 18);  // where ship 24 would be listed
   small.click(340, 90);  // RED 5
   int chosen = -1;

@@ -50,7 +50,7 @@ TEST(TurnStart, LeadersAndAllowances) {
   s.add(kBlue, 2, 30, 13, 4, 5).status = 0;  // 4: fleet 2 all sunk
   ShipRecord& dropped = s.add(kBlue, 2, 28, 13, 4, 5);
   dropped.status = 0;
-  dropped.dropped = 1;
+  dropped.dropped = true;
   s.add(kBlue, 3, 30, 15, 4, 5);             // 6: fleet 3 faster than the side may go
   s.add(kBlue, 3, 28, 15, 4, 5);
   s.add(kBlue, 4, 30, 17, 4, 3).status = 0;  // 8: the last fleet all sunk
@@ -90,7 +90,7 @@ TEST(TurnStart, RedrawsShipsWrecksAndNothingElse) {
   s.add(kBlue, 4, -2, 17, 4);                  // 10 off the map
   ShipRecord& dropped = s.add(kBlue, 5, 10, 25, 4);
   dropped.status = 0;
-  dropped.dropped = 1;
+  dropped.dropped = true;
   s.add(kBlue, 5, 14, 25, 4);                  // 12
   s.add(kRed, 1, 70, 25, 1);                   // RED intact
   s.add(kRed, 1, 74, 25, 1).status = 1;        // RED damaged
@@ -125,7 +125,7 @@ TEST(TurnStart, ResetsTheShipsForTheTurn) {
     ShipRecord& r = s.ship(kBlue, i);
     r.movesLeft = 7;
     r.turnsMade = 1;
-    r.movedThisTurn = 1;
+    r.movedThisTurn = true;
   }
   s.fleet(kBlue, 46).fleetTurnState = FleetTurnState::Turned;
   ASSERT_TRUE(s.startTurn());

@@ -26,7 +26,7 @@ inline void fillNavy(Game& game, int side, const std::vector<int>& nations) {
     s.nation = nations[i - 1];
     s.firepower = 3;
     s.movement = 4;
-    s.heading = 4;
+    s.heading = engine::Heading::D;
     s.x = 2 * i + 1;
     s.y = side == engine::kBlue ? 4 : 24;
     s.entryTurn = 1;

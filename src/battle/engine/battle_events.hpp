@@ -1,0 +1,51 @@
+#pragma once
+// What happens in a battle, told as it happens to whoever listens: a report,
+// a record's reader. The rules call the listener on the battle state when
+// there is one and do not know who it is; without one a battle costs the same.
+#include "battle/engine/movement.hpp"
+
+namespace kestra {
+struct Game;
+}
+
+namespace kestra::engine {
+
+// What a salvo that hits does to its target.
+enum class SalvoEffect { None, Damage, Sink };
+
+struct Salvo {
+  int side = 0;  // the firer's side
+  int firer = 0;
+  int target = 0;    // a ship of the other side
+  int hitValue = 0;  // the firer's hit value against the target
+  int hitRoll = 0;   // 2d6: the salvo hits when hitValue >= hitRoll
+  bool hit = false;
+  int armourRoll = 0;  // R of a hit: below 4 a critical hit
+  SalvoEffect effect = SalvoEffect::None;
+};
+
+enum class StatusChange { Damaged, Sunk, LeftMap };
+
+struct ShipStatusChange {
+  int side = 0;
+  int ship = 0;
+  StatusChange change = StatusChange::Damaged;
+  int firer = 0;  // the other side's ship whose salvo did it; 0 for a collision or leaving the map
+};
+
+class BattleListener {
+ public:
+  virtual ~BattleListener() = default;
+  // After the ships are set for a new battle (also a replay from "REPLAY ?").
+  virtual void battleStarted(const Game&) {}
+  // After the live ships of both sides are counted, before the end test.
+  virtual void turnStarted(const Game&) {}
+  // A fleet leader's order as it is carried out ("wait" orders are not told).
+  virtual void fleetOrdered(const Game&, int /*side*/, int /*fleet*/, MoveOrder) {}
+  virtual void salvoFired(const Game&, const Salvo&) {}
+  virtual void statusChanged(const Game&, const ShipStatusChange&) {}
+  // Before the ships are put back to their start: they stand as the battle left them.
+  virtual void battleEnded(const Game&) {}
+};
+
+}  // namespace kestra::engine

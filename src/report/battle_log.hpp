@@ -1,0 +1,81 @@
+#pragma once
+// What an after-action report needs of each battle of a session, gathered
+// from the battle events while the session is replayed.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "battle/engine/battle_events.hpp"
+
+namespace kestra::report {
+
+enum class FinalStatus { Intact, Damaged, Sunk, LeftMap, NotEntered };
+
+struct ShipEntry {
+  int side = 0;
+  int index = 0;
+  int fleetCode = 0;
+  std::string name;  // UTF-8
+  FinalStatus status = FinalStatus::Intact;  // at the end of the battle
+};
+
+// The state of both sides when a turn starts: ships afloat and the sum of
+// their firepower as the status table shows it (one above the stored rating).
+struct TurnPoint {
+  int turn = 0;
+  std::array<int, 2> afloat{};
+  std::array<int, 2> firepower{};
+};
+
+struct SalvoRow {
+  int turn = 0;
+  engine::Salvo salvo;
+};
+
+struct StatusRow {
+  int turn = 0;
+  engine::ShipStatusChange change;
+};
+
+struct BattleLog {
+  int number = 0;  // 1, 2, ... in the session
+  std::uint32_t seed = 0;
+  int era = 0;
+  std::string eraLabel;
+  std::array<std::string, 2> nation;  // of each side's flagship
+  int controlMode = 0;
+  std::array<std::vector<ShipEntry>, 2> ships;  // entry i - 1 is ship i
+  std::vector<TurnPoint> turns;
+  // Salvos and status changes in the order they happened: a salvo's change follows it.
+  std::vector<std::variant<SalvoRow, StatusRow>> rows;
+  bool ended = false;  // "全戦闘終了" was reached
+  int endTurn = 0;     // the turn counter shown then
+
+  const ShipEntry& ship(int side, int index) const { return ships[side][index - 1]; }
+};
+
+// Listens to a replayed session and keeps one log a battle.
+class BattleLogger : public engine::BattleListener {
+ public:
+  explicit BattleLogger(std::uint32_t seed) : seed_(seed) {}
+  const std::vector<BattleLog>& battles() const { return battles_; }
+
+  void battleStarted(const Game& game) override;
+  void turnStarted(const Game& game) override;
+  void salvoFired(const Game& game, const engine::Salvo& salvo) override;
+  void statusChanged(const Game& game, const engine::ShipStatusChange& change) override;
+  void battleEnded(const Game& game) override;
+
+ private:
+  std::uint32_t seed_;
+  std::vector<BattleLog> battles_;
+};
+
+std::string_view finalStatusName(FinalStatus status);
+std::string_view sideName(int side);
+// The control mode as the setup screen words it: who orders what.
+std::string controlModeText(int mode);
+
+}  // namespace kestra::report

@@ -1,0 +1,70 @@
+#include "report/csv_report.hpp"
+
+#include <variant>
+
+namespace kestra::report {
+
+namespace {
+
+constexpr const char* kHeader =
+    "turn,event,side,ship,name,target_ship,target_name,hit_value,hit_roll,hit,armour_roll,effect,by_ship,by_name\n";
+
+// A field quoted when it holds a comma, a quote or a line end.
+std::string field(const std::string& text) {
+  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+std::string_view effectName(engine::SalvoEffect effect) {
+  switch (effect) {
+    case engine::SalvoEffect::None: return "none";
+    case engine::SalvoEffect::Damage: return "damage";
+    case engine::SalvoEffect::Sink: return "sink";
+  }
+  return "";
+}
+
+std::string_view changeName(engine::StatusChange change) {
+  switch (change) {
+    case engine::StatusChange::Damaged: return "damaged";
+    case engine::StatusChange::Sunk: return "sunk";
+    case engine::StatusChange::LeftMap: return "left the map";
+  }
+  return "";
+}
+
+std::string salvoLine(const BattleLog& log, const SalvoRow& row) {
+  const engine::Salvo& s = row.salvo;
+  std::string line = std::to_string(row.turn) + ",salvo," + std::string(sideName(s.side)) + "," +
+                     std::to_string(s.firer) + "," + field(log.ship(s.side, s.firer).name) + "," +
+                     std::to_string(s.target) + "," + field(log.ship(1 - s.side, s.target).name) + "," +
+                     std::to_string(s.hitValue) + "," + std::to_string(s.hitRoll) + "," + (s.hit ? "yes" : "no") + ",";
+  if (s.hit) line += std::to_string(s.armourRoll) + "," + std::string(effectName(s.effect));
+  else line += ",";
+  return line + ",,\n";
+}
+
+std::string statusLine(const BattleLog& log, const StatusRow& row) {
+  const engine::ShipStatusChange& c = row.change;
+  std::string line = std::to_string(row.turn) + "," + field(std::string(changeName(c.change))) + "," +
+                     std::string(sideName(c.side)) + "," + std::to_string(c.ship) + "," +
+                     field(log.ship(c.side, c.ship).name) + ",,,,,,,,";
+  if (c.firer) line += std::to_string(c.firer) + "," + field(log.ship(1 - c.side, c.firer).name);
+  else line += ",";
+  return line + "\n";
+}
+
+}  // namespace
+
+std::string battleCsv(const BattleLog& log) {
+  std::string out = kHeader;
+  for (const auto& row : log.rows) {
+    if (const auto* salvo = std::get_if<SalvoRow>(&row)) out += salvoLine(log, *salvo);
+    else out += statusLine(log, std::get<StatusRow>(row));
+  }
+  return out;
+}
+
+}  // namespace kestra::report

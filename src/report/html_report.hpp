@@ -1,0 +1,14 @@
+#pragma once
+// battle-N.html: a page of its own, no scripts and nothing fetched: the
+// scenario, control mode and seed, a chart of each side's ships afloat and
+// total firepower by turn, a table a side of every ship's part, and the
+// end-of-battle list.
+#include <string>
+
+#include "report/battle_log.hpp"
+
+namespace kestra::report {
+
+std::string battleHtml(const BattleLog& log);
+
+}  // namespace kestra::report

@@ -1,0 +1,79 @@
+#include "report/svg_chart.hpp"
+
+#include <algorithm>
+
+namespace kestra::report {
+
+namespace {
+
+constexpr int kWidth = 480, kHeight = 240;
+constexpr int kLeft = 48, kRight = 16, kTop = 28, kBottom = 36;
+constexpr int kPlotWidth = kWidth - kLeft - kRight, kPlotHeight = kHeight - kTop - kBottom;
+constexpr int kTicks = 4;
+
+std::string text(int x, int y, const std::string& anchor, const std::string& content) {
+  return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" text-anchor=\"" + anchor + "\">" +
+         escapeHtml(content) + "</text>";
+}
+
+}  // namespace
+
+std::string escapeHtml(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string svgLineChart(const std::string& title, int firstTurn, const std::vector<ChartSeries>& series) {
+  size_t points = 0;
+  int top = 1;
+  for (const ChartSeries& s : series) {
+    points = std::max(points, s.values.size());
+    for (int v : s.values) top = std::max(top, v);
+  }
+  int span = std::max<int>(1, static_cast<int>(points) - 1);
+  auto x = [&](size_t i) { return kLeft + static_cast<int>(i) * kPlotWidth / span; };
+  auto y = [&](int v) { return kTop + kPlotHeight - v * kPlotHeight / top; };
+
+  std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" width=\"" + std::to_string(kWidth) +
+                    "\" height=\"" + std::to_string(kHeight) + "\" viewBox=\"0 0 " + std::to_string(kWidth) + " " +
+                    std::to_string(kHeight) + "\" role=\"img\" aria-label=\"" + escapeHtml(title) + "\">";
+  out += "<title>" + escapeHtml(title) + "</title>";
+  out += text(kWidth / 2, 18, "middle", title);
+  out += "<g class=\"axes\" stroke=\"#888\">";
+  out += "<line x1=\"" + std::to_string(kLeft) + "\" y1=\"" + std::to_string(kTop) + "\" x2=\"" + std::to_string(kLeft) +
+         "\" y2=\"" + std::to_string(kTop + kPlotHeight) + "\"/>";
+  out += "<line x1=\"" + std::to_string(kLeft) + "\" y1=\"" + std::to_string(kTop + kPlotHeight) + "\" x2=\"" +
+         std::to_string(kLeft + kPlotWidth) + "\" y2=\"" + std::to_string(kTop + kPlotHeight) + "\"/></g>";
+  for (int t = 0; t <= kTicks; ++t) {
+    int v = top * t / kTicks;
+    out += text(kLeft - 6, y(v) + 4, "end", std::to_string(v));
+  }
+  int lastTurn = firstTurn + static_cast<int>(points) - 1;
+  out += text(kLeft, kTop + kPlotHeight + 16, "middle", std::to_string(firstTurn));
+  if (points > 1) out += text(kLeft + kPlotWidth, kTop + kPlotHeight + 16, "middle", std::to_string(lastTurn));
+  out += text(kLeft + kPlotWidth / 2, kHeight - 4, "middle", "turn");
+  int legendX = kLeft + 8;
+  for (const ChartSeries& s : series) {
+    std::string pointsText;
+    for (size_t i = 0; i < s.values.size(); ++i)
+      pointsText += std::to_string(x(i)) + "," + std::to_string(y(s.values[i])) + " ";
+    out += "<polyline class=\"series\" fill=\"none\" stroke-width=\"2\" stroke=\"" + s.colour + "\" points=\"" +
+           pointsText + "\"><title>" + escapeHtml(s.name) + "</title></polyline>";
+    out += "<rect x=\"" + std::to_string(legendX) + "\" y=\"" + std::to_string(kTop + 2) +
+           "\" width=\"12\" height=\"4\" fill=\"" + s.colour + "\"/>";
+    out += text(legendX + 16, kTop + 8, "start", s.name);
+    legendX += 90;
+  }
+  return out + "</svg>";
+}
+
+}  // namespace kestra::report

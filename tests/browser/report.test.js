@@ -1,0 +1,90 @@
+'use strict';
+// The after-action report in a real browser: a session of three battles of
+// slot J recorded by kestra-headless, reported by kestra-report, and each page
+// rendered by Debian's chromium with its charts and tables.
+const test = require('node:test');
+const assert = require('node:assert');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { launchChromium } = require('./chromium');
+
+const root = path.resolve(__dirname, '../..');
+const build = process.env.KESTRA_BUILD || path.join(root, 'build');
+const kBattles = 3;
+const kBlueShips = 37; // slot J: the British fleet
+const kRedShips = 21;  // and the German one
+
+// "シナリオをプレイする", slot J, both fleet lists, everything automatic at
+// display time 0, no kill chances, the default hit values and rules; then
+// REPLAY ? YES twice and NO.
+const kSession = [
+  'click 300 190', 'click 142 276', 'click 320 200', 'click 320 200', 'click 320 207', 'click 50 128',
+  'click 406 361', 'click 354 106', 'click 330 61', 'click 354 106', 'click 330 61',
+  'click 470 8', 'click 470 8', 'click 540 8',
+];
+
+function reportDirectory() {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kestra-report-'));
+  const data = path.join(work, 'data');
+  fs.mkdirSync(data);
+  for (const name of fs.readdirSync(path.join(root, 'scenarios')).filter((n) => /^.-KESTRA\.DAT$/.test(n)))
+    fs.copyFileSync(path.join(root, 'scenarios', name), path.join(data, name));
+  fs.writeFileSync(path.join(work, 'session.txt'), kSession.join('\n') + '\n');
+  execFileSync(path.join(build, 'kestra-headless'), ['--dir', data, '--seed', '11', '--record', 'session.record',
+    'session.txt'], { cwd: work });
+  execFileSync(path.join(build, 'kestra-report'), ['session.record', '--out', 'out'], { cwd: work });
+  return { work, out: path.join(work, 'out') };
+}
+
+test('each battle page renders its charts, ship tables and end-of-battle list', async () => {
+  const { work, out } = reportDirectory();
+  const browser = await launchChromium();
+  try {
+    const page = await browser.newPage();
+    const requests = [];
+    page.on('request', (request) => requests.push(request.url()));
+    await page.setViewport({ width: 1100, height: 900 });
+    for (let battle = 1; battle <= kBattles; ++battle) {
+      const file = path.join(out, `battle-${battle}.html`);
+      await page.goto(`file://${file}`, { waitUntil: 'load' });
+      const seen = await page.evaluate(() => {
+        const box = (element) => { const r = element.getBoundingClientRect(); return { width: r.width, height: r.height }; };
+        return {
+          title: document.title,
+          charts: [...document.querySelectorAll('svg.chart')].map((svg) => ({
+            title: svg.querySelector('title').textContent,
+            lines: [...svg.querySelectorAll('polyline')].map((line) => line.getAttribute('points').trim().split(/\s+/).length),
+            size: box(svg),
+          })),
+          blueRows: document.querySelectorAll('#ships-blue tr').length,
+          redRows: document.querySelectorAll('#ships-red tr').length,
+          endRows: document.querySelectorAll('table.end-list tr').length,
+          endHeading: [...document.querySelectorAll('h2')].map((h) => h.textContent).join('|'),
+          scripts: document.scripts.length,
+          text: document.body.innerText,
+        };
+      });
+      assert.strictEqual(seen.title, `KESTRA battle ${battle}`);
+      assert.strictEqual(seen.charts.length, 2, 'ships afloat and total firepower');
+      for (const chart of seen.charts) {
+        assert.strictEqual(chart.lines.length, 2, `${chart.title}: a line for BLUE and one for RED`);
+        assert.ok(chart.lines[0] > 1, `${chart.title}: a point a turn`);
+        assert.ok(chart.size.width > 0 && chart.size.height > 0, `${chart.title} is drawn`);
+      }
+      assert.strictEqual(seen.blueRows, kBlueShips + 1, 'a row per BLUE ship under the header');
+      assert.strictEqual(seen.redRows, kRedShips + 1, 'a row per RED ship under the header');
+      assert.strictEqual(seen.endRows, kBlueShips + kRedShips + 1, 'every ship in the end-of-battle list');
+      assert.match(seen.endHeading, /全戦闘終了 TURN \d+/);
+      assert.match(seen.text, /1916 - 1920/);
+      assert.match(seen.text, /LION/);
+      assert.strictEqual(seen.scripts, 0);
+      if (battle === 1) await page.screenshot({ path: path.join(process.env.KESTRA_SHOTS || work, 'report-battle-1.png'), fullPage: true });
+    }
+    assert.deepStrictEqual(requests.filter((url) => !url.startsWith('file://')), [], 'nothing fetched from anywhere');
+  } finally {
+    await browser.close();
+    if (!process.env.KESTRA_SHOTS) fs.rmSync(work, { recursive: true, force: true });
+  }
+});
