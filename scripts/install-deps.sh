@@ -5,10 +5,16 @@
 # also what the browser edition's build needs.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev zlib1g-dev unifont)
-web_packages=(emscripten nodejs)
+web_packages=(emscripten)
+# Node.js and npm may come from elsewhere than Debian (npm is then part of the
+# nodejs package, and Debian's npm conflicts with it): install Debian's only
+# where the command is missing.
+command -v node >/dev/null || web_packages+=(nodejs)
+node_tools=()
+command -v npm >/dev/null || node_tools+=(npm)
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev xvfb xdotool imagemagick libx11-dev clang libclang-rt-14-dev appstream lintian dpkg-dev file
-             openbox x11-utils "${web_packages[@]}" npm chromium)
+             openbox x11-utils "${web_packages[@]}" "${node_tools[@]}" chromium)
 elif [ "${1:-}" = "--web" ]; then
   packages+=("${web_packages[@]}")
 fi
