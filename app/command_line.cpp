@@ -83,7 +83,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
   for (size_t i = 0; i < std::size(kOptions); ++i) {
     const OptionSpec& o = kOptions[i];
     const int hasArgument = o.argument ? required_argument : no_argument;
-    longOptions.push_back({o.name, hasArgument, nullptr, o.shortName ? o.shortName : static_cast<int>(kLongOnlyBase + i)});
+    longOptions.push_back(
+        {o.name, hasArgument, nullptr, o.shortName ? o.shortName : static_cast<int>(kLongOnlyBase + i)});
     if (o.shortName) shortOptions += std::string(1, o.shortName) + (o.argument ? ":" : "");
   }
   longOptions.push_back({nullptr, 0, nullptr, 0});
@@ -115,9 +116,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
       result.exitStatus = 0;
       result.output = "kestra " KESTRA_VERSION "\n";
       break;
-    case Action::Run:
-      result.options = parsing.options;
-      break;
+    case Action::Run: result.options = parsing.options; break;
   }
   return result;
 }

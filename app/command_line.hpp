@@ -9,9 +9,9 @@
 namespace kestra::app {
 
 struct GameOptions {
-  int scale = 0;         // --scale N: open the window at N times the surface; 0: as large as fits
+  int scale = 0;  // --scale N: open the window at N times the surface; 0: as large as fits
   bool fullscreen = false;
-  std::string dataDir;   // --data-dir DIR; empty: the player's data directory
+  std::string dataDir;                // --data-dir DIR; empty: the player's data directory
   std::optional<std::uint32_t> seed;  // --seed N; nothing: a fresh seed
   bool record = true;                 // --no-record: no session record
   std::string replay;                 // --replay RECORD: play a session record back

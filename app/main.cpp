@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     screen::SdlPlatform platform(window);
     std::optional<std::filesystem::path> chosen;
     if (!options.dataDir.empty()) chosen = options.dataDir;
-    const storage::DataDirectory data = storage::openDataDirectory(
-        chosen, storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])));
+    const storage::DataDirectory data =
+        storage::openDataDirectory(chosen, storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])));
     if (!options.replay.empty()) return app::replaySession(platform, options.replay);
     const std::string records = options.record ? (std::filesystem::path(data.path) / kRecordsDirectory).string() : "";
     return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), records, data);

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "game.hpp"
-#include "screen/browser_platform.hpp"
 #include "record/number_option.hpp"
+#include "screen/browser_platform.hpp"
 #include "shell/fresh_seed.hpp"
 #include "shell/program.hpp"
 #include "storage/builtin_scenarios.hpp"
@@ -32,7 +32,8 @@ constexpr char kBuiltinDirectory[] = "/builtin";
 // The page's upload: a slot file checked and stored as a load and a save
 // would; the answer is an ImportOutcome.
 extern "C" int kestraImportScenario(int slot, const char* bytes, int size) {
-  return static_cast<int>(storage::importScenarioFile(kDataDirectory, slot, std::string_view(bytes, static_cast<std::size_t>(size))));
+  return static_cast<int>(
+      storage::importScenarioFile(kDataDirectory, slot, std::string_view(bytes, static_cast<std::size_t>(size))));
 }
 
 int main(int argc, char** argv) {

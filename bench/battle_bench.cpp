@@ -8,11 +8,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "battle/engine/battle.hpp"
 #include "battle/engine/gunnery.hpp"
@@ -115,9 +115,10 @@ void recordingOverhead() {
       recordBytes += static_cast<long>(record.tellp());
     }
   int played = kBattles * kRounds;
-  std::printf("recording, on a surface never shown: %.3f ms a battle without, %.3f ms with the recorder (%+.1f %%), "
-              "%ld record bytes a battle\n",
-              1000 * plain / played, 1000 * recorded / played, 100 * (recorded - plain) / plain, recordBytes / played);
+  std::printf(
+      "recording, on a surface never shown: %.3f ms a battle without, %.3f ms with the recorder (%+.1f %%), "
+      "%ld record bytes a battle\n",
+      1000 * plain / played, 1000 * recorded / played, 100 * (recorded - plain) / plain, recordBytes / played);
 }
 
 }  // namespace

@@ -72,11 +72,13 @@ std::vector<Cp932Mapping> decodeTable() {
     table.push_back({code, fromUtf32le(*out)});
     return true;
   };
-  for (int b = 0; b < kByteValues; ++b) single[b] = add(std::string(1, static_cast<char>(b)), static_cast<std::uint16_t>(b));
+  for (int b = 0; b < kByteValues; ++b)
+    single[b] = add(std::string(1, static_cast<char>(b)), static_cast<std::uint16_t>(b));
   for (int lead = 0; lead < kByteValues; ++lead) {
     if (single[lead]) continue;  // a character on its own never leads a pair
     for (int trail = 0; trail < kByteValues; ++trail)
-      add(std::string{static_cast<char>(lead), static_cast<char>(trail)}, static_cast<std::uint16_t>(lead << 8 | trail));
+      add(std::string{static_cast<char>(lead), static_cast<char>(trail)},
+          static_cast<std::uint16_t>(lead << 8 | trail));
   }
   iconv_close(cd);
   return table;

@@ -17,9 +17,9 @@
 // 4 when the watchdog stopped the run.
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -228,8 +228,8 @@ int main(int argc, char** argv) {
   auto game = std::make_unique<Game>(platform);
   if (options.dir.empty()) {
     storage::startIn(*game,
-                     storage::openDataDirectory(std::nullopt, storage::builtinScenarioDirectory(
-                                                                  storage::runningExecutable(argv[0]))),
+                     storage::openDataDirectory(std::nullopt,
+                                                storage::builtinScenarioDirectory(storage::runningExecutable(argv[0]))),
                      std::cerr);
   }
   game->seed = options.seed;

@@ -25,8 +25,8 @@ namespace {
 // Hands out one random event each time the game waits, and watches the stack.
 class MonkeyPlatform : public screen::ScriptedPlatform {
  public:
-  MonkeyPlatform(unsigned seed, long events) : ScriptedPlatform(screen::LocalTime{0, 0, static_cast<int>(seed % 60)}),
-                                               random_(seed), eventsLeft_(events) {}
+  MonkeyPlatform(unsigned seed, long events)
+      : ScriptedPlatform(screen::LocalTime{0, 0, static_cast<int>(seed % 60)}), random_(seed), eventsLeft_(events) {}
 
   std::optional<screen::InputEvent> waitEvent(const screen::Surface& surface, std::optional<int> timeout) override {
     auto depth = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
@@ -37,8 +37,9 @@ class MonkeyPlatform : public screen::ScriptedPlatform {
     for (Screen& screen : screens)
       if (text.find(screen.marker) != std::string::npos) ++screen.waits;
     int roll = std::uniform_int_distribution<int>(0, 99)(random_);
-    if (roll < 92) pushClick(std::uniform_int_distribution<int>(0, 639)(random_),
-                             std::uniform_int_distribution<int>(0, 431)(random_));
+    if (roll < 92)
+      pushClick(std::uniform_int_distribution<int>(0, 639)(random_),
+                std::uniform_int_distribution<int>(0, 431)(random_));
     else if (roll < 96) pushKey(screen::Key::F1);
     else pushKey(screen::Key::Character, U'a' + static_cast<char32_t>(roll % 26));
     return ScriptedPlatform::waitEvent(surface, timeout);
@@ -54,13 +55,20 @@ class MonkeyPlatform : public screen::ScriptedPlatform {
     long waits = 0;
   };
   std::vector<Screen> screens = {
-      {"ship data viewer", "竣工年度"},          {"scenario catalogue", "海戦名称"},
-      {"builder: era", "年代はいつですか"},      {"builder: class", "番艦 の クラス は"},
-      {"builder: deployment", "初期位置は"},     {"builder: save question", "ＤＡＴＡをＳＡＶＥしますか"},
-      {"load picker", "シナリオデータを読み込みます"}, {"fleet list", "所属艦隊 艦名"},
-      {"setup: control mode", "操作はどれにしますか"}, {"setup: hit table", "1900-1910  1911-1915"},
-      {"setup: parameters", "射撃集中度 は"},     {"battle: order panel", "移動方向は"},
-      {"battle: gunnery", "砲撃フェイズ"},        {"battle: end", "全戦闘終了"},
+      {"ship data viewer", "竣工年度"},
+      {"scenario catalogue", "海戦名称"},
+      {"builder: era", "年代はいつですか"},
+      {"builder: class", "番艦 の クラス は"},
+      {"builder: deployment", "初期位置は"},
+      {"builder: save question", "ＤＡＴＡをＳＡＶＥしますか"},
+      {"load picker", "シナリオデータを読み込みます"},
+      {"fleet list", "所属艦隊 艦名"},
+      {"setup: control mode", "操作はどれにしますか"},
+      {"setup: hit table", "1900-1910  1911-1915"},
+      {"setup: parameters", "射撃集中度 は"},
+      {"battle: order panel", "移動方向は"},
+      {"battle: gunnery", "砲撃フェイズ"},
+      {"battle: end", "全戦闘終了"},
   };
 
  private:

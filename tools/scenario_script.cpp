@@ -189,9 +189,7 @@ void check(const OrderOfBattle& order, const Game& game) {
 // The script, one click a line, each after a comment that says what it answers.
 class Script {
  public:
-  void click(int x, int y, const std::string& what) {
-    out_ << "# " << what << "\nclick " << x << " " << y << "\n";
-  }
+  void click(int x, int y, const std::string& what) { out_ << "# " << what << "\nclick " << x << " " << y << "\n"; }
   void click(shell::Point at, const std::string& what) { click(at.x, at.y, what); }
   void click(const shell::Rect& box, const std::string& what) { click(box.centre(), what); }
   std::string text() const { return out_.str(); }
@@ -216,7 +214,8 @@ void composeNavy(Script& s, const Navy& navy, const std::string& side, const Gam
 void deploy(Script& s, const Group& g) {
   int row = g.code / 100, column = g.code % 100;
   s.click(builder::deploymentCellPoint(row, column), "position " + std::to_string(g.code));
-  s.click(builder::headingBox(engine::headingOfNumber(g.heading)), std::string("heading ") + static_cast<char>('A' + g.heading - 1));
+  s.click(builder::headingBox(engine::headingOfNumber(g.heading)),
+          std::string("heading ") + static_cast<char>('A' + g.heading - 1));
   answer(s, shell::kDeploymentYesNo, true, "よろしいですか ? YES");
 }
 

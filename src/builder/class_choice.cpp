@@ -97,7 +97,8 @@ void showClassList(Game& game, const SisterGroup& group) {
   auto [first, last] = shipdb::nationClassRange(group.nation);
   for (int row = 1; row <= 23; ++row) s.blanks(45, row, 34);
   for (int n = 1; n <= shipdb::kClassesPerGroup; ++n)
-    s.printAt(48, n, n >= first && n <= last ? screen::kTextYellow : screen::kTextBlue, shipdb::classLabel(group.classGroup, n));
+    s.printAt(48, n, n >= first && n <= last ? screen::kTextYellow : screen::kTextBlue,
+              shipdb::classLabel(group.classGroup, n));
   for (int row = 10; row <= 23; ++row) s.blanks(15, row, 30);
   for (int row = 1; row <= 22; ++row) s.blanks(74, row, 6);
   s.blanks(74, 23, 5);

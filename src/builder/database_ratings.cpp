@@ -13,12 +13,9 @@ bool usesRefitRatings(int classGroup, int era, int classNumber) {
       // the refit figures are those of classes 7 to 10: 長門 and 伊勢 keep
       // their first ratings in every era, as every scenario built so far has them.
       return era >= 5 && within(classNumber, 9, 11);
-    case 2:
-      return era == 6 && within(classNumber, 8, 9);
-    case 3:
-      return era >= 5 && within(classNumber, 11, 13);
-    case 5:
-      return era >= 5 && classNumber == 10;
+    case 2: return era == 6 && within(classNumber, 8, 9);
+    case 3: return era >= 5 && within(classNumber, 11, 13);
+    case 5: return era >= 5 && classNumber == 10;
     default:  // Germany's group has no refitted classes
       return false;
   }

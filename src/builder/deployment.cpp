@@ -45,7 +45,8 @@ void drawDeploymentMap(Game& game, int side) {
   s.scaledText(384, 0, "3240", 1, 1, screen::kDrawingCyan);
   s.scaledText(0, 401, "0101", 1, 1, screen::kDrawingCyan);
   s.scaledText(384, 401, "0140", 1, 1, screen::kDrawingCyan);
-  for (int r = 0; r <= 32; ++r) s.line(r == 0 ? 5 : 0, 16 + 12 * r, r == 32 ? 400 : 405, 16 + 12 * r, screen::kDrawingWhite);
+  for (int r = 0; r <= 32; ++r)
+    s.line(r == 0 ? 5 : 0, 16 + 12 * r, r == 32 ? 400 : 405, 16 + 12 * r, screen::kDrawingWhite);
   // Rows alternate between cells starting at x = 5 and at x = 0.
   for (int r = 0; r <= 15; ++r) {
     for (int m = 0; m <= 40; ++m) {

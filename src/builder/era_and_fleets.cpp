@@ -42,7 +42,8 @@ void chooseShipCount(Game& game, int side) {
   screen::Surface& s = game.screen;
   engine::SideState& navy = game.battle.sides[side];
   s.clear();
-  if (!game.builder.mixedNations[side]) s.printAt(30, 3, screen::kTextWhite, shipdb::nationName(game, navy.sideNation) + "海軍");
+  if (!game.builder.mixedNations[side])
+    s.printAt(30, 3, screen::kTextWhite, shipdb::nationName(game, navy.sideNation) + "海軍");
   for (int i = 0; i < engine::kMaxShips; ++i) {
     const shell::Rect box = shipCountBox(i + 1);
     labelledBox(game, box.left, box.top, box.right, box.bottom, box.left - 10 + (i < 9 ? 9 : 0), box.top + 10,

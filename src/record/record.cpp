@@ -71,8 +71,8 @@ class Reader {
     if (*format == kFormatLine) return true;
     std::string name = kFormatName;
     if (format->rfind(name + " ", 0) == 0)
-      return fail(1, "record format version " + format->substr(name.size() + 1) + "; this game reads \"" +
-                         kFormatLine + "\"");
+      return fail(
+          1, "record format version " + format->substr(name.size() + 1) + "; this game reads \"" + kFormatLine + "\"");
     return fail(1, "not a KESTRA session record");
   }
 
@@ -94,7 +94,8 @@ class Reader {
       auto w = words(*text);
       size_t size = 0;
       std::uint32_t crc = 0;
-      if (w.size() != 4 || w[0] != "file" || !parseNumber(w[2], size) || w[3].size() != 8 || !parseNumber(w[3], crc, 16))
+      if (w.size() != 4 || w[0] != "file" || !parseNumber(w[2], size) || w[3].size() != 8 ||
+          !parseNumber(w[3], crc, 16))
         return fail(fileLine, "file NAME SIZE CRC expected");
       if (!isSlotFileName(w[1])) return fail(fileLine, "'" + w[1] + "' is not a slot file's name");
       size_t dataLines = ((size + 2) / 3 * 4 + kDataLineChars - 1) / kDataLineChars;
@@ -170,7 +171,8 @@ std::string recordHeader(std::uint32_t seed, const std::vector<SlotFile>& files)
   for (const SlotFile& file : files) {
     out += "file " + file.name + " " + std::to_string(file.bytes.size()) + " " + hex8(crc32(file.bytes)) + "\n";
     std::string encoded = base64Encode(file.bytes);
-    for (size_t i = 0; i < encoded.size(); i += kDataLineChars) out += "data " + encoded.substr(i, kDataLineChars) + "\n";
+    for (size_t i = 0; i < encoded.size(); i += kDataLineChars)
+      out += "data " + encoded.substr(i, kDataLineChars) + "\n";
   }
   return out + "events\n";
 }
@@ -186,12 +188,9 @@ std::string recordTrailer(const std::string& finalText) {
 
 std::string entryLine(const RecordEntry& entry) {
   switch (entry.kind) {
-    case RecordEntry::Kind::Nothing:
-      return "none " + std::to_string(entry.count) + "\n";
-    case RecordEntry::Kind::Timeout:
-      return "timeout " + std::to_string(entry.count) + "\n";
-    case RecordEntry::Kind::Event:
-      break;
+    case RecordEntry::Kind::Nothing: return "none " + std::to_string(entry.count) + "\n";
+    case RecordEntry::Kind::Timeout: return "timeout " + std::to_string(entry.count) + "\n";
+    case RecordEntry::Kind::Event: break;
   }
   return screen::eventWords(entry.event) + "\n";
 }

@@ -10,8 +10,7 @@ constexpr int kEventBeatMs = 300;
 constexpr int kUnitMs = 10;
 
 const char* callName(int call) {
-  static const char* const kNames[] = {"polled for input", "waited for input with a time limit",
-                                       "waited for input"};
+  static const char* const kNames[] = {"polled for input", "waited for input with a time limit", "waited for input"};
   return kNames[call];
 }
 

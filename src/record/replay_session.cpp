@@ -34,8 +34,8 @@ void ReplaySession::prepare(Game& game) const {
 }
 
 std::string ReplaySession::divergence(const ReplayDiverged& diverged) const {
-  return path_ + ":" + std::to_string(diverged.line) + ": the replay went another way than the session: " +
-         diverged.message;
+  return path_ + ":" + std::to_string(diverged.line) +
+         ": the replay went another way than the session: " + diverged.message;
 }
 
 }  // namespace kestra::record

@@ -17,7 +17,7 @@ struct ShipEntry {
   int side = 0;
   int index = 0;
   int fleetCode = 0;
-  std::string name;  // UTF-8
+  std::string name;                          // UTF-8
   FinalStatus status = FinalStatus::Intact;  // at the end of the battle
 };
 

@@ -28,8 +28,7 @@ const char* statusClass(FinalStatus status) {
     case FinalStatus::LeftMap: return "left";
     case FinalStatus::Damaged: return "damaged";
     case FinalStatus::Intact:
-    case FinalStatus::NotEntered:
-      break;
+    case FinalStatus::NotEntered: break;
   }
   return "intact";
 }
@@ -54,8 +53,9 @@ std::string charts(const BattleLog& log) {
 std::string shipTable(const BattleLog& log, int side) {
   std::string out = "<h3>" + std::string(sideName(side)) + " NAVY: " + escapeHtml(log.nation[side]) + "</h3>";
   out += "<table class=\"ships\" id=\"ships-" + std::string(side == engine::kBlue ? "blue" : "red") + "\">";
-  out += "<tr><th>ship</th><th>name</th><th>salvos fired</th><th>hits</th><th>hits taken</th>"
-         "<th>final status</th><th>sunk by</th></tr>";
+  out +=
+      "<tr><th>ship</th><th>name</th><th>salvos fired</th><th>hits</th><th>hits taken</th>"
+      "<th>final status</th><th>sunk by</th></tr>";
   for (const ShipSummary& s : summarise(log, side)) {
     out += "<tr>" + number(s.ship->index) + cell(escapeHtml(s.ship->name)) + number(s.salvosFired) + number(s.hits) +
            number(s.hitsTaken) + cell(std::string(finalStatusName(s.ship->status)), statusClass(s.ship->status)) +

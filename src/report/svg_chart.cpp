@@ -49,8 +49,8 @@ std::string svgLineChart(const std::string& title, int firstTurn, const std::vec
   out += "<title>" + escapeHtml(title) + "</title>";
   out += text(kWidth / 2, 18, "middle", title);
   out += "<g class=\"axes\" stroke=\"#888\">";
-  out += "<line x1=\"" + std::to_string(kLeft) + "\" y1=\"" + std::to_string(kTop) + "\" x2=\"" + std::to_string(kLeft) +
-         "\" y2=\"" + std::to_string(kTop + kPlotHeight) + "\"/>";
+  out += "<line x1=\"" + std::to_string(kLeft) + "\" y1=\"" + std::to_string(kTop) + "\" x2=\"" +
+         std::to_string(kLeft) + "\" y2=\"" + std::to_string(kTop + kPlotHeight) + "\"/>";
   out += "<line x1=\"" + std::to_string(kLeft) + "\" y1=\"" + std::to_string(kTop + kPlotHeight) + "\" x2=\"" +
          std::to_string(kLeft + kPlotWidth) + "\" y2=\"" + std::to_string(kTop + kPlotHeight) + "\"/></g>";
   for (int t = 0; t <= kTicks; ++t) {

@@ -7,7 +7,7 @@ namespace kestra::report {
 
 struct ChartSeries {
   std::string name;
-  std::string colour;  // a CSS colour
+  std::string colour;       // a CSS colour
   std::vector<int> values;  // one a turn, from the first turn on
 };
 

@@ -48,15 +48,28 @@ inline constexpr int kTextYellow = 6;
 inline constexpr int kTextWhite = 7;
 
 inline constexpr std::array<Rgb, 16> kDrawingPalette = {{
-    {0, 0, 0},       {128, 128, 128}, {0, 0, 128},   {0, 0, 255},
-    {128, 0, 0},     {255, 0, 0},     {128, 0, 128}, {255, 0, 255},
-    {0, 128, 0},     {0, 255, 0},     {0, 128, 128}, {0, 255, 255},
-    {128, 128, 0},   {255, 255, 0},   {192, 192, 192}, {255, 255, 255},
+    {0, 0, 0},
+    {128, 128, 128},
+    {0, 0, 128},
+    {0, 0, 255},
+    {128, 0, 0},
+    {255, 0, 0},
+    {128, 0, 128},
+    {255, 0, 255},
+    {0, 128, 0},
+    {0, 255, 0},
+    {0, 128, 128},
+    {0, 255, 255},
+    {128, 128, 0},
+    {255, 255, 0},
+    {192, 192, 192},
+    {255, 255, 255},
 }};
 
 // The drawing colour each text colour is: the bright one of its name.
 inline constexpr std::array<std::uint8_t, 8> kTextToDrawing = {
-    kDrawingBlack, kDrawingBlue, kDrawingRed, kDrawingMagenta, kDrawingGreen, kDrawingCyan, kDrawingYellow, kDrawingWhite,
+    kDrawingBlack, kDrawingBlue, kDrawingRed,    kDrawingMagenta,
+    kDrawingGreen, kDrawingCyan, kDrawingYellow, kDrawingWhite,
 };
 
 inline constexpr Rgb textColourRgb(int textColour) { return kDrawingPalette[kTextToDrawing[textColour & 7]]; }

@@ -61,12 +61,9 @@ std::variant<ScriptCommand, std::string> parseScriptLine(const std::string& line
 
 std::string eventWords(const InputEvent& event) {
   switch (event.kind) {
-    case InputEvent::Kind::Quit:
-      return "quit";
-    case InputEvent::Kind::LeftPress:
-      return "click " + std::to_string(event.x) + " " + std::to_string(event.y);
-    case InputEvent::Kind::KeyPress:
-      break;
+    case InputEvent::Kind::Quit: return "quit";
+    case InputEvent::Kind::LeftPress: return "click " + std::to_string(event.x) + " " + std::to_string(event.y);
+    case InputEvent::Kind::KeyPress: break;
   }
   switch (event.key) {
     case Key::F1: return "key F1";
@@ -74,10 +71,10 @@ std::string eventWords(const InputEvent& event) {
     case Key::Space: return "key Space";
     case Key::Escape: return "key Escape";
     case Key::None:
-    case Key::Character:
-      break;
+    case Key::Character: break;
   }
-  if (event.character > U' ' && event.character < 0x7f) return "key " + std::string(1, static_cast<char>(event.character));
+  if (event.character > U' ' && event.character < 0x7f)
+    return "key " + std::string(1, static_cast<char>(event.character));
   return "key Other";
 }
 

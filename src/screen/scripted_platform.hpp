@@ -14,8 +14,8 @@ namespace kestra::screen {
 // surface once the program has taken every event before it (a `shot` or a
 // `text` line of the headless driver).
 struct ScriptStep {
-  std::optional<InputEvent> event;                // handed to the program, or
-  std::function<void(const Surface&)> action;     // carried out on the surface
+  std::optional<InputEvent> event;             // handed to the program, or
+  std::function<void(const Surface&)> action;  // carried out on the surface
 };
 
 class ScriptedPlatform : public Platform {
@@ -25,7 +25,9 @@ class ScriptedPlatform : public Platform {
   void pushEvent(const InputEvent& event) { steps_.push_back(ScriptStep{event, {}}); }
   void pushClick(int x, int y) { pushEvent({InputEvent::Kind::LeftPress, x, y}); }
   void pushKey(Key key, char32_t character = 0) { pushEvent({InputEvent::Kind::KeyPress, 0, 0, key, character}); }
-  void pushAction(std::function<void(const Surface&)> action) { steps_.push_back(ScriptStep{std::nullopt, std::move(action)}); }
+  void pushAction(std::function<void(const Surface&)> action) {
+    steps_.push_back(ScriptStep{std::nullopt, std::move(action)});
+  }
   size_t pendingSteps() const { return steps_.size(); }
 
   void present(const Surface&) override { ++presentCount_; }

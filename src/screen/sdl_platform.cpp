@@ -44,11 +44,12 @@ struct VideoSession {
       sdlFailure("SDL_Init");
     }
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!driverAsked && std::find(std::begin(kInvisibleDrivers), std::end(kInvisibleDrivers), driver) !=
-                            std::end(kInvisibleDrivers)) {
+    if (!driverAsked &&
+        std::find(std::begin(kInvisibleDrivers), std::end(kInvisibleDrivers), driver) != std::end(kInvisibleDrivers)) {
       SDL_Quit();
-      throw NoDisplay("no display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?); "
-                      "SDL_VIDEODRIVER chooses a video driver explicitly");
+      throw NoDisplay(
+          "no display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?); "
+          "SDL_VIDEODRIVER chooses a video driver explicitly");
     }
     // On X11 the window's own framebuffer takes updates of single rectangles
     // (shared memory where the server has it); a texture framebuffer would
@@ -105,11 +106,18 @@ void setPlainTitle([[maybe_unused]] SDL_Window* window) {
 
 bool isModifierKey(SDL_Keycode key) {
   switch (key) {
-    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT: case SDLK_RALT:
-    case SDLK_LGUI: case SDLK_RGUI: case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR: case SDLK_MODE:
-      return true;
-    default:
-      return false;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_CAPSLOCK:
+    case SDLK_NUMLOCKCLEAR:
+    case SDLK_MODE: return true;
+    default: return false;
   }
 }
 
@@ -123,7 +131,8 @@ InputEvent gameKey(SDL_Keycode sym) {
   InputEvent key{InputEvent::Kind::KeyPress};
   switch (sym) {
     case SDLK_F1: key.key = Key::F1; break;
-    case SDLK_RETURN: case SDLK_KP_ENTER: key.key = Key::Return; break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: key.key = Key::Return; break;
     case SDLK_SPACE: key.key = Key::Space; break;
     case SDLK_ESCAPE: key.key = Key::Escape; break;
     default:
@@ -147,7 +156,7 @@ struct SdlPlatform::Window {
   std::optional<ScaledPicture> picture;
   const WindowPalette palette = argbPalette();
   std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight> shown{};  // the surface as the window shows it
-  bool stale = true;                                                // the whole window must be painted again
+  bool stale = true;                                                 // the whole window must be painted again
   std::vector<std::uint32_t> scratch;
 
   ~Window() {
@@ -176,8 +185,8 @@ struct SdlPlatform::Window {
       picture->paintRows(shown, palette, from, to, scratch.data(), placement.width);
       auto* dest = static_cast<std::uint8_t*>(target->pixels) + (placement.y + from) * target->pitch +
                    placement.x * target->format->BytesPerPixel;
-      SDL_ConvertPixels(placement.width, to - from + 1, SDL_PIXELFORMAT_ARGB8888, scratch.data(),
-                        placement.width * 4, target->format->format, dest, target->pitch);
+      SDL_ConvertPixels(placement.width, to - from + 1, SDL_PIXELFORMAT_ARGB8888, scratch.data(), placement.width * 4,
+                        target->format->format, dest, target->pitch);
     }
   }
 
@@ -238,8 +247,9 @@ struct SdlPlatform::Window {
 SdlPlatform::SdlPlatform(const WindowOptions& options) : window_(std::make_unique<Window>()) {
   Window& w = *window_;
   w.settingsFile = options.settingsFile;
-  const WindowSettings remembered =
-      options.settingsFile.empty() ? WindowSettings{} : readWindowSettings(options.settingsFile).value_or(WindowSettings{});
+  const WindowSettings remembered = options.settingsFile.empty()
+                                        ? WindowSettings{}
+                                        : readWindowSettings(options.settingsFile).value_or(WindowSettings{});
   w.windowed = openingSize(options, remembered.windowed);
   w.window.reset(SDL_CreateWindow("ＫＥＳＴＲＡ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w.windowed.width,
                                   w.windowed.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
@@ -286,8 +296,7 @@ std::optional<InputEvent> SdlPlatform::nextSdlEvent(int timeoutMs) {
       continue;  // a timeout slice ended early; the loop checks the deadline
     }
     switch (e.type) {
-      case SDL_QUIT:
-        return InputEvent{InputEvent::Kind::Quit};
+      case SDL_QUIT: return InputEvent{InputEvent::Kind::Quit};
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) return InputEvent{InputEvent::Kind::Quit};
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_->sizeChanged();
@@ -309,8 +318,7 @@ std::optional<InputEvent> SdlPlatform::nextSdlEvent(int timeoutMs) {
         }
         if (quitsGame(e.key.keysym)) return InputEvent{InputEvent::Kind::Quit};
         return gameKey(e.key.keysym.sym);
-      default:
-        break;
+      default: break;
     }
     if (timeoutMs > 0 && steadyMicroseconds() >= deadline) return std::nullopt;
   }

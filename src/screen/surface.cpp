@@ -38,7 +38,7 @@ void Surface::print(std::string_view text) {
   if (!shown_) return moveCursorOver(text);
   for (char32_t ch : CodePoints(text)) {
     int width = ch < 0x80 ? 1 : cellWidth(ch);  // every ASCII character is one byte of code page 932
-    if (column_ + width > kTextColumns) {  // the line is full: go on at the next row
+    if (column_ + width > kTextColumns) {       // the line is full: go on at the next row
       column_ = 0;
       ++row_;
     }
@@ -187,7 +187,6 @@ void Surface::setPixel(int x, int y, int colour) {
   pixels_[y * kSurfaceWidth + x] = static_cast<std::uint8_t>(colour & 15);
   if (cells_[cellIndex].ch != 0 || cells_[cellIndex].rightHalf) coverCells(x, y, x, y);
 }
-
 
 void Surface::fillBox(int x1, int y1, int x2, int y2, int colour) {
   int left = std::max(0, std::min(x1, x2));

@@ -42,7 +42,7 @@ class Surface {
   int textColour() const { return textColour_; }
   int cursorColumn() const { return column_; }
   int cursorRow() const { return row_; }
-  void print(std::string_view text);    // stays on the line
+  void print(std::string_view text);      // stays on the line
   void printLine(std::string_view text);  // then column 0 of the next row
   void printNumber(long value);
   // Locate, colour and print in one call: the common case on every screen.

@@ -68,8 +68,8 @@ AxisMap mapAxis(int sourceLength, int windowLength) {
   return map;
 }
 
-void ScaledPicture::paintRows(std::span<const std::uint8_t> surfacePixels, const WindowPalette& palette,
-                              int firstRow, int lastRow, std::uint32_t* out, int pitch) const {
+void ScaledPicture::paintRows(std::span<const std::uint8_t> surfacePixels, const WindowPalette& palette, int firstRow,
+                              int lastRow, std::uint32_t* out, int pitch) const {
   const int width = static_cast<int>(columns.near.size());
   auto colourAt = [&](int row, int column) { return palette[surfacePixels[row * kSurfaceWidth + column] & 15]; };
   for (int r = firstRow; r <= lastRow; ++r) {

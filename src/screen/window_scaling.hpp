@@ -50,9 +50,10 @@ using WindowPalette = std::array<std::uint32_t, 16>;
 // pixel values are packed as the palette packs them, 8 bits a channel.
 struct ScaledPicture {
   AxisMap columns, rows;
-  ScaledPicture(int width, int height) : columns(mapAxis(kSurfaceWidth, width)), rows(mapAxis(kSurfaceHeight, height)) {}
-  void paintRows(std::span<const std::uint8_t> surfacePixels, const WindowPalette& palette, int firstRow,
-                 int lastRow, std::uint32_t* out, int pitch) const;
+  ScaledPicture(int width, int height)
+      : columns(mapAxis(kSurfaceWidth, width)), rows(mapAxis(kSurfaceHeight, height)) {}
+  void paintRows(std::span<const std::uint8_t> surfacePixels, const WindowPalette& palette, int firstRow, int lastRow,
+                 std::uint32_t* out, int pitch) const;
 };
 
 }  // namespace kestra::screen

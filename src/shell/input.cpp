@@ -35,8 +35,7 @@ void timeDialogByKey(Game& game) {
 void handleEvent(Game& game, const screen::InputEvent& event) {
   using Kind = screen::InputEvent::Kind;
   switch (event.kind) {
-    case Kind::Quit:
-      throw ProgramEnd{0};
+    case Kind::Quit: throw ProgramEnd{0};
     case Kind::LeftPress:
       // A press while the event is disabled is not recorded.
       if (game.shell.leftPressEnabled) onLeftPress(game, event.x, event.y);

@@ -7,9 +7,9 @@
 #include "builder/builder.hpp"
 #include "builder/completion.hpp"
 #include "game.hpp"
-#include "shell/program_play_entry.hpp"
 #include "shell/control.hpp"
 #include "shell/input.hpp"
+#include "shell/program_play_entry.hpp"
 #include "shell/prompts.hpp"
 #include "shell/runtime_error.hpp"
 #include "shipdb/tables.hpp"
@@ -97,18 +97,10 @@ void mainMenu(Game& game) {
   });
   game.shell.leftMainMenu = true;
   switch (choice) {
-    case 1:
-      playEntry(game);
-      break;
-    case 2:
-      buildScenario(game);
-      break;
-    case 3:
-      shipdb::showShipDatabase(game);
-      break;
-    case 4:
-      storage::showScenarioCatalogue(game);
-      break;
+    case 1: playEntry(game); break;
+    case 2: buildScenario(game); break;
+    case 3: shipdb::showShipDatabase(game); break;
+    case 4: storage::showScenarioCatalogue(game); break;
   }
 }
 

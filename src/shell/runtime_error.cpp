@@ -37,7 +37,9 @@ void haltProgram(Game& game, int errorCode) {
   throw ProgramEnd{kHaltExitStatus};
 }
 
-bool marksSlotWithoutFile(int e, FileStage stage) { return e == kFileNotFound && stage != FileStage::ReadingChosenFile; }
+bool marksSlotWithoutFile(int e, FileStage stage) {
+  return e == kFileNotFound && stage != FileStage::ReadingChosenFile;
+}
 
 void onRuntimeError(Game& game, int e, FileStage stage) {
   screen::Surface& s = game.screen;

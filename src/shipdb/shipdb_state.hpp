@@ -22,8 +22,8 @@ struct ClassRecord {
 };
 
 struct ShipDbState {
-  std::array<std::string, 14> nationName{};                // nation codes 1..13
-  std::array<std::array<ClassRecord, 24>, 6> classTable{};  // groups 1..5, classes 1..23
+  std::array<std::string, 14> nationName{};                                   // nation codes 1..13
+  std::array<std::array<ClassRecord, 24>, 6> classTable{};                    // groups 1..5, classes 1..23
   std::array<std::array<std::array<std::string, 9>, 24>, 6> classShipName{};  // names 1..8
 };
 

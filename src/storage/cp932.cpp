@@ -38,7 +38,8 @@ std::optional<std::string> cp932ToUtf8(std::string_view bytes) {
     // A byte that is a character on its own never leads a pair.
     const Cp932Mapping* found = findBytes(first);
     const bool pair = !found && i + 1 < bytes.size();
-    if (pair) found = findBytes(static_cast<std::uint16_t>(first << kByteBits | static_cast<unsigned char>(bytes[i + 1])));
+    if (pair)
+      found = findBytes(static_cast<std::uint16_t>(first << kByteBits | static_cast<unsigned char>(bytes[i + 1])));
     if (!found) return std::nullopt;  // an invalid or cut-short sequence
     screen::appendUtf8(out, found->codePoint);
     i += pair ? 2 : 1;

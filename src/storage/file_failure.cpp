@@ -57,25 +57,18 @@ int errorCodeFor(int osError, FileStage stage, const std::string& directory) {
     case ENAMETOOLONG:
       if (isUsableDirectory(directory)) return shell::kFileNotFound;
       return saving ? shell::kWrongDevice : shell::kDriveNotReady;
-    case EEXIST:
-      return shell::kFileExists;
+    case EEXIST: return shell::kFileExists;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-      return shell::kDiskFull;
-    case EROFS:
-      return shell::kWriteProtected;
+    case EFBIG: return shell::kDiskFull;
+    case EROFS: return shell::kWriteProtected;
     case EACCES:
-    case EPERM:
-      return saving ? shell::kWriteProtected : shell::kFileNotFound;
+    case EPERM: return saving ? shell::kWriteProtected : shell::kFileNotFound;
     default:
       switch (stage) {
-        case FileStage::Saving:
-          return shell::kDiskFull;
-        case FileStage::ProbingLoadSlots:
-          return shell::kFileNotFound;
-        case FileStage::ReadingChosenFile:
-          break;
+        case FileStage::Saving: return shell::kDiskFull;
+        case FileStage::ProbingLoadSlots: return shell::kFileNotFound;
+        case FileStage::ReadingChosenFile: break;
       }
       return shell::kDamagedScenario;
   }

@@ -152,8 +152,7 @@ bool refusedByFileSystem(int error) {
 Placing placeTemporary(PlacingWay way, const std::string& temporary, const std::string& path,
                        const NewFileOptions& options) {
   switch (way) {
-    case PlacingWay::UnnamedFile:
-      break;
+    case PlacingWay::UnnamedFile: break;
     case PlacingWay::NoReplaceRename:
 #ifdef RENAME_NOREPLACE
       if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return {};

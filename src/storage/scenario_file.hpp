@@ -34,12 +34,12 @@ inline constexpr StoredField kHeadingField{
 // others (status, the start copies, the column links, ...) belong to a battle
 // and are not stored.
 inline constexpr std::array<StoredField, 12> kStoredFields = {
-    kNumberField<&engine::ShipRecord::fleetCode>,  kNumberField<&engine::ShipRecord::firepower>,
+    kNumberField<&engine::ShipRecord::fleetCode>,   kNumberField<&engine::ShipRecord::firepower>,
     kNumberField<&engine::ShipRecord::penetration>, kNumberField<&engine::ShipRecord::durability>,
-    kNumberField<&engine::ShipRecord::beltArmour>, kNumberField<&engine::ShipRecord::deckArmour>,
-    kNumberField<&engine::ShipRecord::movement>,   kHeadingField,
-    kNumberField<&engine::ShipRecord::x>,          kNumberField<&engine::ShipRecord::y>,
-    kNumberField<&engine::ShipRecord::entryTurn>,  kNumberField<&engine::ShipRecord::nation>,
+    kNumberField<&engine::ShipRecord::beltArmour>,  kNumberField<&engine::ShipRecord::deckArmour>,
+    kNumberField<&engine::ShipRecord::movement>,    kHeadingField,
+    kNumberField<&engine::ShipRecord::x>,           kNumberField<&engine::ShipRecord::y>,
+    kNumberField<&engine::ShipRecord::entryTurn>,   kNumberField<&engine::ShipRecord::nation>,
 };
 
 struct ScenarioShip {
@@ -52,7 +52,8 @@ struct Scenario {
   int era = 0;
   std::array<int, 2> sideNation{};
   // Ships 1..46 of each side; entry 0 is not used.
-  std::array<std::array<ScenarioShip, engine::kMaxShips + 1>, 2> ships;  // entries initialise themselves (with "{}" here clang 14 crashes)
+  std::array<std::array<ScenarioShip, engine::kMaxShips + 1>, 2>
+      ships;  // entries initialise themselves (with "{}" here clang 14 crashes)
 };
 
 // The file's bytes for a scenario.

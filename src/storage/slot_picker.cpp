@@ -28,7 +28,8 @@ void drawSlotPicker(Game& game, const PickerVariant& variant) {
     bool framed = holdsFileOrContinuesElsewhere(game, slot, variant.probeStage) == variant.framesOccupied;
     const shell::Rect box = slotButton(slot);
     if (framed) s.button(box.left, box.top, box.right, box.bottom);
-    s.scaledText(box.left + 15, box.top + 10, std::string(1, slotChar(slot)), 2, 1, framed ? screen::kDrawingYellow : screen::kDrawingRed);
+    s.scaledText(box.left + 15, box.top + 10, std::string(1, slotChar(slot)), 2, 1,
+                 framed ? screen::kDrawingYellow : screen::kDrawingRed);
   }
   const shell::Rect back = slotButton(kBackButton);
   s.button(back.left, back.top, back.right, back.bottom);

@@ -20,9 +20,10 @@ struct PickerVariant {
   bool framesOccupied;  // load: slots with a file get a button; save: free slots do
 };
 
-inline constexpr PickerVariant kLoadPicker{"シナリオデータを読み込みます", 24, shell::FileStage::ProbingLoadSlots, true};
+inline constexpr PickerVariant kLoadPicker{"シナリオデータを読み込みます", 24, shell::FileStage::ProbingLoadSlots,
+                                           true};
 inline constexpr PickerVariant kSavePicker{"シナリオデータをディスクに書き込みます", 18, shell::FileStage::Saving,
-                                       false};
+                                           false};
 
 // Clears the screen, probes and draws every slot, then asks for the slot.
 // Can continue elsewhere: a probe that fails other than by a missing file

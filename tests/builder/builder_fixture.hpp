@@ -30,9 +30,11 @@ using ClickCase = kestra::test::PressCase<int>;
 using kestra::test::expectPresses;
 
 // The YES/NO pairs of the builder's questions.
-inline constexpr Point kQuestionYes = shell::kQuestionYesNo.yes.centre(), kQuestionNo = shell::kQuestionYesNo.no.centre();
+inline constexpr Point kQuestionYes = shell::kQuestionYesNo.yes.centre(),
+                       kQuestionNo = shell::kQuestionYesNo.no.centre();
 inline constexpr Point kNamingYes = shell::kNamingYesNo.yes.centre(), kNamingNo = shell::kNamingYesNo.no.centre();
-inline constexpr Point kDeployYes = shell::kDeploymentYesNo.yes.centre(), kDeployNo = shell::kDeploymentYesNo.no.centre();
+inline constexpr Point kDeployYes = shell::kDeploymentYesNo.yes.centre(),
+                       kDeployNo = shell::kDeploymentYesNo.no.centre();
 
 // The middles of the boxes the builder's screens draw.
 inline Point nationBox(int code) { return builder::nationBox(code).centre(); }

@@ -12,7 +12,6 @@ namespace kestra::builder {
 namespace {
 
 using testing::BuilderHarness;
-using testing::Point;
 using testing::classBox;
 using testing::countBox;
 using testing::headingBox;
@@ -22,6 +21,7 @@ using testing::kQuestionNo;
 using testing::kQuestionYes;
 using testing::mapCellPoint;
 using testing::nationBox;
+using testing::Point;
 using testing::sisterBox;
 using testing::turnBox;
 

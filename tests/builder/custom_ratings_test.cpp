@@ -122,13 +122,16 @@ TEST(CustomRatings, PenetrationAndDurabilityDialogues) {
   bool penetration = false, durability = false;
   h.press(kFirstBoxes[0]);
   h.snapshot([&](const screen::Surface& s) {
-    penetration = h.textAt(6, 7, 38) == std::string(38, ' ') && h.showsText(14, 9, "1   ( 8 - 10 inch)", screen::kTextYellow) &&
-                  h.showsText(14, 19, "6   (   20   inch)", screen::kTextYellow) && h.showsText(18, 4, "主砲貫通力 は ?       ", screen::kTextYellow) &&
-                  s.at(102, 157) == screen::kDrawingWhite && s.at(266, 365) == screen::kDrawingWhite && s.at(28, 126) == screen::kDrawingBlack;
+    penetration =
+        h.textAt(6, 7, 38) == std::string(38, ' ') && h.showsText(14, 9, "1   ( 8 - 10 inch)", screen::kTextYellow) &&
+        h.showsText(14, 19, "6   (   20   inch)", screen::kTextYellow) &&
+        h.showsText(18, 4, "主砲貫通力 は ?       ", screen::kTextYellow) && s.at(102, 157) == screen::kDrawingWhite &&
+        s.at(266, 365) == screen::kDrawingWhite && s.at(28, 126) == screen::kDrawingBlack;
   });
   h.press(kFirstBoxes[1]);
   h.snapshot([&](const screen::Surface& s) {
-    durability = h.showsText(18, 4, "船体耐久力 は ?       ", screen::kTextYellow) && s.at(94, 158) == screen::kDrawingWhite && s.at(306, 420) == screen::kDrawingWhite &&
+    durability = h.showsText(18, 4, "船体耐久力 は ?       ", screen::kTextYellow) &&
+                 s.at(94, 158) == screen::kDrawingWhite && s.at(306, 420) == screen::kDrawingWhite &&
                  kestra::test::countPixels(s, 112, 158, 300, 180, screen::kDrawingYellow) > 0 &&
                  kestra::test::countPixels(s, 104, 398, 300, 420, screen::kDrawingYellow) > 0 &&
                  h.textAt(14, 9, 18) == std::string(18, ' ');
@@ -150,12 +153,15 @@ TEST(CustomRatings, BeltBoxesAndDigitsStayForTheDeckAndGoAfterIt) {
   h.press(kFirstBoxes[3]);
   h.snapshot([&](const screen::Surface& s) {
     deck = h.showsText(22, 9, "１", screen::kTextYellow) && h.showsText(22, 19, "６", screen::kTextYellow) &&
-           h.showsText(18, 4, "甲板防御力 は  ?      ", screen::kTextYellow) && s.at(102, 157) == screen::kDrawingWhite && s.at(266, 365) == screen::kDrawingWhite;
+           h.showsText(18, 4, "甲板防御力 は  ?      ", screen::kTextYellow) &&
+           s.at(102, 157) == screen::kDrawingWhite && s.at(266, 365) == screen::kDrawingWhite;
   });
   h.press(kFirstBoxes[4]);
   h.snapshot([&](const screen::Surface& s) {
-    movement = h.showsText(18, 4, "移動力 は ?             ", screen::kTextYellow) && h.showsText(14, 9, "2   (10 - 17 knot)", screen::kTextYellow) &&
-               h.showsText(14, 18, "5   (31 - 36 knot)", screen::kTextYellow) && s.at(102, 147) == screen::kDrawingWhite && s.at(102, 198) == screen::kDrawingBlack &&
+    movement = h.showsText(18, 4, "移動力 は ?             ", screen::kTextYellow) &&
+               h.showsText(14, 9, "2   (10 - 17 knot)", screen::kTextYellow) &&
+               h.showsText(14, 18, "5   (31 - 36 knot)", screen::kTextYellow) &&
+               s.at(102, 147) == screen::kDrawingWhite && s.at(102, 198) == screen::kDrawingBlack &&
                s.at(266, 360) == screen::kDrawingBlack;
   });
   EXPECT_TRUE(runRatings(h, group));
@@ -188,7 +194,9 @@ TEST(CustomRatings, ReferenceColumnShowsTheDisplayFiguresOfGermanClass16) {
   BuilderHarness h;
   SisterGroup group = yamatoGroup(h, 4, 3);
   bool firepower = false, penetration = false;
-  h.snapshot([&](const screen::Surface&) { firepower = h.showsText(76, 16, "2", screen::kTextYellow) && h.textAt(77, 16, 1) == " "; });
+  h.snapshot([&](const screen::Surface&) {
+    firepower = h.showsText(76, 16, "2", screen::kTextYellow) && h.textAt(77, 16, 1) == " ";
+  });
   h.press(kFirstBoxes[0]);
   h.snapshot([&](const screen::Surface&) { penetration = h.showsText(76, 16, "2", screen::kTextYellow); });
   EXPECT_TRUE(runRatings(h, group));

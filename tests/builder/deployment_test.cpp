@@ -69,7 +69,8 @@ TEST(DeploymentCell, CodesBecomeMapCells) {
 
 TEST(AsternRule, OneStepAgainstTheHeading) {
   const engine::Cell expected[] = {{}, {43, 10}, {42, 11}, {40, 11}, {39, 10}, {40, 9}, {42, 9}};
-  for (int heading = 1; heading <= 6; ++heading) EXPECT_EQ(asternOf({41, 10}, engine::headingOfNumber(heading)), expected[heading]) << heading;
+  for (int heading = 1; heading <= 6; ++heading)
+    EXPECT_EQ(asternOf({41, 10}, engine::headingOfNumber(heading)), expected[heading]) << heading;
 }
 
 TEST(HeadingBoxes, ClicksHitTheBoxesInclusively) {
@@ -79,7 +80,8 @@ TEST(HeadingBoxes, ClicksHitTheBoxesInclusively) {
       {500, 159, 0}, {545, 160, 3}, {544, 180, 0}, {600, 215, 3}, {601, 180, 0}, {465, 304, 6}, {500, 303, 0},
       {520, 359, 6}, {500, 360, 0}, {545, 304, 5}, {600, 359, 5}, {601, 330, 0}, {523, 261, 0},
   };
-  testing::expectPresses(cases, [](int x, int y) { return engine::headingNumber(headingAt(x, y).value_or(engine::headingOfNumber(0))); });
+  testing::expectPresses(
+      cases, [](int x, int y) { return engine::headingNumber(headingAt(x, y).value_or(engine::headingOfNumber(0))); });
 }
 
 TEST(DeploymentMap, GridCornerCodesAndTexts) {
@@ -178,8 +180,9 @@ TEST(Deployment, FollowersLineUpAsternOfTheFlagship) {
     h.press(headingBox(c.heading));
     bool confirm = false, drawn = false;
     h.snapshot([&](const screen::Surface& s) {
-      confirm = h.showsText(60, 6, "よろしいですか ?", screen::kTextWhite) && s.at(440, 240) == screen::kDrawingBlack && s.at(480, 150) == screen::kDrawingWhite &&
-                s.at(608, 274) == screen::kDrawingWhite && h.textAt(60, 21, 10) == std::string(10, ' ');
+      confirm = h.showsText(60, 6, "よろしいですか ?", screen::kTextWhite) && s.at(440, 240) == screen::kDrawingBlack &&
+                s.at(480, 150) == screen::kDrawingWhite && s.at(608, 274) == screen::kDrawingWhite &&
+                h.textAt(60, 21, 10) == std::string(10, ' ');
       drawn = true;
       for (int i = 0; i < 3; ++i) drawn = drawn && glyphPixels(s, c.x[i], c.y[i], 13) >= kAcrossGlyph;
     });
@@ -207,7 +210,8 @@ TEST(Deployment, NoErasesOnlyTheGroupAndAsksAgain) {
   bool again = false;
   h.snapshot([&](const screen::Surface& s) {
     again = glyphPixels(s, 41, 10, 13) == 0 && glyphPixels(s, 39, 10, 13) == 0 &&
-            glyphPixels(s, 11, 10, 9) == kAcrossGlyph && h.showsText(58, 6, " 2 番艦の初期位置は ?", screen::kTextWhite) &&
+            glyphPixels(s, 11, 10, 9) == kAcrossGlyph &&
+            h.showsText(58, 6, " 2 番艦の初期位置は ?", screen::kTextWhite) &&
             s.at(480, 150) == screen::kDrawingBlack && s.at(10, 34) == screen::kDrawingWhite;
   });
   h.press(mapCellPoint(20, 21));
@@ -229,7 +233,8 @@ TEST(Deployment, AClickOnTheBottomLinePutsTheFlagshipOffTheMap) {
   h.press(headingBox(3));
   bool onlyTheDot = false;
   h.snapshot([&](const screen::Surface& s) {
-    onlyTheDot = countPixels(s, 0, 395, 405, 431, screen::kDrawingYellow) == 4 && countPixels(s, 199, 406, 200, 407, screen::kDrawingYellow) == 4;
+    onlyTheDot = countPixels(s, 0, 395, 405, 431, screen::kDrawingYellow) == 4 &&
+                 countPixels(s, 199, 406, 200, 407, screen::kDrawingYellow) == 4;
   });
   h.press(kDeployYes);
   EXPECT_FALSE(h.run([&](Game& g) { deployGroup(g, group); }));

@@ -20,9 +20,12 @@ TEST(EraScreen, ShowsSixLabelledBoxesAndTheQuestion) {
   BuilderHarness h;
   bool drawn = false;
   h.snapshot([&](const screen::Surface& s) {
-    drawn = h.showsText(30, 6, "年代はいつですか ?", screen::kTextYellow) && h.showsText(34, 11, "1900 - 1910", screen::kTextYellow) &&
-            h.showsText(34, 13, "1911 - 1915", screen::kTextYellow) && h.showsText(34, 21, "1943 - 1945", screen::kTextYellow) && s.at(240, 192) == screen::kDrawingWhite &&
-            s.at(392, 402) == screen::kDrawingWhite && s.at(241, 193) == screen::kDrawingGrey && s.at(300, 225) == screen::kDrawingBlack;
+    drawn = h.showsText(30, 6, "年代はいつですか ?", screen::kTextYellow) &&
+            h.showsText(34, 11, "1900 - 1910", screen::kTextYellow) &&
+            h.showsText(34, 13, "1911 - 1915", screen::kTextYellow) &&
+            h.showsText(34, 21, "1943 - 1945", screen::kTextYellow) && s.at(240, 192) == screen::kDrawingWhite &&
+            s.at(392, 402) == screen::kDrawingWhite && s.at(241, 193) == screen::kDrawingGrey &&
+            s.at(300, 225) == screen::kDrawingBlack;
   });
   EXPECT_TRUE(h.run(chooseEra));
   EXPECT_TRUE(drawn);
@@ -144,8 +147,9 @@ TEST(ShipCountScreen, MarksTheShipsAndClearsTheEntriesAboveTheCount) {
   engine::SideState& navy = h.game.battle.sides[engine::kRed];
   // A former battle's ship in every entry, every field set.
   using engine::Heading;
-  const engine::ShipRecord former{7, 7, 7, 7, 7, 7, 7, Heading::B, 7, 7, 7, 7, 7, 7, 7, 7, Heading::B, 7, 7,
-                                  true, 7, engine::MapState::Left, true, 7, 7, true};
+  const engine::ShipRecord former{7,    7, 7, 7,   7, 7,          7, Heading::B, 7,    7, 7,
+                                  7,    7, 7, 7,   7, Heading::B, 7, 7,          true, 7, engine::MapState::Left,
+                                  true, 7, 7, true};
   for (int ship = 0; ship < engine::kShipEntries; ++ship) {
     navy.ships[ship] = former;
     navy.shipName[ship] = "OLD";
@@ -177,7 +181,8 @@ TEST(CustomRatingsQuestion, TotalsLineThenTheAnswerAndTheQuestionErased) {
       h.snapshot([&](const screen::Surface&) {
         asked = (side == engine::kBlue ? h.showsText(10, 1, "BLUE NAVY      ", screen::kTextCyan)
                                        : h.showsText(10, 1, "RED  NAVY      ", screen::kTextRed)) &&
-                h.showsText(25, 1, "総計 12 隻", screen::kTextYellow) && h.showsText(20, 6, "各艦の能力は自分で決めますか ?", screen::kTextYellow);
+                h.showsText(25, 1, "総計 12 隻", screen::kTextYellow) &&
+                h.showsText(20, 6, "各艦の能力は自分で決めますか ?", screen::kTextYellow);
       });
       h.press(yes ? kQuestionYes : kQuestionNo);
       EXPECT_FALSE(h.run([side](Game& g) { askCustomRatings(g, side); }));

@@ -32,8 +32,12 @@ TEST(BuilderValues, EveryClassOfTheDatabaseReadsBackRefittedOrNot) {
       for (bool refitted : {false, true}) {
         if (shipdb::classRecord(h.game, group, classNumber).firepower == 0) continue;  // no class there
         h.game.battle.sides[engine::kBlue].ships[1] = fixtureFlagship();
-        applyDatabaseRatings(h.game, SisterGroup{.side = engine::kBlue, .first = 1, .further = 0, .nation = 1,
-                                                 .classGroup = group, .classNumber = classNumber,
+        applyDatabaseRatings(h.game, SisterGroup{.side = engine::kBlue,
+                                                 .first = 1,
+                                                 .further = 0,
+                                                 .nation = 1,
+                                                 .classGroup = group,
+                                                 .classNumber = classNumber,
                                                  .refitted = refitted});
         EXPECT_TRUE(readsBack(h.game.battle.sides[engine::kBlue].ships[1]))
             << "group " << group << " class " << classNumber << (refitted ? " refitted" : "");

@@ -15,8 +15,8 @@ namespace {
 using engine::kBlue;
 using engine::kRed;
 using testing::BuilderHarness;
-using testing::ClickCase;
 using testing::classBox;
+using testing::ClickCase;
 using testing::kDeployYes;
 using testing::kNamingNo;
 using testing::kNamingYes;
@@ -138,7 +138,9 @@ TEST(SisterCount, WithOneShipLeftOnlyBoxOne) {
   bool single = false;
   h.press(classBox(16));
   h.press(sisterBox(2));  // no box there: ignored
-  h.snapshot([&](const screen::Surface& s) { single = s.at(220, 166) == screen::kDrawingWhite && s.at(220, 212) == screen::kDrawingBlack; });
+  h.snapshot([&](const screen::Surface& s) {
+    single = s.at(220, 166) == screen::kDrawingWhite && s.at(220, 212) == screen::kDrawingBlack;
+  });
   h.press(sisterBox(1));
   EXPECT_FALSE(h.run([&](Game& g) { chooseClassAndSisters(g, group); }));
   EXPECT_TRUE(single);
@@ -158,7 +160,8 @@ TEST(SisterCount, BackReturnsToTheClassGridOfTheSameNation) {
     EXPECT_TRUE(h.run([&](Game& g) { chooseClassAndSisters(g, group); }));
     bool back = h.showsText(10, 5, "番艦 の クラス は　?", screen::kTextYellow);
     EXPECT_EQ(back, c.expected == 1) << c.y;
-    EXPECT_EQ(h.game.screen.at(232, 166) == screen::kDrawingWhite, c.expected == 0) << "sister boxes erased on the way back";
+    EXPECT_EQ(h.game.screen.at(232, 166) == screen::kDrawingWhite, c.expected == 0)
+        << "sister boxes erased on the way back";
     if (!back) continue;
     EXPECT_EQ(h.game.screen.at(10, 146), screen::kDrawingWhite) << "class grid drawn again";
     h.press(classBox(12));  // REVENGE(5+3)
@@ -176,8 +179,10 @@ TEST(GroupNation, MixedNavyAsksOnTheNationGridUnderTheNavysTotals) {
   SisterGroup group{.side = kRed, .first = 3};
   bool asked = false;
   h.snapshot([&](const screen::Surface&) {
-    asked = h.showsText(10, 1, "RED  NAVY      ", screen::kTextRed) && h.showsText(25, 1, "総計 12 隻", screen::kTextYellow) &&
-            h.showsText(7, 5, " 3 番艦の国籍は ?", screen::kTextYellow) && h.showsText(20, 9, "日本海軍", screen::kTextYellow);
+    asked = h.showsText(10, 1, "RED  NAVY      ", screen::kTextRed) &&
+            h.showsText(25, 1, "総計 12 隻", screen::kTextYellow) &&
+            h.showsText(7, 5, " 3 番艦の国籍は ?", screen::kTextYellow) &&
+            h.showsText(20, 9, "日本海軍", screen::kTextYellow);
   });
   h.press(testing::nationBox(7));
   EXPECT_FALSE(h.run([&](Game& g) { chooseGroupNation(g, group); }));
@@ -210,7 +215,8 @@ TEST(FlagshipQuestion, NoJoinsTheLatestFleetContinuingPositionsAndEntryTurn) {
   group.further = 1;
   bool asked = false;
   h.snapshot([&](const screen::Surface& s) {
-    asked = h.showsText(15, 5, " は 艦隊旗艦ですか ?", screen::kTextYellow) && s.at(190, 164) == screen::kDrawingWhite && s.at(318, 298) == screen::kDrawingWhite;
+    asked = h.showsText(15, 5, " は 艦隊旗艦ですか ?", screen::kTextYellow) &&
+            s.at(190, 164) == screen::kDrawingWhite && s.at(318, 298) == screen::kDrawingWhite;
   });
   h.press(kNamingNo);
   EXPECT_FALSE(h.run([&](Game& g) { assignFleet(g, group); }));
@@ -235,7 +241,8 @@ TEST(FlagshipQuestion, YesStartsTheNextFleetWithTheChosenTurn) {
   bool turnAsked = false;
   h.press(kNamingYes);
   h.snapshot([&](const screen::Surface& s) {
-    turnAsked = h.showsText(18, 5, " 登場 ターン は ?", screen::kTextYellow) && s.at(190, 164) == screen::kDrawingBlack && s.at(220, 116) == screen::kDrawingWhite &&
+    turnAsked = h.showsText(18, 5, " 登場 ターン は ?", screen::kTextYellow) &&
+                s.at(190, 164) == screen::kDrawingBlack && s.at(220, 116) == screen::kDrawingWhite &&
                 s.at(316, 346) == screen::kDrawingWhite && s.at(316, 392) == screen::kDrawingBlack;
   });
   h.press(turnBox(12));
@@ -278,7 +285,8 @@ TEST(Naming, NoGivesTheClassNamesInOrder) {
   group.classNumber = 16;
   group.further = 2;
   bool asked = false;
-  h.snapshot([&](const screen::Surface&) { asked = h.showsText(15, 5, "の 艦名は自分で決めますか ?", screen::kTextYellow); });
+  h.snapshot(
+      [&](const screen::Surface&) { asked = h.showsText(15, 5, "の 艦名は自分で決めますか ?", screen::kTextYellow); });
   h.press(kNamingNo);
   EXPECT_FALSE(h.run([&](Game& g) { nameShips(g, group); }));
   EXPECT_TRUE(asked);
@@ -297,12 +305,14 @@ TEST(Naming, OwnNamesMayRepeatAndAreListedInTheOrderGiven) {
   bool boxes = false, firstListed = false;
   h.press(kNamingYes);
   h.snapshot([&](const screen::Surface& s) {
-    boxes = s.at(20, 156) == screen::kDrawingWhite && s.at(200, 272) == screen::kDrawingWhite && s.at(20, 276) == screen::kDrawingBlack &&
+    boxes = s.at(20, 156) == screen::kDrawingWhite && s.at(200, 272) == screen::kDrawingWhite &&
+            s.at(20, 276) == screen::kDrawingBlack &&
             h.showsText(7, 5, " 7 番艦 の 艦名は ?                 ", screen::kTextYellow);
   });
   h.press(testing::nameBox(2));
   h.snapshot([&](const screen::Surface&) {
-    firstListed = h.showsText(27, 9, " 1 武蔵", screen::kTextYellow) && h.showsText(7, 5, " 8 番艦 の 艦名は ?", screen::kTextYellow);
+    firstListed = h.showsText(27, 9, " 1 武蔵", screen::kTextYellow) &&
+                  h.showsText(7, 5, " 8 番艦 の 艦名は ?", screen::kTextYellow);
   });
   h.click(100, 155);  // between the boxes
   h.click(201, 200);  // right of them
@@ -395,7 +405,8 @@ TEST(NavyEntry, GroupsFollowEachOtherAndANoGroupContinuesTheFleet) {
   pressNewFleetGroup(h, 2, 3, 4, {41, 10}, 4);
   bool closed = false;
   h.snapshot([&](const screen::Surface&) {
-    closed = h.showsText(10, 1, "BLUE NAVY      ", screen::kTextCyan) && h.showsText(25, 1, "総計 5 隻", screen::kTextYellow) &&
+    closed = h.showsText(10, 1, "BLUE NAVY      ", screen::kTextCyan) &&
+             h.showsText(25, 1, "総計 5 隻", screen::kTextYellow) &&
              h.showsText(48, 10, "金剛(4)", screen::kTextYellow);
   });
   // Group 2: 金剛 x2 joining fleet 1: no turn and no deployment screen.
@@ -427,7 +438,7 @@ TEST(NavyEntry, MixedNavyCopiesEachGroupsNationToItsShips) {
   BuilderHarness h;
   h.game.battle.era = 2;
   prepareNavy(h.game, kRed, 0, 3);
-  h.press(testing::nationBox(8));  // オーストリア: classes 19..21 of the German group
+  h.press(testing::nationBox(8));                // オーストリア: classes 19..21 of the German group
   pressNewFleetGroup(h, 20, 3, 2, {59, 20}, 1);  // VIRIBUS(4)
   EXPECT_FALSE(h.run([](Game& g) { enterNavyShips(g, kRed); }));
   const auto& navy = h.game.battle.sides[kRed];

@@ -25,8 +25,9 @@ struct LabRun {
 };
 
 LabRun lab(const ScratchDir& dir, const std::string& arguments, const std::string& prefix = "") {
-  std::string command = "cd '" + dir.path.string() + "' && " + prefix + "'" KESTRA_LAB "' --dir '" KESTRA_BUILT_SCENARIOS
-                        "' --no-progress " + arguments + " > out.txt 2> err.txt";
+  std::string command = "cd '" + dir.path.string() + "' && " + prefix +
+                        "'" KESTRA_LAB "' --dir '" KESTRA_BUILT_SCENARIOS "' --no-progress " + arguments +
+                        " > out.txt 2> err.txt";
   int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir.read("out.txt"), dir.read("err.txt")};
 }
@@ -41,7 +42,8 @@ int count(const std::string& text, const std::string& what) {
 int rowsWith(const std::string& csv, const std::string& start, const std::string& part) {
   int n = 0;
   std::istringstream lines(csv);
-  for (std::string line; std::getline(lines, line);) n += line.rfind(start, 0) == 0 && line.find(part) != std::string::npos;
+  for (std::string line; std::getline(lines, line);)
+    n += line.rfind(start, 0) == 0 && line.find(part) != std::string::npos;
   return n;
 }
 

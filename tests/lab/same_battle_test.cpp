@@ -55,15 +55,16 @@ Picture readPicture(const std::string& png) {
   const std::size_t rowBytes = 1 + 3 * screen::kSurfaceWidth;
   std::string raw(rowBytes * screen::kSurfaceHeight, '\0');
   uLongf size = raw.size();
-  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &size, reinterpret_cast<const Bytef*>(zlib.data()),
-                       zlib.size()),
-            Z_OK);
+  EXPECT_EQ(
+      uncompress(reinterpret_cast<Bytef*>(raw.data()), &size, reinterpret_cast<const Bytef*>(zlib.data()), zlib.size()),
+      Z_OK);
   EXPECT_EQ(size, raw.size());
   Picture picture;
   for (int y = 0; y < screen::kSurfaceHeight; ++y) {
     for (int x = 0; x < screen::kSurfaceWidth; ++x) {
       const char* p = &raw[y * rowBytes + 1 + 3 * x];
-      screen::Rgb rgb{static_cast<std::uint8_t>(p[0]), static_cast<std::uint8_t>(p[1]), static_cast<std::uint8_t>(p[2])};
+      screen::Rgb rgb{static_cast<std::uint8_t>(p[0]), static_cast<std::uint8_t>(p[1]),
+                      static_cast<std::uint8_t>(p[2])};
       int colour = -1;
       for (int c = 0; c < 16; ++c)
         if (screen::kDrawingPalette[c] == rgb) colour = c;
@@ -96,13 +97,13 @@ HeadlessEnd playInGame(char slot, int seconds) {
   const shell::Point slotPoint = storage::slotButton(storage::slotOfChar(slot)).centre();
   const shell::Point play = shell::menuButton(1).centre();
   std::ostringstream script;
-  script << "click " << play.x << " " << play.y << "\n"                  // シナリオをプレイする
-         << "click " << slotPoint.x << " " << slotPoint.y << "\n"  // the slot
-         << "click 320 200\nclick 320 200\n"                                        // the two fleet lists
-         << "click 320 207\n"                                                       // control mode 0
-         << "click 52 128\n"                                                        // display time 0
-         << "click 406 361\n"                                                       // no kill chances
-         << "click 354 106\nclick 330 61\nclick 354 106\nclick 330 61\n"            // defaults, both sides
+  script << "click " << play.x << " " << play.y << "\n"                   // シナリオをプレイする
+         << "click " << slotPoint.x << " " << slotPoint.y << "\n"         // the slot
+         << "click 320 200\nclick 320 200\n"                              // the two fleet lists
+         << "click 320 207\n"                                             // control mode 0
+         << "click 52 128\n"                                              // display time 0
+         << "click 406 361\n"                                             // no kill chances
+         << "click 354 106\nclick 330 61\nclick 354 106\nclick 330 61\n"  // defaults, both sides
          << "shot end.png\ntext end.txt\n";
   dir.write("script.txt", script.str());
   std::string command = "cd '" + dir.path.string() + "' && '" KESTRA_HEADLESS "' --dir . --seconds " +

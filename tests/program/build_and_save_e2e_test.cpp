@@ -97,7 +97,9 @@ constexpr Seen kYamato{9, 5, 10, 5, 5, 4};
 constexpr Seen kIowaSteps{6, 3, 8, 4, 2, 4};
 constexpr Seen kHoodSteps{15, 6, 12, 1, 6, 2};
 
-std::array<int, 6> steps(const Seen& s) { return {s.firepower, s.penetration, s.durability, s.belt, s.deck, s.movement}; }
+std::array<int, 6> steps(const Seen& s) {
+  return {s.firepower, s.penetration, s.durability, s.belt, s.deck, s.movement};
+}
 
 const std::vector<ExpectedShip> kBlue = {
     // Fleet 1 from code 2221 (x 41, y 10) heading D, sisters astern.
@@ -143,9 +145,8 @@ std::vector<std::string> expectedLines() {
       if (i < static_cast<int>(side->size())) {
         const ExpectedShip& s = (*side)[i];
         lines.push_back(cp932(s.name));
-        for (int v : {s.fleetCode, s.seen.firepower - 1, s.seen.penetration - 1, s.seen.durability - 1,
-                      s.seen.belt - 1, s.seen.deck - 1, s.seen.movement, s.heading, s.x, s.y, s.entryTurn,
-                      s.nation})
+        for (int v : {s.fleetCode, s.seen.firepower - 1, s.seen.penetration - 1, s.seen.durability - 1, s.seen.belt - 1,
+                      s.seen.deck - 1, s.seen.movement, s.heading, s.x, s.y, s.entryTurn, s.nation})
           lines.push_back(number(v));
       } else {
         lines.push_back("");
@@ -246,7 +247,9 @@ void queueBuild(screen::ScriptedPlatform& p, std::function<void(const screen::Su
 
   press(p, at::kYes);  // ＤＡＴＡをＳＡＶＥしますか ?
   press(p, at::kSlot1);
-  p.pushAction([](const screen::Surface& s) { EXPECT_TRUE(cellsMatch(s, 20, 8, "ＭＥＮＵに戻りますか ?", screen::kTextYellow)); });
+  p.pushAction([](const screen::Surface& s) {
+    EXPECT_TRUE(cellsMatch(s, 20, 8, "ＭＥＮＵに戻りますか ?", screen::kTextYellow));
+  });
   press(p, at::kYes);
 }
 
@@ -269,7 +272,8 @@ TEST(BuildAndSave, TheSavedFileIsTheOneTheChoicesPrescribe) {
     navy.ships[index].nation = 1;
   }
   queueBuild(h.platform);
-  h.snapshot([&h](const screen::Surface&) { EXPECT_TRUE(h.showsText(30, 10, "シナリオをプレイする", screen::kTextYellow)); });
+  h.snapshot(
+      [&h](const screen::Surface&) { EXPECT_TRUE(h.showsText(30, 10, "シナリオをプレイする", screen::kTextYellow)); });
   EXPECT_TRUE(h.run([](Game& g) { shell::startProgram(g); }));
   ASSERT_FALSE(h.game.shell.halted);
   ASSERT_EQ(data.names(), std::vector<std::string>{"1-KESTRA.DAT"});
@@ -302,8 +306,8 @@ TEST(BuildAndSave, ASecondBuildFindsTheClassTablesReady) {
   });
   // Back at the menu, a mark in the tables that a second preparation would wipe out.
   h.snapshot([&h](const screen::Surface&) { h.game.shipdb.classShipName[1][10][1] = "伊勢"; });
-  for (Click c : {at::kMenuBuild, at::era(1), at::kYes, at::nation(1), at::shipCount(1), at::kNo,
-                  at::shipCount(1), at::kNo, at::classBox(10)})
+  for (Click c : {at::kMenuBuild, at::era(1), at::kYes, at::nation(1), at::shipCount(1), at::kNo, at::shipCount(1),
+                  at::kNo, at::classBox(10)})
     press(h.platform, c);
   std::string firstName;
   h.snapshot([&](const screen::Surface&) { firstName = h.textAt(6, 9, 4); });
@@ -330,8 +334,7 @@ TEST(BuildAndSave, TheWaitingLineIsShownAtEachBuild) {
   platform->pushAction([&](const screen::Surface&) { EXPECT_EQ(platform->shown, 2); });
   try {
     shell::startProgram(*game);
-  } catch (const screen::ScriptExhausted&) {
-  }
+  } catch (const screen::ScriptExhausted&) {}
 }
 
 }  // namespace

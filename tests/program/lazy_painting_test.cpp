@@ -46,8 +46,7 @@ struct Session {
 
 size_t digest(const screen::Surface& s) {
   const auto& pixels = s.pixels();
-  return std::hash<std::string_view>{}(
-      std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size()));
+  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size()));
 }
 
 // Scenario J from the main menu, everything left to the computer, display time 1

@@ -108,9 +108,9 @@ TEST(MainMenu, HitTestEdges) {
     int x, y;
     const char* activity;
   } cases[] = {
-      {203, 300, "menu"},      {204, 300, "viewer"},    {436, 300, "viewer"},    {437, 300, "menu"},
-      {300, 274, "viewer"},    {300, 319, "viewer"},    {300, 320, "menu"},      {300, 327, "menu"},
-      {300, 328, "catalogue"}, {300, 373, "catalogue"}, {300, 374, "menu"},      {300, 165, "menu"},
+      {203, 300, "menu"},      {204, 300, "viewer"},    {436, 300, "viewer"}, {437, 300, "menu"},
+      {300, 274, "viewer"},    {300, 319, "viewer"},    {300, 320, "menu"},   {300, 327, "menu"},
+      {300, 328, "catalogue"}, {300, 373, "catalogue"}, {300, 374, "menu"},   {300, 165, "menu"},
   };
   for (const Case& c : cases) EXPECT_EQ(activityAfter(c.x, c.y), c.activity) << c.x << "," << c.y;
 }
@@ -143,13 +143,12 @@ TEST(MainMenu, ReturningToTheMenuTenThousandTimesDoesNotGrowTheStack) {
   auto game = std::make_unique<Game>(*platform);
   constexpr int kRounds = 10000;
   for (int i = 0; i < kRounds; ++i) {
-    platform->pushClick(300, 350);  // the catalogue
+    platform->pushClick(300, 350);           // the catalogue
     platform->pushKey(screen::Key::Return);  // back to the menu
   }
   try {
     startProgram(*game);
-  } catch (const screen::ScriptExhausted&) {
-  }
+  } catch (const screen::ScriptExhausted&) {}
   // Waits alternate: menu, catalogue, menu, ...; the menu's waits all stand at one depth.
   ASSERT_GE(platform->depths.size(), static_cast<size_t>(2 * kRounds + 1));
   std::uintptr_t first = platform->depths.front();

@@ -30,7 +30,7 @@ namespace {
 // and durability are beyond anything RED's guns can do, and RED has no armour
 // and durability 1, so the battle ends with RED sunk within a few turns.
 struct FileShip {
-  const char* name;  // code page 932 bytes
+  const char* name;            // code page 932 bytes
   std::array<int, 12> stored;  // fleetCode..entryTurn, nation
 };
 constexpr int kEra = 5;
@@ -103,7 +103,8 @@ class Driver : public screen::ScriptedPlatform {
       record.replayQuestion = true;
       throw screen::ScriptExhausted{};
     }
-    if (cellsMatch(s, 11, 0, "全戦闘終了", screen::kTextGreen) && cellsMatch(s, 45, 0, "REPLAY ?", screen::kTextWhite)) {
+    if (cellsMatch(s, 11, 0, "全戦闘終了", screen::kTextGreen) &&
+        cellsMatch(s, 45, 0, "REPLAY ?", screen::kTextWhite)) {
       ++record.battleEnds;
       if (atBattleEnd) atBattleEnd(s, record.battleEnds);
       if (record.battleEnds < endsBeforeMenu_) {
@@ -112,7 +113,8 @@ class Driver : public screen::ScriptedPlatform {
       }
       return {544, 9};  // NO
     }
-    if (cellsMatch(s, 30, 10, "シナリオをプレイする", screen::kTextYellow) && cellsMatch(s, 33, 13, "シナリオを作る", screen::kTextYellow)) {
+    if (cellsMatch(s, 30, 10, "シナリオをプレイする", screen::kTextYellow) &&
+        cellsMatch(s, 33, 13, "シナリオを作る", screen::kTextYellow)) {
       const shell::Point play = shell::menuButton(1).centre();
       return {play.x, play.y};
     }
@@ -124,9 +126,12 @@ class Driver : public screen::ScriptedPlatform {
     if (cellsMatch(s, 28, 2, "操作はどれにしますか ?", screen::kTextWhite)) return {320, 192 + 36 * controlMode_ + 15};
     if (cellsMatch(s, 30, 11, "現在 ", screen::kTextYellow)) return {28 + 60 * 9 + 20, 128};  // display time 9
     if (cellsMatch(s, 19, 14, "攻撃目標選択画面に撃破可能性も表示しますか ?", screen::kTextWhite)) return {254, 361};
-    if (cellsMatch(s, 10, 5, "よろしいですか ?", screen::kTextWhite) && cellsMatch(s, 30, 2, "基本命中値 は ", screen::kTextWhite)) return {354, 106};
+    if (cellsMatch(s, 10, 5, "よろしいですか ?", screen::kTextWhite) &&
+        cellsMatch(s, 30, 2, "基本命中値 は ", screen::kTextWhite))
+      return {354, 106};
     if (cellsMatch(s, 20, 7, "基本命中値 は ", screen::kTextYellow)) return {330, 61};  // 選択終了
-    if (cellsMatch(s, 55, 19, "それでも回頭しますか ?", screen::kTextWhite) || cellsMatch(s, 55, 19, "それでも停止しますか ?", screen::kTextWhite)) {
+    if (cellsMatch(s, 55, 19, "それでも回頭しますか ?", screen::kTextWhite) ||
+        cellsMatch(s, 55, 19, "それでも停止しますか ?", screen::kTextWhite)) {
       // The very first question is answered NO: the same leader's panel must come back.
       if (++record.confirmations == 1) {
         fleetAfterNo_ = s.textRow(11);
@@ -158,7 +163,8 @@ class Driver : public screen::ScriptedPlatform {
     };
     for (Place p : {Place{59, 0}, Place{61, 23}, Place{21, 23}, Place{35, 0}}) {
       if (!cellsMatch(s, p.column, p.row, "Click Left Button", screen::kTextGreen)) continue;
-      if (cellsMatch(s, 0, 0, "所属艦隊 艦名 砲撃 貫通 耐久 舷側 甲板 移動 登場ターン", screen::kTextYellow)) ++record.fleetLists;
+      if (cellsMatch(s, 0, 0, "所属艦隊 艦名 砲撃 貫通 耐久 舷側 甲板 移動 登場ターン", screen::kTextYellow))
+        ++record.fleetLists;
       if (cellsMatch(s, 11, 0, "砲撃 貫通 耐久 舷側 甲板 移動", screen::kTextYellow)) ++record.statusWaits;
       c = {320, 216};
       return true;
@@ -167,7 +173,8 @@ class Driver : public screen::ScriptedPlatform {
   }
 
   static bool orderPanel(const screen::Surface& s) {
-    return s.at(460, 316) == screen::kDrawingWhite && s.at(461, 317) == screen::kDrawingGrey && s.at(460, 376) == screen::kDrawingWhite && s.at(461, 377) == screen::kDrawingGrey &&
+    return s.at(460, 316) == screen::kDrawingWhite && s.at(461, 317) == screen::kDrawingGrey &&
+           s.at(460, 376) == screen::kDrawingWhite && s.at(461, 377) == screen::kDrawingGrey &&
            s.at(620, 403) == screen::kDrawingWhite;
   }
 
@@ -178,7 +185,8 @@ class Driver : public screen::ScriptedPlatform {
     ++record.targetQuestions[blue ? 0 : 1];
     int enemy = blue ? 1 : 0;
     for (int t = 1; t <= 23; ++t)
-      if (s.at(320 * enemy + 15, 18 * t) == screen::kDrawingWhite && s.at(320 * enemy + 16, 18 * t + 1) == screen::kDrawingGrey)
+      if (s.at(320 * enemy + 15, 18 * t) == screen::kDrawingWhite &&
+          s.at(320 * enemy + 16, 18 * t + 1) == screen::kDrawingGrey)
         return {320 * enemy + 80, 18 * t + 9};
     throw Stuck{"no enemy in reach highlighted:\n" + s.textDump()};
   }

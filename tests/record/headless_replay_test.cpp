@@ -43,7 +43,8 @@ TEST(HeadlessReplay, PlaysTheRecordThenTheScriptInADirectoryOfItsOwn) {
   Outcome run = headless(dir, "--replay session.record after.txt");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(dir.read("replayed.txt"), dir.read("expected.txt"));
-  EXPECT_FALSE(std::filesystem::exists(dir.file("K-KESTRA.DAT"))) << "the record's files stay in the replay's directory";
+  EXPECT_FALSE(std::filesystem::exists(dir.file("K-KESTRA.DAT")))
+      << "the record's files stay in the replay's directory";
 }
 
 TEST(HeadlessReplay, AnEndOnAnotherScreenIsTold) {

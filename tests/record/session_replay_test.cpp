@@ -40,8 +40,7 @@ Outcome outcomeOf(const Game& game, const std::string& dir) {
 void runUntilExhausted(Game& game) {
   try {
     shell::startProgram(game);
-  } catch (const screen::ScriptExhausted&) {
-  }
+  } catch (const screen::ScriptExhausted&) {}
 }
 
 // Slot J, everything left to the computer at display time 1; F1 during the
@@ -54,11 +53,11 @@ void playJutland(TimedPlayer& player) {
   click(play.x, play.y);  // シナリオをプレイする
   const shell::Point slotJ = storage::slotButton(storage::slotOfChar('J')).centre();
   click(slotJ.x, slotJ.y);
-  click(320, 200);            // BLUE's fleet list
-  click(320, 200);            // RED's
-  click(320, 207);            // control mode 0
-  click(112, 128);            // display time 1
-  click(406, 361);            // no kill chances
+  click(320, 200);  // BLUE's fleet list
+  click(320, 200);  // RED's
+  click(320, 207);  // control mode 0
+  click(112, 128);  // display time 1
+  click(406, 361);  // no kill chances
   for (int side = 0; side < 2; ++side) {
     click(354, 106);  // the default base hit values
     click(330, 61);   // 選択終了

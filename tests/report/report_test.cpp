@@ -58,8 +58,17 @@ struct Session {
   Session() {
     EXPECT_EQ(storage::copyMissingBuiltinScenarios(KESTRA_SOURCE_DIR "/scenarios", data.path.string()).added, 8);
     screen::ScriptedPlatform player;
-    for (auto [x, y] : {std::pair{300, 190}, {142, 276}, {320, 200}, {320, 200}, {320, 207}, {50, 128}, {406, 361},
-                        {354, 106}, {330, 61}, {354, 106}, {330, 61}})
+    for (auto [x, y] : {std::pair{300, 190},
+                        {142, 276},
+                        {320, 200},
+                        {320, 200},
+                        {320, 207},
+                        {50, 128},
+                        {406, 361},
+                        {354, 106},
+                        {330, 61},
+                        {354, 106},
+                        {330, 61}})
       player.pushClick(x, y);
     Game* running = nullptr;
     for (int battle = 1; battle <= kBattles; ++battle) {
@@ -85,8 +94,7 @@ struct Session {
     game->workingDirectory = data.path.string();
     try {
       shell::startProgram(*game);
-    } catch (const screen::ScriptExhausted&) {
-    }
+    } catch (const screen::ScriptExhausted&) {}
     recorder.finish(game->screen.textDump());
     data.write("session.record", text.str());
     std::string command = "'" KESTRA_REPORT "' '" + data.file("session.record").string() + "' --out '" +
@@ -104,8 +112,9 @@ TEST(Report, EachBattlesCsvAgreesWithTheEndOfBattleList) {
     std::istringstream csv(session.out.read("battle-" + std::to_string(battle) + ".csv"));
     std::string line;
     std::getline(csv, line);
-    EXPECT_EQ(line, "turn,event,side,ship,name,target_ship,target_name,hit_value,hit_roll,hit,armour_roll,effect,"
-                    "by_ship,by_name");
+    EXPECT_EQ(line,
+              "turn,event,side,ship,name,target_ship,target_name,hit_value,hit_roll,hit,armour_roll,effect,"
+              "by_ship,by_name");
     // Each ship's state from its rows: a sinking or leaving is final, a damage lowers intact to damaged.
     std::map<std::pair<int, int>, int> expected;
     int hits = 0, sinkings = 0;

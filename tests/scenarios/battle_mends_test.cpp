@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 // on its button) and kill chances YES.
 std::string slotBSetup(const std::string& displayTimePress) {
   return "click 300 190\nclick 190 230\nclick 320 200\nclick 320 200\n"
-         "click 320 207\n" + displayTimePress + "\nclick 254 361\n";
+         "click 320 207\n" +
+         displayTimePress + "\nclick 254 361\n";
 }
 
 // Default hit values for both sides; BLUE's rule parameters 射撃集中修正 1,
@@ -83,7 +84,8 @@ const std::string kSlotNFirstOrder =
     "click 300 190\nclick 334 276\nclick 320 200\nclick 320 200\n"
     "click 320 315\nclick 274 128\nclick 406 361\n"
     "click 354 106\nclick 330 61\nclick 354 106\nclick 330 61\n";
-const std::string kSixForwards = "click 540 330\nclick 540 330\nclick 540 330\nclick 540 330\nclick 540 330\nclick 540 330\n";
+const std::string kSixForwards =
+    "click 540 330\nclick 540 330\nclick 540 330\nclick 540 330\nclick 540 330\nclick 540 330\n";
 // F1, then a press on display time 6 that also lies on RED 6 of the target list.
 const std::string kF1ToSix = "key F1\nclick 400 113\n";
 
@@ -109,7 +111,8 @@ TEST(BuiltInBattles, TheTimeDialogGivesBackWhatItCovered) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     BuiltInData data;
-    std::string script = c.script + "shot before.png\ntext before.txt\n" + kF1ToSix + "shot after.png\ntext after.txt\n";
+    std::string script =
+        c.script + "shot before.png\ntext before.txt\n" + kF1ToSix + "shot after.png\ntext after.txt\n";
     ASSERT_EQ(runHeadless(data.path, script, "--dir . --seconds 2"), 0) << data.read("err.log");
     EXPECT_EQ(data.read("after.txt"), data.read("before.txt"));
     EXPECT_TRUE(data.read("after.png") == data.read("before.png")) << "the pixels differ";

@@ -21,8 +21,8 @@ TEST(BuiltInScenarioFiles, SourceTreeHoldsWhatTheBuilderMakes) {
     std::string built = readBytes(std::filesystem::path(KESTRA_BUILT_SCENARIOS) / name);
     ASSERT_FALSE(built.empty()) << "the build made no " << name;
     EXPECT_TRUE(readBytes(std::filesystem::path(KESTRA_SOURCE_DIR) / "scenarios" / name) == built)
-        << "scenarios/" << name << " is not what scenarios/oob/" << slot
-        << ".txt builds: copy the build's scenarios/" << name << " over it";
+        << "scenarios/" << name << " is not what scenarios/oob/" << slot << ".txt builds: copy the build's scenarios/"
+        << name << " over it";
   }
 }
 

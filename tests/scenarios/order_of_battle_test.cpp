@@ -28,23 +28,25 @@ int makeScript(const ScratchDir& dir, const std::string& order) {
 TEST(OrderOfBattle, OnlyWhatTheBuilderCanBuild) {
   const std::string red = "side RED ロシア 1\ngroup 5-15 1 YES 1 2316 E NO TSEZAREVITCH\n";
   const Order orders[] = {
-      {"a fleet and a group that joins it", "side BLUE 日本 4\ngroup 1-16 2 YES 1 1726 F NO 三笠 敷島\n"
-                                            "group 1-22 2 NO - - - YES 日進 春日\n", ""},
+      {"a fleet and a group that joins it",
+       "side BLUE 日本 4\ngroup 1-16 2 YES 1 1726 F NO 三笠 敷島\n"
+       "group 1-22 2 NO - - - YES 日進 春日\n",
+       ""},
       {"a class of another nation", "side BLUE 日本 1\ngroup 5-15 1 YES 1 1726 F NO TSEZAREVITCH\n",
        "not one of the navy's nation"},
       {"more sisters than the class has", "side BLUE 日本 3\ngroup 1-22 3 YES 1 1726 F NO 春日 日進 春日\n",
        "no box 3"},
       {"more sisters than ships left", "side BLUE 日本 1\ngroup 1-16 2 YES 1 1726 F NO 三笠 敷島\n", "no box 2"},
-      {"the class's names out of order", "side BLUE 日本 2\ngroup 1-16 2 YES 1 1726 F NO 敷島 三笠\n",
-       "first names"},
+      {"the class's names out of order", "side BLUE 日本 2\ngroup 1-16 2 YES 1 1726 F NO 敷島 三笠\n", "first names"},
       {"a name of another class", "side BLUE 日本 2\ngroup 1-16 2 YES 1 1726 F YES 三笠 大和\n",
        "大和 is not a name of the class"},
-      {"a first group that is no flagship", "side BLUE 日本 2\ngroup 1-16 2 NO - - - NO 三笠 敷島\n",
-       "leads fleet 1"},
+      {"a first group that is no flagship", "side BLUE 日本 2\ngroup 1-16 2 NO - - - NO 三笠 敷島\n", "leads fleet 1"},
       {"entry turn 21", "side BLUE 日本 2\ngroup 1-16 2 YES 21 1726 F NO 三笠 敷島\n", "entry turn is 1..20"},
       {"column 41", "side BLUE 日本 2\ngroup 1-16 2 YES 1 1741 F NO 三笠 敷島\n", "no map cell"},
-      {"a joining group with a heading", "side BLUE 日本 4\ngroup 1-16 2 YES 1 1726 F NO 三笠 敷島\n"
-                                         "group 1-22 2 NO - - F NO 春日 日進\n", "write '-'"},
+      {"a joining group with a heading",
+       "side BLUE 日本 4\ngroup 1-16 2 YES 1 1726 F NO 三笠 敷島\n"
+       "group 1-22 2 NO - - F NO 春日 日進\n",
+       "write '-'"},
       {"groups short of the ship count", "side BLUE 日本 3\ngroup 1-16 2 YES 1 1726 F NO 三笠 敷島\n", "add up"},
   };
   ScratchDir dir;

@@ -67,7 +67,8 @@ TEST_P(BuiltInScenarioPlay, LoadsShowsItsFleetsAndPlaysToTheEnd) {
   }
   bool ended = false;
   h.snapshot([&](const screen::Surface& s) {
-    ended = cellsMatch(s, 11, 0, "全戦闘終了", screen::kTextGreen) && cellsMatch(s, 45, 0, "REPLAY ?", screen::kTextWhite);
+    ended =
+        cellsMatch(s, 11, 0, "全戦闘終了", screen::kTextGreen) && cellsMatch(s, 45, 0, "REPLAY ?", screen::kTextWhite);
   });
   h.platform.onPause = [&](const screen::Surface&, int) {
     if (h.game.battle.turn > kTurnCap) throw RunawayBattle{};

@@ -44,6 +44,8 @@ inline std::string slotLetter(const testing::TestParamInfo<SheetScenario>& teste
 }
 
 inline const std::vector<SheetScenario>& sheetScenarios() {
+  // One scenario a block and one sister group a line, as the data sheet has them.
+  // clang-format off
   static const std::vector<SheetScenario> sheet = {
       {'K', 1, {1, 7}, {8, 6},
        {
@@ -165,6 +167,7 @@ inline const std::vector<SheetScenario>& sheetScenarios() {
            {1, {"NEWMEXICO", "MISSISSIPPI", "IDAHO"}, 205, 2, 'B', {68, 25}, {70, 27}, {4, 2, 5, 3, 2, 3}},
        }},
   };
+  // clang-format on
   return sheet;
 }
 

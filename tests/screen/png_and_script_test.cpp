@@ -45,11 +45,10 @@ TEST(Png, AnotherReaderSeesTheSurfaceInThePalettesColours) {
       const size_t at = (static_cast<size_t>(y) * 640 + x) * 3;
       const Rgb decoded{static_cast<std::uint8_t>(rgb[at]), static_cast<std::uint8_t>(rgb[at + 1]),
                         static_cast<std::uint8_t>(rgb[at + 2])};
-      ASSERT_EQ(decoded, c)
-          << x << "," << y;
+      ASSERT_EQ(decoded, c) << x << "," << y;
     }
   }
-  EXPECT_EQ(rgb.substr(0, 3), std::string("\xff\xff\x00", 3));  // yellow at (0, 0)
+  EXPECT_EQ(rgb.substr(0, 3), std::string("\xff\xff\x00", 3));            // yellow at (0, 0)
   EXPECT_EQ(rgb.substr(rgb.size() - 3), std::string("\x80\x80\x80", 3));  // gray at (639, 431)
   // A screen of a few colours is compressed to a few kilobytes, not the 830 KB of its pixels.
   EXPECT_LT(png.size(), 20'000u);
@@ -72,8 +71,8 @@ TEST(Script, ParsesEveryCommand) {
 }
 
 TEST(Script, NamesTheBadLine) {
-  const char* bad[] = {"click 1\n", "click a b\n", "click 640 0\n", "key Tab\n", "key ab\n", "shot\n", "jump 1 2\n",
-                       "click 1 2 3\n"};
+  const char* bad[] = {"click 1\n", "click a b\n", "click 640 0\n", "key Tab\n",
+                       "key ab\n",  "shot\n",      "jump 1 2\n",    "click 1 2 3\n"};
   for (const char* line : bad) {
     auto parsed = parseScript(std::string("click 1 1\n# fine\n") + line);
     auto* error = std::get_if<ScriptError>(&parsed);

@@ -15,7 +15,8 @@ TEST(NumberText, SignPositionDigitsAndOneTrailingBlank) {
     long value;
     const char* screen;
     const char* scaled;
-  } cases[] = {{5, " 5 ", " 5"}, {-3, "-3 ", "-3"}, {0, " 0 ", " 0"}, {1201, " 1201 ", " 1201"}, {-100, "-100 ", "-100"}};
+  } cases[] = {
+      {5, " 5 ", " 5"}, {-3, "-3 ", "-3"}, {0, " 0 ", " 0"}, {1201, " 1201 ", " 1201"}, {-100, "-100 ", "-100"}};
   for (const Case& c : cases) {
     EXPECT_EQ(numberText(c.value), c.screen) << c.value;
     EXPECT_EQ(scaledNumberText(c.value), c.scaled) << c.value;
@@ -28,8 +29,9 @@ TEST(Palette, ExactColours) {
   const Rgb text[8] = {{0, 0, 0},   {0, 0, 255},   {255, 0, 0},   {255, 0, 255},
                        {0, 255, 0}, {0, 255, 255}, {255, 255, 0}, {255, 255, 255}};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(textColourRgb(i), text[i]) << "text colour " << i;
-  const Rgb drawing[16] = {{0, 0, 0},     {128, 128, 128}, {0, 0, 128},   {0, 0, 255},   {128, 0, 0},   {255, 0, 0},
-                           {128, 0, 128}, {255, 0, 255},   {0, 128, 0},   {0, 255, 0},   {0, 128, 128}, {0, 255, 255},
+  const Rgb drawing[16] = {{0, 0, 0},     {128, 128, 128}, {0, 0, 128},     {0, 0, 255},
+                           {128, 0, 0},   {255, 0, 0},     {128, 0, 128},   {255, 0, 255},
+                           {0, 128, 0},   {0, 255, 0},     {0, 128, 128},   {0, 255, 255},
                            {128, 128, 0}, {255, 255, 0},   {192, 192, 192}, {255, 255, 255}};
   for (int i = 0; i < 16; ++i) EXPECT_EQ(kDrawingPalette[i], drawing[i]) << "drawing colour " << i;
 }
@@ -38,8 +40,16 @@ TEST(Font, CellWidthIsTheCodePage932ByteLength) {
   struct Case {
     char32_t ch;
     int cells;
-  } cases[] = {{U'A', 1}, {U' ', 1}, {U'\uFF65', 1} /* ･ */, {U'\uFF71', 1} /* ｱ */, {U'Ｋ', 2}, {U'艦', 2},
-               {U'　', 2}, {U'ー', 2}, {U'α', 2}, {U'①', 2}};
+  } cases[] = {{U'A', 1},
+               {U' ', 1},
+               {U'\uFF65', 1} /* ･ */,
+               {U'\uFF71', 1} /* ｱ */,
+               {U'Ｋ', 2},
+               {U'艦', 2},
+               {U'　', 2},
+               {U'ー', 2},
+               {U'α', 2},
+               {U'①', 2}};
   for (const Case& c : cases) {
     ASSERT_NE(findGlyph(c.ch), nullptr) << static_cast<unsigned>(c.ch);
     EXPECT_EQ(cellWidth(c.ch), c.cells) << static_cast<unsigned>(c.ch);
@@ -71,7 +81,8 @@ TEST(Surface, PrintPaintsCellsOpaquelyAndRecordsThem) {
   s.printAt(3, 2, kTextYellow, "A艦");
   // Every pixel of the three cells is black or the text colour's drawing colour 13.
   for (int y = 36; y < 54; ++y)
-    for (int x = 24; x < 48; ++x) EXPECT_TRUE(s.at(x, y) == kDrawingBlack || s.at(x, y) == kDrawingYellow) << x << "," << y;
+    for (int x = 24; x < 48; ++x)
+      EXPECT_TRUE(s.at(x, y) == kDrawingBlack || s.at(x, y) == kDrawingYellow) << x << "," << y;
   EXPECT_EQ(s.at(23, 40), kDrawingGrey) << "left of the text is untouched";
   EXPECT_EQ(s.at(48, 40), kDrawingGrey) << "right of the text is untouched";
   // The glyph sits one blank row down in its 18-row cell.
@@ -142,7 +153,8 @@ TEST(Surface, WhatIsShownIsTheSameWhenEverThePixelsAreRead) {
     }
   }
   s.clear();
-  EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, kDrawingBlack), kSurfaceWidth * kSurfaceHeight) << "a clear drops what was unpainted";
+  EXPECT_EQ(test::countPixels(s, 0, 0, 639, 431, kDrawingBlack), kSurfaceWidth * kSurfaceHeight)
+      << "a clear drops what was unpainted";
 }
 
 TEST(Surface, ANeverShownSurfaceKeepsOnlyItsCursorAndColour) {

@@ -15,12 +15,12 @@ TEST(WindowScaling, OpensAtTheLargestScaleTheDesktopHolds) {
     int width, height;
     double low, high;
   } cases[] = {
-      {1366, 768, 1.7, 1.8},   // 2x does not fit: as large as fits
-      {1920, 1080, 2, 2},      // a whole scale where one of 2 or more fits
-      {3840, 2160, 5, 5},      // no cap
-      {1280, 864, 2, 2},       // exactly 2x
-      {1279, 864, 1.99, 2},    // a pixel short of 2x
-      {2559, 1727, 3, 3},      // a pixel short of 4x
+      {1366, 768, 1.7, 1.8},  // 2x does not fit: as large as fits
+      {1920, 1080, 2, 2},     // a whole scale where one of 2 or more fits
+      {3840, 2160, 5, 5},     // no cap
+      {1280, 864, 2, 2},      // exactly 2x
+      {1279, 864, 1.99, 2},   // a pixel short of 2x
+      {2559, 1727, 3, 3},     // a pixel short of 4x
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
@@ -92,8 +92,7 @@ TEST(WindowScaling, ScaledPixelsKeepThePalettesColours) {
   std::vector<std::uint32_t> out(1280 * 864);
   twice.paintRows(s.pixels(), palette, 0, 863, out.data(), 1280);
   for (int y = 0; y < 864; ++y)
-    for (int x = 0; x < 1280; ++x)
-      ASSERT_EQ(out[y * 1280 + x], palette[s.at(x / 2, y / 2)]) << x << "," << y;
+    for (int x = 0; x < 1280; ++x) ASSERT_EQ(out[y * 1280 + x], palette[s.at(x / 2, y / 2)]) << x << "," << y;
 
   ScaledPicture fractional(1138, 768);
   std::vector<std::uint32_t> fit(1138 * 768);

@@ -65,8 +65,8 @@ struct LayoutCase {
 
 TEST(AskYesNo, SixLayoutsDrawnAndHitInclusive) {
   const LayoutCase cases[] = {
-      {kMovementYesNo, 426, 552}, {kQuestionYesNo, 206, 374},   {kNamingYesNo, 206, 222},
-      {kDeploymentYesNo, 496, 512}, {kOptionYesNo, 206, 374}, {kParameterYesNo, 306, 474},
+      {kMovementYesNo, 426, 552},   {kQuestionYesNo, 206, 374}, {kNamingYesNo, 206, 222},
+      {kDeploymentYesNo, 496, 512}, {kOptionYesNo, 206, 374},   {kParameterYesNo, 306, 474},
   };
   for (const LayoutCase& c : cases) {
     const Rect& yes = c.pair.yes;
@@ -104,7 +104,7 @@ TEST(DisplayTimeDialog, BandsOfSixtyPixels) {
   struct Case {
     int x, y;
     int time;  // -1: ignored
-  } cases[] = {{27, 120, -1}, {28, 120, 0}, {87, 120, 0}, {88, 120, 1}, {610, 120, 9}, {611, 120, -1},
+  } cases[] = {{27, 120, -1},  {28, 120, 0},  {87, 120, 0},  {88, 120, 1},   {610, 120, 9}, {611, 120, -1},
                {300, 103, -1}, {300, 104, 4}, {300, 152, 4}, {300, 153, -1}, {622, 150, -1}};
   for (const Case& c : cases) {
     Harness h;
@@ -152,7 +152,8 @@ TEST(DisplayTimeDialog, ShowsTheCurrentTimeAndItsButtons) {
   h.game.shell.displayTime = 7;
   bool ok = false;
   h.snapshot([&](const screen::Surface& s) {
-    ok = h.showsText(30, 11, "現在  7 ", screen::kTextYellow) && s.at(34, 104) == screen::kDrawingWhite && s.at(35, 105) == screen::kDrawingGrey && s.at(622, 152) == screen::kDrawingWhite;
+    ok = h.showsText(30, 11, "現在  7 ", screen::kTextYellow) && s.at(34, 104) == screen::kDrawingWhite &&
+         s.at(35, 105) == screen::kDrawingGrey && s.at(622, 152) == screen::kDrawingWhite;
   });
   h.run([](Game& g) { displayTimeDialog(g, false); });
   EXPECT_TRUE(ok);

@@ -53,7 +53,8 @@ TEST(OnRuntimeError, EachCaseShowsItsMessageAndContinuesAtItsPlace) {
       {63, FileStage::ReadingChosenFile, 24, 6, 3, "その名のシナリオはありません", Place::LoadPickerQuestion},
       {73, FileStage::Saving, 24, 23, 6, "ＤＩＳＫが書き込み禁止です　", Place::SaveQuestion},
       {64, FileStage::Saving, 20, 6, 6, "その名のシナリオはすでに存在しています", Place::SavePickerStart},
-      {kDamagedScenario, FileStage::ReadingChosenFile, 24, 6, 3, "シナリオデータが壊れています", Place::LoadPickerQuestion},
+      {kDamagedScenario, FileStage::ReadingChosenFile, 24, 6, 3, "シナリオデータが壊れています",
+       Place::LoadPickerQuestion},
   };
   for (const ErrorCase& c : cases) {
     Harness h;
@@ -79,7 +80,8 @@ TEST(OnRuntimeError, OnlyAMissingFileWhileAPickerProbesOrSavesMarksTheSlotAndGoe
   EXPECT_TRUE(marksSlotWithoutFile(kFileNotFound, FileStage::Saving));
   EXPECT_FALSE(marksSlotWithoutFile(kFileNotFound, FileStage::ReadingChosenFile));
   for (int code : {60, 64, 67, 72, 73, 57})
-    for (FileStage stage : {FileStage::ProbingLoadSlots, FileStage::Saving}) EXPECT_FALSE(marksSlotWithoutFile(code, stage));
+    for (FileStage stage : {FileStage::ProbingLoadSlots, FileStage::Saving})
+      EXPECT_FALSE(marksSlotWithoutFile(code, stage));
 }
 
 TEST(OnRuntimeError, AnyOtherErrorHaltsAfterAKey) {
@@ -89,7 +91,8 @@ TEST(OnRuntimeError, AnyOtherErrorHaltsAfterAKey) {
     h.game.shell.functionKeyEnabled = true;
     bool shown = false;
     h.snapshot([&](const screen::Surface&) {
-      shown = h.showsText(30, 22, screen::numberText(code), screen::kTextYellow) && h.textAt(24, 23, 12) == "中断しました" &&
+      shown = h.showsText(30, 22, screen::numberText(code), screen::kTextYellow) &&
+              h.textAt(24, 23, 12) == "中断しました" &&
               h.game.screen.textRow(23).find("任意のキーを押してください") != std::string::npos;
     });
     h.click(10, 10);  // a press is not a key

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "support/harness.hpp"
 #include "shipdb/tables.hpp"
+#include "support/harness.hpp"
 
 namespace kestra::shipdb {
 namespace {
@@ -81,10 +81,9 @@ struct DisplayException {
 };
 constexpr int kFirepower = 0, kPenetration = 1, kDurability = 2, kDeck = 4;
 constexpr DisplayException kDisplayExceptions[] = {
-    {1, 7, kDurability, "6>7"}, {1, 7, kDeck, "3>4"},       {1, 8, kDeck, "2>3"},
-    {1, 9, kDeck, "2>3"},       {1, 10, kDeck, "2>3"},      {2, 8, kDurability, "6>7"},
-    {2, 8, kDeck, "3>4"},       {2, 9, kDurability, "6>7"}, {3, 11, kDurability, "5>6"},
-    {4, 16, kFirepower, "2"},   {4, 16, kPenetration, "2"}, {4, 16, kDeck, "1"},
+    {1, 7, kDurability, "6>7"},  {1, 7, kDeck, "3>4"},       {1, 8, kDeck, "2>3"},       {1, 9, kDeck, "2>3"},
+    {1, 10, kDeck, "2>3"},       {2, 8, kDurability, "6>7"}, {2, 8, kDeck, "3>4"},       {2, 9, kDurability, "6>7"},
+    {3, 11, kDurability, "5>6"}, {4, 16, kFirepower, "2"},   {4, 16, kPenetration, "2"}, {4, 16, kDeck, "1"},
 };
 constexpr const char* kRatingNames[6] = {"firepower", "penetration", "durability", "belt", "deck", "movement"};
 
@@ -152,8 +151,7 @@ TEST_F(ClassTableTest, EveryClassMatchesItsTranscription) {
 
     if (r.maxSisters != row.sisters) continue;  // names beyond maxSisters are not there to read
     for (int k = 1; k <= row.sisters; ++k) {
-      EXPECT_EQ(classShipName(h.game, g, c, k), row.names[k - 1])
-          << where(row, "classShipName") << " k=" << k;
+      EXPECT_EQ(classShipName(h.game, g, c, k), row.names[k - 1]) << where(row, "classShipName") << " k=" << k;
     }
   }
 }

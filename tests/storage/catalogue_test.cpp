@@ -42,7 +42,8 @@ TEST(ScenarioCatalogue, LinesAtTheirPlacesAndColours) {
   Harness h;
   h.snapshot([&](const screen::Surface&) {
     EXPECT_TRUE(h.showsText(9, 0, "シナリオ名　 　年代　    　海戦名称", screen::kTextWhite));
-    for (const CatalogueCase& c : lines) EXPECT_TRUE(h.showsText(c.column, c.row, c.text, screen::kTextYellow)) << c.row;
+    for (const CatalogueCase& c : lines)
+      EXPECT_TRUE(h.showsText(c.column, c.row, c.text, screen::kTextYellow)) << c.row;
     // Letters, years and battle names line up in columns.
     for (int row : {1, 4, 7, 10, 13, 16, 19, 22}) {
       EXPECT_NE(h.game.screen.cell(13, row).ch, 0u) << row;
@@ -86,10 +87,8 @@ TEST(ScenarioCatalogue, LongestLineEndsAtColumn66) {
 TEST(ScenarioCatalogue, APressOrAKeyLeavesWithTheScreenClear) {
   for (bool byKey : {false, true}) {
     Harness h;
-    if (byKey)
-      h.key(Key::Space);
-    else
-      h.click(600, 400);
+    if (byKey) h.key(Key::Space);
+    else h.click(600, 400);
     EXPECT_FALSE(h.run([](Game& g) { showScenarioCatalogue(g); })) << byKey;
     EXPECT_EQ(countPixels(h.game.screen, 0, 0, 639, 431, screen::kDrawingBlack), 640 * 432) << byKey;
     EXPECT_EQ(h.game.screen.textRow(11), std::string(80, ' ')) << byKey;

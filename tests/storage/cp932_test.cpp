@@ -57,20 +57,29 @@ TEST(Cp932, ACharacterWithSeveralPlacesIsWrittenAtOne) {
 
 TEST(Cp932, BytesThatAreNoCharacterAreRefused) {
   const std::string invalid[] = {
-      "\x80", "\xa0", "\xfd", "\xfe", "\xff",   // bytes that are never used
-      "\x81",                                   // a lead byte cut short
-      "\x91\xe5\x98",                           // the same after a character
-      "\x81\x7f", "\x81\x20", "\x9f\xfd",      // a lead byte with a wrong second byte
+      "\x80",
+      "\xa0",
+      "\xfd",
+      "\xfe",
+      "\xff",          // bytes that are never used
+      "\x81",          // a lead byte cut short
+      "\x91\xe5\x98",  // the same after a character
+      "\x81\x7f",
+      "\x81\x20",
+      "\x9f\xfd",  // a lead byte with a wrong second byte
       std::string("\x81\x00", 2),
       "Hood\xff",
   };
-  for (const std::string& bytes : invalid) EXPECT_FALSE(cp932ToUtf8(bytes).has_value()) << testing::PrintToString(bytes);
+  for (const std::string& bytes : invalid)
+    EXPECT_FALSE(cp932ToUtf8(bytes).has_value()) << testing::PrintToString(bytes);
 }
 
 TEST(Cp932, ACharacterTheCodePageLacksIsWrittenAsQuestionMark) {
   EXPECT_EQ(utf8ToCp932("大\U0001F600和"), "\x91\xe5?\x98\x61");
   EXPECT_EQ(utf8ToCp932("é"), "?");
-  EXPECT_EQ(utf8ToCp932("A\xff" "B"), "A?B");  // not UTF-8 at all
+  EXPECT_EQ(utf8ToCp932("A\xff"
+                        "B"),
+            "A?B");  // not UTF-8 at all
 }
 
 TEST(Cp932, ALongNameConvertsWhole) {

@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "storage/file_failure.hpp"
 #include "scratch_dir.hpp"
+#include "storage/file_failure.hpp"
 
 namespace kestra::storage {
 namespace {
@@ -33,12 +33,24 @@ TEST(FileFailures, OperatingSystemErrorsBecomeTheGamesCodes) {
   dir.write("plain", "x");
   const std::string usable = dir.path, gone = dir.file("gone"), notADirectory = dir.file("plain");
   expectCodes({
-      {ENOENT, kReading, usable, 63},        {ENOENT, kProbing, usable, 63},        {ENOENT, kSaving, usable, 63},
-      {ENOENT, kReading, gone, 72},          {ENOENT, kProbing, gone, 72},          {ENOENT, kSaving, gone, 60},
-      {ENOTDIR, kProbing, notADirectory, 72}, {ENOTDIR, kSaving, notADirectory, 60}, {ENOENT, kSaving, notADirectory, 60},
-      {ELOOP, kReading, usable, 63},         {EEXIST, kSaving, usable, 64},         {ENOSPC, kSaving, usable, 67},
-      {EDQUOT, kSaving, usable, 67},         {EFBIG, kSaving, usable, 67},          {EIO, kSaving, usable, 67},
-      {EROFS, kSaving, usable, 73},          {EACCES, kSaving, usable, 73},         {EPERM, kSaving, usable, 73},
+      {ENOENT, kReading, usable, 63},
+      {ENOENT, kProbing, usable, 63},
+      {ENOENT, kSaving, usable, 63},
+      {ENOENT, kReading, gone, 72},
+      {ENOENT, kProbing, gone, 72},
+      {ENOENT, kSaving, gone, 60},
+      {ENOTDIR, kProbing, notADirectory, 72},
+      {ENOTDIR, kSaving, notADirectory, 60},
+      {ENOENT, kSaving, notADirectory, 60},
+      {ELOOP, kReading, usable, 63},
+      {EEXIST, kSaving, usable, 64},
+      {ENOSPC, kSaving, usable, 67},
+      {EDQUOT, kSaving, usable, 67},
+      {EFBIG, kSaving, usable, 67},
+      {EIO, kSaving, usable, 67},
+      {EROFS, kSaving, usable, 73},
+      {EACCES, kSaving, usable, 73},
+      {EPERM, kSaving, usable, 73},
       {EACCES, kReading, usable, 63},
   });
 }
@@ -50,15 +62,19 @@ TEST(FileFailures, FailuresWithoutACodeOfTheirOwnTakeTheClosestCase) {
   test::ScratchDir dir;
   const std::string usable = dir.path;
   expectCodes({
-      {EIO, kReading, usable, 62},    {ENXIO, kReading, usable, 62},  {EMFILE, kReading, usable, 62},
-      {ENOMEM, kReading, usable, 62}, {EIO, kProbing, usable, 63},    {EOVERFLOW, kProbing, usable, 63},
-      {ENOMEM, kSaving, usable, 67},  {EMFILE, kSaving, usable, 67},  {EINVAL, kSaving, usable, 67},
+      {EIO, kReading, usable, 62},
+      {ENXIO, kReading, usable, 62},
+      {EMFILE, kReading, usable, 62},
+      {ENOMEM, kReading, usable, 62},
+      {EIO, kProbing, usable, 63},
+      {EOVERFLOW, kProbing, usable, 63},
+      {ENOMEM, kSaving, usable, 67},
+      {EMFILE, kSaving, usable, 67},
+      {EINVAL, kSaving, usable, 67},
   });
 }
 
-TEST(FileFailures, TheCurrentDirectoryIsTheEmptyName) {
-  EXPECT_EQ(errorCodeFor(ENOENT, kReading, ""), 63);
-}
+TEST(FileFailures, TheCurrentDirectoryIsTheEmptyName) { EXPECT_EQ(errorCodeFor(ENOENT, kReading, ""), 63); }
 
 // "." still answers in a directory another program removed: that is the
 // missing disk all the same.

@@ -1,9 +1,9 @@
 #include "storage/new_file.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -147,8 +147,8 @@ TEST(NewFile, TemporaryFilesCrashedSavesLeftAreRemovedButNotOnesInUse) {
     std::filesystem::remove(dir.file(kName));
     EXPECT_EQ(writeNewFile(dir.path, kName, kBytes, only(w.way)), 0) << w.what;
     EXPECT_EQ(dir.read(kName), kBytes) << w.what;
-    EXPECT_EQ(dir.names(), (std::vector<std::string>{".P-KESTRA.DAT.0", "." + kName + ".500",
-                                                     "." + kName + ".notes", kName}))
+    EXPECT_EQ(dir.names(),
+              (std::vector<std::string>{".P-KESTRA.DAT.0", "." + kName + ".500", "." + kName + ".notes", kName}))
         << w.what;
   }
   close(held);

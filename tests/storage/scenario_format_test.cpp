@@ -180,15 +180,15 @@ TEST(ScenarioFormat, ValuesWithWhichNoBattleCanBeFoughtAreRefused) {
 
 TEST(ScenarioFormat, NamesMustBeCodePage932TextWithoutControlCharacters) {
   const LineCase cases[] = {
-      {shipLine(0, 1, 0), "\x81", false},                // a lead byte alone
-      {shipLine(0, 1, 0), "\x92\xb7\x96", false},        // cut in a character
-      {shipLine(0, 1, 0), "\x81\x20", false},            // no trail byte
+      {shipLine(0, 1, 0), "\x81", false},          // a lead byte alone
+      {shipLine(0, 1, 0), "\x92\xb7\x96", false},  // cut in a character
+      {shipLine(0, 1, 0), "\x81\x20", false},      // no trail byte
       {shipLine(1, 46, 0), std::string("a\0b", 3), false},
       {shipLine(1, 46, 0), "a\tb", false},
       {shipLine(1, 46, 0), "a\x7f", false},
-      {shipLine(0, 1, 0), "\x81\x60", true},             // "～"
+      {shipLine(0, 1, 0), "\x81\x60", true},  // "～"
       {shipLine(0, 1, 0), "HMS Hood", true},
-      {shipLine(0, 1, 0), "\xb1\xb2", true},             // half-width katakana
+      {shipLine(0, 1, 0), "\xb1\xb2", true},  // half-width katakana
       {shipLine(0, 1, 0), "", true},
   };
   expectLineCases(cases);

@@ -74,7 +74,7 @@ TEST(ScenarioStorage, SavingThenLoadingRestoresAllEntriesOfBothSides) {
 
   Harness loader;
   loader.game.workingDirectory = dir.path;
-  loader.game.battle.sides[1].ships[7].status = 2;  // not stored: a load starts it from 0
+  loader.game.battle.sides[1].ships[7].status = 2;                     // not stored: a load starts it from 0
   loader.game.battle.sides[0].ships[47].heading = engine::Heading::C;  // not one of the 46 entries a file holds
   clickSlot(loader, 11);
   loader.click(0, 0);  // BLUE's fleet list
@@ -205,8 +205,7 @@ TEST(ScenarioStorage, ADamagedFileIsRefusedAndTheScenarioInMemoryKept) {
       {"empty", [](const ScratchDir& d) { d.write("5-KESTRA.DAT", ""); }},
       {"cut short", [&](const ScratchDir& d) { d.write("5-KESTRA.DAT", file.substr(0, file.size() / 2)); }},
       {"a NUL byte", [&](const ScratchDir& d) { d.write("5-KESTRA.DAT", std::string("\0", 1) + file); }},
-      {"not code page 932",
-       [&](const ScratchDir& d) { d.write("5-KESTRA.DAT", test::fixtureWithLine(6, "\x81")); }},
+      {"not code page 932", [&](const ScratchDir& d) { d.write("5-KESTRA.DAT", test::fixtureWithLine(6, "\x81")); }},
       {"heading out of range",
        [&](const ScratchDir& d) { d.write("5-KESTRA.DAT", test::fixtureWithLine(test::shipLine(0, 1, 8), " 9 ")); }},
       {"10 MB of noise", [](const ScratchDir& d) { d.write("5-KESTRA.DAT", std::string(10 << 20, '7')); }},
@@ -230,7 +229,8 @@ TEST(ScenarioStorage, ADamagedFileIsRefusedAndTheScenarioInMemoryKept) {
     clickSlot(h, 4);
     bool askedAgain = false;
     h.snapshot([&](const screen::Surface&) {
-      askedAgain = h.showsText(32, 6, "シナリオ名は ?", screen::kTextWhite) && h.textAt(10, 6, 22) == std::string(22, ' ');
+      askedAgain =
+          h.showsText(32, 6, "シナリオ名は ?", screen::kTextWhite) && h.textAt(10, 6, 22) == std::string(22, ' ');
     });
     Outcome out = runRoutine(h, [](Game& g) { loadScenario(g); });
     EXPECT_TRUE(out.exhausted) << c.what;
@@ -266,8 +266,8 @@ TEST(ScenarioStorage, AnOccupiedSlotIsReportedAndThePickerRedrawnWithTheFileUnto
   clickSlot(h, 11);
   bool redrawn = false;
   h.snapshot([&](const screen::Surface&) {
-    redrawn = h.showsText(18, 3, "シナリオデータをディスクに書き込みます", screen::kTextYellow) && h.showsText(32, 6, "シナリオ名は ?", screen::kTextWhite) &&
-              h.textAt(10, 6, 22) == std::string(22, ' ');
+    redrawn = h.showsText(18, 3, "シナリオデータをディスクに書き込みます", screen::kTextYellow) &&
+              h.showsText(32, 6, "シナリオ名は ?", screen::kTextWhite) && h.textAt(10, 6, 22) == std::string(22, ' ');
   });
   clickSlot(h, 12);
   EXPECT_FALSE(runRoutine(h, [](Game& g) { saveScenario(g); }).exhausted);
@@ -340,8 +340,8 @@ TEST(ScenarioStorage, EachFailureShowsItsMessageAndContinuesAtItsPlaceLosingNoth
        Place::MainMenu},
       {"no space", true, [](ScratchDir&, Harness& h) { clickSlot(h, 2); }, noSpace, "ＤＩＳＫにスペースがないです",
        Place::SaveQuestion},
-      {"over quota", true, [](ScratchDir&, Harness& h) { clickSlot(h, 2); }, overQuota,
-       "ＤＩＳＫにスペースがないです", Place::SaveQuestion},
+      {"over quota", true, [](ScratchDir&, Harness& h) { clickSlot(h, 2); }, overQuota, "ＤＩＳＫにスペースがないです",
+       Place::SaveQuestion},
       {"a write fault halfway", true, [](ScratchDir&, Harness& h) { clickSlot(h, 2); }, faultHalfway,
        "ＤＩＳＫにスペースがないです", Place::SaveQuestion},
       {"a read-only file system", true, [](ScratchDir&, Harness& h) { clickSlot(h, 2); }, readOnly,
@@ -374,17 +374,13 @@ TEST(ScenarioStorage, EachFailureShowsItsMessageAndContinuesAtItsPlaceLosingNoth
     PauseWatch message(h, 24, 23, c.message ? c.message : "", 6);
     FileWriter writer = c.writer;
     Outcome out = runRoutine(h, [&](Game& g) {
-      if (c.saving)
-        saveScenario(g, {.write = writer});
-      else
-        loadScenario(g);
+      if (c.saving) saveScenario(g, {.write = writer});
+      else loadScenario(g);
     });
     EXPECT_FALSE(out.exhausted) << c.what;
     EXPECT_EQ(out.place, c.place) << c.what;
-    if (c.message)
-      EXPECT_TRUE(message.seen) << c.what;
-    else
-      EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, screen::kDrawingBlack), 640 * 432) << c.what;
+    if (c.message) EXPECT_TRUE(message.seen) << c.what;
+    else EXPECT_EQ(test::countPixels(h.game.screen, 0, 0, 639, 431, screen::kDrawingBlack), 640 * 432) << c.what;
     if (c.saving) {
       EXPECT_EQ(dir.names(), filesBefore) << c.what << ": no file left behind";
     }

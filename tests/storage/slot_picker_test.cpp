@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "scratch_dir.hpp"
 #include "storage/slot_files.hpp"
 #include "storage/slot_picker.hpp"
-#include "scratch_dir.hpp"
 #include "support/harness.hpp"
 
 namespace kestra::storage {
@@ -28,10 +28,10 @@ TEST(SlotPicker, PressesFindTheirSlot) {
     int x, y, slot;
   };
   const Case cases[] = {
-      {121, 166, 0},   {163, 202, 0},  {169, 170, 1},  {547, 170, 8},  {121, 206, 0},  {121, 207, 9},
-      {130, 252, 9},   {130, 253, 18}, {130, 298, 18}, {130, 299, 27}, {530, 340, 35}, {505, 304, 35},
-      {385, 190, 5},   {120, 170, -1}, {164, 170, -1}, {165, 170, -1}, {168, 170, -1}, {548, 320, -1},
-      {130, 165, -1},  {130, 341, -1}, {119, 200, -1}, {549, 200, -1}, {0, 0, -1},
+      {121, 166, 0},  {163, 202, 0},  {169, 170, 1},  {547, 170, 8},  {121, 206, 0},  {121, 207, 9},
+      {130, 252, 9},  {130, 253, 18}, {130, 298, 18}, {130, 299, 27}, {530, 340, 35}, {505, 304, 35},
+      {385, 190, 5},  {120, 170, -1}, {164, 170, -1}, {165, 170, -1}, {168, 170, -1}, {548, 320, -1},
+      {130, 165, -1}, {130, 341, -1}, {119, 200, -1}, {549, 200, -1}, {0, 0, -1},
   };
   (void)nothing;
   for (const Case& c : cases) EXPECT_EQ(slotAt(c.x, c.y).value_or(-1), c.slot) << c.x << "," << c.y;
@@ -41,15 +41,18 @@ TEST(SlotPicker, PressesFindTheirSlot) {
 bool framed(const screen::Surface& s, int slot) {
   const shell::Rect box = slotButton(slot);
   const int x = box.left, y = box.top;
-  return countPixels(s, x, y, x + 44, y, screen::kDrawingWhite) == 45 && countPixels(s, x, y + 36, x + 44, y + 36, screen::kDrawingWhite) == 45 &&
-         countPixels(s, x, y, x, y + 36, screen::kDrawingWhite) == 37 && countPixels(s, x + 44, y, x + 44, y + 36, screen::kDrawingWhite) == 37 &&
+  return countPixels(s, x, y, x + 44, y, screen::kDrawingWhite) == 45 &&
+         countPixels(s, x, y + 36, x + 44, y + 36, screen::kDrawingWhite) == 45 &&
+         countPixels(s, x, y, x, y + 36, screen::kDrawingWhite) == 37 &&
+         countPixels(s, x + 44, y, x + 44, y + 36, screen::kDrawingWhite) == 37 &&
          s.at(x + 1, y + 1) == screen::kDrawingGrey && s.at(x + 43, y + 35) == screen::kDrawingGrey;
 }
 
 bool empty(const screen::Surface& s, int slot) {
   const shell::Rect box = slotButton(slot);
   const int x = box.left, y = box.top;
-  return countPixels(s, x, y, x + 44, y + 36, screen::kDrawingWhite) == 0 && countPixels(s, x, y, x + 44, y + 36, screen::kDrawingGrey) == 0;
+  return countPixels(s, x, y, x + 44, y + 36, screen::kDrawingWhite) == 0 &&
+         countPixels(s, x, y, x + 44, y + 36, screen::kDrawingGrey) == 0;
 }
 
 // The colour of the slot's label: drawn in its label area, and no other colour there.
@@ -78,10 +81,8 @@ void checkPicker(const PickerLook& look) {
   h.game.workingDirectory = dir.path;
   EXPECT_TRUE(h.run([&](Game& g) { drawSlotPicker(g, look.load ? kLoadPicker : kSavePicker); }) == false);
   const screen::Surface& s = h.game.screen;
-  if (look.load)
-    EXPECT_TRUE(h.showsText(24, 3, "シナリオデータを読み込みます", screen::kTextYellow));
-  else
-    EXPECT_TRUE(h.showsText(18, 3, "シナリオデータをディスクに書き込みます", screen::kTextYellow));
+  if (look.load) EXPECT_TRUE(h.showsText(24, 3, "シナリオデータを読み込みます", screen::kTextYellow));
+  else EXPECT_TRUE(h.showsText(18, 3, "シナリオデータをディスクに書き込みます", screen::kTextYellow));
   EXPECT_TRUE(h.showsText(32, 6, "シナリオ名は ?", screen::kTextWhite));
   for (int slot = 0; slot < kFileSlots; ++slot) {
     bool hasFile = look.filled.count(slot) > 0;
@@ -110,7 +111,8 @@ TEST(SlotPicker, LabelsStandInTheirButtons) {
   int same = 0, drawn = 0;
   for (int y = 212; y < 248; ++y)
     for (int x = 121; x < 164; ++x)
-      if (expected.at(x, y) == screen::kDrawingYellow) ++drawn, same += h.game.screen.at(x, y) == screen::kDrawingYellow;
+      if (expected.at(x, y) == screen::kDrawingYellow)
+        ++drawn, same += h.game.screen.at(x, y) == screen::kDrawingYellow;
   EXPECT_GT(drawn, 0);
   EXPECT_EQ(same, drawn);
 }

@@ -10,9 +10,7 @@ namespace kestra::engine {
 
 inline void PrintTo(const Cell& cell, std::ostream* out) { *out << "(" << cell.x << ", " << cell.y << ")"; }
 
-inline void PrintTo(const Pixel& pixel, std::ostream* out) {
-  *out << "pixel (" << pixel.x << ", " << pixel.y << ")";
-}
+inline void PrintTo(const Pixel& pixel, std::ostream* out) { *out << "pixel (" << pixel.x << ", " << pixel.y << ")"; }
 
 inline void PrintTo(MoveOrder order, std::ostream* out) {
   switch (order) {

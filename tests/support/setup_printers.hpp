@@ -7,10 +7,8 @@
 namespace kestra::setup {
 
 inline void PrintTo(const ParameterPress& press, std::ostream* out) {
-  if (press.endSelection)
-    *out << "選択終了";
-  else
-    *out << "変 更 of item " << static_cast<int>(press.item);
+  if (press.endSelection) *out << "選択終了";
+  else *out << "変 更 of item " << static_cast<int>(press.item);
 }
 
 }  // namespace kestra::setup

@@ -14,8 +14,7 @@ PreparedGame prepareGame(const storage::Scenario& scenario) {
   prepared.game->screen.setNeverShown();
   try {
     shell::startProgram(*prepared.game);  // start-up, then the main menu waits for a click
-  } catch (const screen::ScriptExhausted&) {
-  }
+  } catch (const screen::ScriptExhausted&) {}
   storage::putInMemory(*prepared.game, scenario);
   return prepared;
 }

@@ -49,7 +49,7 @@ struct BattleRecord {
   BattleEnd end = BattleEnd::Unfinished;
   int endTurn = 0;  // the turn counter "全戦闘終了" shows; the turn reached when stopped
   std::array<std::vector<ShipOutcome>, 2> ships;  // ships 1..shipCount at index 0..
-  std::string failure;  // why a halted battle halted
+  std::string failure;                            // why a halted battle halted
 };
 
 // A game at the main menu after start-up, the scenario in memory: each

@@ -22,8 +22,8 @@ std::vector<Parameter> makeParameters() {
     std::string word(kSideWords[side]);
     all.push_back({word + "-hit", Parameter::Kind::BaseHitValue, side});
     for (int i = 0; i < setup::kRuleItemCount; ++i)
-      all.push_back({word + "-" + std::string(kRuleWords[i]), Parameter::Kind::Rule, side,
-                     static_cast<setup::RuleItem>(i)});
+      all.push_back(
+          {word + "-" + std::string(kRuleWords[i]), Parameter::Kind::Rule, side, static_cast<setup::RuleItem>(i)});
   }
   all.push_back({"turns", Parameter::Kind::TurnCap});
   return all;
@@ -74,12 +74,9 @@ const Parameter* findParameter(std::string_view name) {
 std::string displayName(const Parameter& parameter) {
   std::string side(kSideNames[parameter.side]);
   switch (parameter.kind) {
-    case Parameter::Kind::BaseHitValue:
-      return side + " 基本命中値";
-    case Parameter::Kind::Rule:
-      return side + " " + std::string(setup::ruleItemName(parameter.item));
-    case Parameter::Kind::TurnCap:
-      break;
+    case Parameter::Kind::BaseHitValue: return side + " 基本命中値";
+    case Parameter::Kind::Rule: return side + " " + std::string(setup::ruleItemName(parameter.item));
+    case Parameter::Kind::TurnCap: break;
   }
   return "ターン上限";
 }
@@ -104,15 +101,9 @@ std::vector<int> valuesBetween(const Parameter& parameter, int low, int high) {
 void setParameter(BattleConditions& conditions, const Parameter& parameter, int value) {
   SideConditions& side = conditions.sides[parameter.side];
   switch (parameter.kind) {
-    case Parameter::Kind::BaseHitValue:
-      side.baseHitValue = value;
-      break;
-    case Parameter::Kind::Rule:
-      side.rules[static_cast<int>(parameter.item)] = value;
-      break;
-    case Parameter::Kind::TurnCap:
-      conditions.turnCap = value;
-      break;
+    case Parameter::Kind::BaseHitValue: side.baseHitValue = value; break;
+    case Parameter::Kind::Rule: side.rules[static_cast<int>(parameter.item)] = value; break;
+    case Parameter::Kind::TurnCap: conditions.turnCap = value; break;
   }
 }
 

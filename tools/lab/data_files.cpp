@@ -43,12 +43,12 @@ std::string jsonMean(const MeanFigure& m) {
 std::string jsonCase(const Study& study, const CaseResult& r) {
   const LabScenario& scenario = study.scenarios[r.studyCase->scenario];
   const Summary& s = r.summary;
-  std::string text = "    {\"scenario\": " + jsonString(scenario.label) + ", \"title\": " + jsonString(scenario.title) +
-                     ", \"navies\": [" + jsonString(scenario.navyNames[0]) + ", " + jsonString(scenario.navyNames[1]) +
-                     "],\n     \"value\": " +
-                     (r.studyCase->sweepValue ? std::to_string(*r.studyCase->sweepValue) : "null") +
-                     formatted(", \"battles\": %zu, \"turn_cap\": %d,\n     \"results\": {", r.battles,
-                               r.studyCase->conditions.turnCap);
+  std::string text =
+      "    {\"scenario\": " + jsonString(scenario.label) + ", \"title\": " + jsonString(scenario.title) +
+      ", \"navies\": [" + jsonString(scenario.navyNames[0]) + ", " + jsonString(scenario.navyNames[1]) +
+      "],\n     \"value\": " + (r.studyCase->sweepValue ? std::to_string(*r.studyCase->sweepValue) : "null") +
+      formatted(", \"battles\": %zu, \"turn_cap\": %d,\n     \"results\": {", r.battles,
+                r.studyCase->conditions.turnCap);
   for (int e = 0; e < kBattleEnds; ++e)
     text += (e ? ", " : "") + jsonString(endName(static_cast<BattleEnd>(e))) + ": " + jsonProportion(s.ends[e]);
   const TurnFigures& t = s.endTurn;
@@ -84,8 +84,8 @@ std::string csvText(const Study& study, const StudyResult& result) {
       const BattleRecord& battle = result.run.records[b];
       text += csvField(study.scenarios[c.scenario].label) + "," + parameter + "," + value +
               formatted(",%u,", battle.seed) + endName(battle.end) +
-              formatted(",%d,%d,%d,%d,%d\n", battle.endTurn, countSunk(battle.ships[0]),
-                        countSunk(battle.ships[1]), countLeftMap(battle.ships[0]), countLeftMap(battle.ships[1]));
+              formatted(",%d,%d,%d,%d,%d\n", battle.endTurn, countSunk(battle.ships[0]), countSunk(battle.ships[1]),
+                        countLeftMap(battle.ships[0]), countLeftMap(battle.ships[1]));
     }
   }
   return text;

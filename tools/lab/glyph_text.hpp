@@ -13,7 +13,6 @@ enum class Anchor { Start, Middle, End };
 double glyphTextWidth(std::string_view text, double scale);
 // An SVG <path> of the text with its top at y; `extra` goes into the element
 // (a fill, a transform).
-std::string glyphText(std::string_view text, double x, double y, double scale, Anchor anchor,
-                      const std::string& extra);
+std::string glyphText(std::string_view text, double x, double y, double scale, Anchor anchor, const std::string& extra);
 
 }  // namespace kestra::lab

@@ -1,8 +1,8 @@
 // kestra-lab: what-if studies. Plays scenarios computer against computer,
 // many battles each on every core, and reports what happened with honest
 // margins. `kestra-lab --help` lists the options.
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kBadInput = 2;
 constexpr int kSomethingFailed = 1;  // a battle halted, or an output could not be written
-constexpr int kInterrupted = 130;  // as a shell reports a program ended by Ctrl-C
+constexpr int kInterrupted = 130;    // as a shell reports a program ended by Ctrl-C
 
 std::atomic<bool> interrupted{false};
 extern "C" void onInterrupt(int) { interrupted.store(true); }

@@ -10,7 +10,18 @@ namespace kestra::lab {
 namespace {
 
 enum OptionCode : int {
-  kRuns = 256, kSeed, kJobs, kDir, kKillChance, kSweep, kCsv, kJson, kPlot, kBalance, kNoProgress, kHelp,
+  kRuns = 256,
+  kSeed,
+  kJobs,
+  kDir,
+  kKillChance,
+  kSweep,
+  kCsv,
+  kJson,
+  kPlot,
+  kBalance,
+  kNoProgress,
+  kHelp,
   kFirstParameter  // the parameters' options follow, in the order of parameters()
 };
 
@@ -19,11 +30,11 @@ constexpr long kMaxRuns = 1000000;
 
 std::vector<option> optionTable() {
   std::vector<option> table = {
-      {"runs", required_argument, nullptr, kRuns},       {"seed", required_argument, nullptr, kSeed},
-      {"jobs", required_argument, nullptr, kJobs},       {"dir", required_argument, nullptr, kDir},
+      {"runs", required_argument, nullptr, kRuns},        {"seed", required_argument, nullptr, kSeed},
+      {"jobs", required_argument, nullptr, kJobs},        {"dir", required_argument, nullptr, kDir},
       {"kill-chance", no_argument, nullptr, kKillChance}, {"sweep", required_argument, nullptr, kSweep},
-      {"csv", required_argument, nullptr, kCsv},         {"json", required_argument, nullptr, kJson},
-      {"plot", required_argument, nullptr, kPlot},       {"balance", no_argument, nullptr, kBalance},
+      {"csv", required_argument, nullptr, kCsv},          {"json", required_argument, nullptr, kJson},
+      {"plot", required_argument, nullptr, kPlot},        {"balance", no_argument, nullptr, kBalance},
       {"no-progress", no_argument, nullptr, kNoProgress}, {"help", no_argument, nullptr, kHelp},
   };
   const std::vector<Parameter>& all = parameters();
@@ -76,9 +87,10 @@ std::string usageText() {
       "Parameters (options and sweeps); base hit values take 2..12 or 'nation', the rest the values\n"
       "their setup screens offer:\n";
   for (const Parameter& p : parameters()) text += "  --" + p.name + " V  (" + displayName(p) + ")\n";
-  text += "Output files must not exist yet; each is written whole or not at all.\n"
-          "Exit status: 0; 1 when a battle halted or a file could not be written; 2 for bad input;\n"
-          "130 after Ctrl-C, which still prints the figures of the battles played.\n";
+  text +=
+      "Output files must not exist yet; each is written whole or not at all.\n"
+      "Exit status: 0; 1 when a battle halted or a file could not be written; 2 for bad input;\n"
+      "130 after Ctrl-C, which still prints the figures of the battles played.\n";
   return text;
 }
 
@@ -122,11 +134,8 @@ std::variant<LabOptions, std::string> parseOptions(int argc, char** argv, const 
       case kBalance: o.balanceTable = true; break;
       case kNoProgress: o.showProgress = false; break;
       case kHelp: o.help = true; break;
-      case '?':
-        return "unknown option or missing value: '" + std::string(argv[optind - 1]) + "'";
-      default:
-        fault = parameterOption(parameters()[code - kFirstParameter], optarg, o.conditions);
-        break;
+      case '?': return "unknown option or missing value: '" + std::string(argv[optind - 1]) + "'";
+      default: fault = parameterOption(parameters()[code - kFirstParameter], optarg, o.conditions); break;
     }
     if (fault) return *fault;
   }

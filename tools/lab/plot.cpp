@@ -46,20 +46,20 @@ std::string frame(const Axes& a, const std::vector<int>& values, const std::stri
     double y = a.y(p / 100.0);
     svg += formatted("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"1\"/>\n",
                      kLeft, y, kWidth - kRight, y, p == 0 ? "#000000" : "#dddddd");
-    svg += glyphText(std::to_string(p) + " %", kLeft - 8, y - kGlyphHeight / 2, kLabelScale, Anchor::End,
-                     fill("#000000"));
+    svg +=
+        glyphText(std::to_string(p) + " %", kLeft - 8, y - kGlyphHeight / 2, kLabelScale, Anchor::End, fill("#000000"));
   }
-  svg += formatted("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#000000\"/>\n", kLeft, a.y(1),
-                   kLeft, a.bottom());
+  svg += formatted("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#000000\"/>\n", kLeft, a.y(1), kLeft,
+                   a.bottom());
   std::size_t every = (values.size() + kMostXTicks - 1) / kMostXTicks;
   for (std::size_t i = 0; i < values.size(); i += every) {
     double x = a.x(values[i]);
-    svg += formatted("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#000000\"/>\n", x, a.bottom(),
-                     x, a.bottom() + 5);
+    svg += formatted("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#000000\"/>\n", x, a.bottom(), x,
+                     a.bottom() + 5);
     svg += glyphText(std::to_string(values[i]), x, a.bottom() + 9, kLabelScale, Anchor::Middle, fill("#000000"));
   }
-  svg += glyphText(xLabel, (kLeft + kWidth - kRight) / 2, a.bottom() + 34, kLabelScale, Anchor::Middle,
-                   fill("#000000"));
+  svg +=
+      glyphText(xLabel, (kLeft + kWidth - kRight) / 2, a.bottom() + 34, kLabelScale, Anchor::Middle, fill("#000000"));
   double middle = (a.y(0) + a.y(1)) / 2;
   svg += glyphText("win rate", 0, 0, kLabelScale, Anchor::Middle,
                    formatted("fill=\"#000000\" transform=\"translate(%.1f %.1f) rotate(-90)\"", 22.0, middle));
@@ -89,7 +89,8 @@ std::string legend(double top) {
   constexpr double kSwatch = 22, kSwatchGap = 6, kItemGap = 28;
   const std::string note = "bands and bars: 95 % intervals";
   double width = glyphTextWidth(note, kLabelScale);
-  for (const SideStyle& side : kSides) width += kSwatch + kSwatchGap + glyphTextWidth(side.label, kLabelScale) + kItemGap;
+  for (const SideStyle& side : kSides)
+    width += kSwatch + kSwatchGap + glyphTextWidth(side.label, kLabelScale) + kItemGap;
   double x = (kWidth - width) / 2;
   std::string svg;
   for (const SideStyle& side : kSides) {

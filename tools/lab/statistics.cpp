@@ -8,10 +8,9 @@ namespace kestra::lab {
 namespace {
 
 // Two-sided 95 % points of Student's t for 1..30 degrees of freedom.
-constexpr std::array<double, 30> kStudentT95 = {12.706, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.306,
-                                                2.262,  2.228, 2.201, 2.179, 2.160, 2.145, 2.131, 2.120,
-                                                2.110,  2.101, 2.093, 2.086, 2.080, 2.074, 2.069, 2.064,
-                                                2.060,  2.056, 2.052, 2.048, 2.045, 2.042};
+constexpr std::array<double, 30> kStudentT95 = {12.706, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.306, 2.262, 2.228,
+                                                2.201,  2.179, 2.160, 2.145, 2.131, 2.120, 2.110, 2.101, 2.093, 2.086,
+                                                2.080,  2.074, 2.069, 2.064, 2.060, 2.056, 2.052, 2.048, 2.045, 2.042};
 
 // The rank-th smallest value, rank counted from 1, of the sorted values for
 // the share p: the smallest value with at least p of all at or below it.

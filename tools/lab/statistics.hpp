@@ -51,7 +51,7 @@ TurnFigures turnFigures(std::vector<int> turns);
 
 struct ShipFigures {
   Proportion sunk;
-  double hitsTaken = 0;   // mean over the battles
+  double hitsTaken = 0;  // mean over the battles
   double hitsScored = 0;
 };
 
@@ -60,7 +60,7 @@ struct Summary {
   std::array<Proportion, kBattleEnds> ends{};  // by BattleEnd
   TurnFigures endTurn;
   std::array<MeanFigure, 2> shipsSunk{};  // by side
-  std::array<double, 2> shipsLeftMap{};  // mean, by side
+  std::array<double, 2> shipsLeftMap{};   // mean, by side
   std::array<std::vector<ShipFigures>, 2> ships;
 };
 // The battles must be of one scenario, at least one of them.

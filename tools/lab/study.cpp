@@ -115,7 +115,8 @@ std::vector<BattleTask> battleTasks(const Study& study) {
   std::vector<BattleTask> tasks;
   for (const StudyCase& c : study.cases)
     for (int r = 0; r < study.runs; ++r)
-      tasks.push_back({&study.scenarios[c.scenario].prepared, &c.conditions, study.firstSeed + static_cast<unsigned>(r)});
+      tasks.push_back(
+          {&study.scenarios[c.scenario].prepared, &c.conditions, study.firstSeed + static_cast<unsigned>(r)});
   return tasks;
 }
 

@@ -18,8 +18,8 @@ namespace kestra::lab {
 inline constexpr std::size_t kMostBattles = 1000000;
 
 struct LabScenario {
-  std::string label;  // the slot letter, or the file's path
-  std::string title;  // the catalogue's year and battle for the built-in ones, else the file's name
+  std::string label;                     // the slot letter, or the file's path
+  std::string title;                     // the catalogue's year and battle for the built-in ones, else the file's name
   std::array<std::string, 2> navyNames;  // the sides' nations as the game names them
   PreparedGame prepared;
 };

@@ -29,8 +29,7 @@ std::string conditionsText(const BattleConditions& c, const Parameter* swept) {
     if (p.kind == Parameter::Kind::Rule) value = side.rules[static_cast<int>(p.item)];
     if (value) text += "; " + displayName(p) + " " + std::to_string(*value);
   }
-  if (swept == nullptr || swept->kind != Parameter::Kind::TurnCap)
-    text += "; ターン上限 " + std::to_string(c.turnCap);
+  if (swept == nullptr || swept->kind != Parameter::Kind::TurnCap) text += "; ターン上限 " + std::to_string(c.turnCap);
   if (c.showKillChance) text += "; kill chances shown on the target list (no rule reads them)";
   return text;
 }
@@ -89,15 +88,16 @@ std::string sweepText(const Study& study, const StudyResult& result) {
       shownScenario = c.scenario;
       text += (text.empty() ? "" : "\n") + heading(study.scenarios[c.scenario]);
       text += "  " + displayName(*study.swept) + " from " + std::to_string(*study.cases.front().sweepValue) + " to " +
-              std::to_string(*study.cases.back().sweepValue) + ", " + std::to_string(study.runs) + " battles a value, seeds from " + std::to_string(study.firstSeed) +
-              "; control mode 0, display time 0" + conditionsText(c.conditions, study.swept) + "\n";
+              std::to_string(*study.cases.back().sweepValue) + ", " + std::to_string(study.runs) +
+              " battles a value, seeds from " + std::to_string(study.firstSeed) + "; control mode 0, display time 0" +
+              conditionsText(c.conditions, study.swept) + "\n";
       text += "  value  " + padded("BLUE wins (95 % interval)", kIntervalCells) + "  " +
               padded("RED wins (95 % interval)", kIntervalCells) + "  unfinished  end turn  BLUE sunk  RED sunk\n";
     }
     const Summary& s = r.summary;
     text += formatted("  %5d  ", *c.sweepValue) + interval(s.ends[0]) + "  " + interval(s.ends[1]) +
-            formatted("  %s  %8.1f  %9.2f  %8.2f", percent(s.ends[3].rate).c_str(), s.endTurn.mean,
-                      s.shipsSunk[0].mean, s.shipsSunk[1].mean) +
+            formatted("  %s  %8.1f  %9.2f  %8.2f", percent(s.ends[3].rate).c_str(), s.endTurn.mean, s.shipsSunk[0].mean,
+                      s.shipsSunk[1].mean) +
             (r.battles < static_cast<std::size_t>(study.runs) ? formatted("  (%zu battles)", r.battles) : "") + "\n";
   }
   return text;
@@ -108,8 +108,9 @@ std::string sweepText(const Study& study, const StudyResult& result) {
 std::string tableText(const Study& study, const StudyResult& result) {
   std::string text;
   if (!result.run.complete)
-    text += formatted("INCOMPLETE: interrupted after %zu of %zu battles; the figures are those of the battles played.\n\n",
-                      result.run.records.size(), study.cases.size() * static_cast<std::size_t>(study.runs));
+    text +=
+        formatted("INCOMPLETE: interrupted after %zu of %zu battles; the figures are those of the battles played.\n\n",
+                  result.run.records.size(), study.cases.size() * static_cast<std::size_t>(study.runs));
   if (study.swept) return text + sweepText(study, result);
   for (std::size_t i = 0; i < result.cases.size(); ++i) text += (i ? "\n" : "") + caseText(study, result.cases[i]);
   return text;
@@ -118,9 +119,10 @@ std::string tableText(const Study& study, const StudyResult& result) {
 std::string balanceText(const Study& study, const StudyResult& result) {
   std::string text;
   if (!result.run.complete) text += "INCOMPLETE: interrupted; the figures are those of the battles played.\n\n";
-  text += "| scenario | value | battles | BLUE wins | RED wins | both lost | unfinished | halted | end turn mean | "
-          "end turn range | BLUE sunk | RED sunk | BLUE off map | RED off map |\n"
-          "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+  text +=
+      "| scenario | value | battles | BLUE wins | RED wins | both lost | unfinished | halted | end turn mean | "
+      "end turn range | BLUE sunk | RED sunk | BLUE off map | RED off map |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const CaseResult& r : result.cases) {
     const Summary& s = r.summary;
     std::string value = r.studyCase->sweepValue ? std::to_string(*r.studyCase->sweepValue) : "-";

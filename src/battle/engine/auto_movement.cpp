@@ -45,10 +45,8 @@ struct AutoLeader {
         if (mayTurn()) return turning(turn);
         return turnState() == FleetTurnState::Turned ? forward() : stopRequest();
       case 2:
-      case 4:
-        return mayTurn() ? turning(turn) : stopRequest();
-      default:
-        return forward();
+      case 4: return mayTurn() ? turning(turn) : stopRequest();
+      default: return forward();
     }
   }
 
@@ -57,8 +55,8 @@ struct AutoLeader {
     BattleState& b = game.battle;
     // Waiting for the column: the ship behind has fallen too far back.
     const ShipRecord& behind = b.sides[side].ships[index + 1];
-    if (lead.movedThisTurn && fleetNumber(behind) == fleet &&
-        trackDistance(cellOf(lead), cellOf(behind)) > 5 && rowDistance(cellOf(lead), cellOf(behind)) > 2)
+    if (lead.movedThisTurn && fleetNumber(behind) == fleet && trackDistance(cellOf(lead), cellOf(behind)) > 5 &&
+        rowDistance(cellOf(lead), cellOf(behind)) > 2)
       return stopRequest();
     MoveOrder away = edgeAvoidance(cellOf(lead), lead.heading);
     if (away != MoveOrder::Forward) return mayTurn() ? turning(away) : stopRequest();
@@ -146,8 +144,7 @@ MoveOrder cellAheadCheck(const Game& game, int side, int leader) {
   for (int s : {kBlue, kRed}) {
     for (int i = 1; i <= b.sides[s].shipCount; ++i) {
       const ShipRecord& other = b.sides[s].ships[i];
-      if (isAlive(other) && cellOf(other) == ahead)
-        return s == side && b.step < 2 ? MoveOrder::Wait : MoveOrder::Stop;
+      if (isAlive(other) && cellOf(other) == ahead) return s == side && b.step < 2 ? MoveOrder::Wait : MoveOrder::Stop;
     }
   }
   return MoveOrder::Forward;

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "battle/engine/battle_events.hpp"
 #include "battle/engine/battle.hpp"
+#include "battle/engine/battle_events.hpp"
 #include "game.hpp"
 
 namespace kestra::engine {

@@ -1,7 +1,7 @@
 #include <optional>
 
-#include "battle/engine/battle_events.hpp"
 #include "battle/engine/battle.hpp"
+#include "battle/engine/battle_events.hpp"
 #include "battle/engine/gunnery.hpp"
 #include "battle/engine/gunnery_screen.hpp"
 #include "game.hpp"
@@ -24,7 +24,8 @@ void listFleetsAtEnd(Game& game) {
       const ShipRecord& ship = own.ships[i];
       int colour = isOnMap(ship) ? statusListColour(ship) : screen::kTextBlue;
       ListSlot slot = listSlot(side, i);
-      game.screen.printAt(slot.column, slot.row, colour, screen::rightAligned(ship.fleetCode, 3) + " " + own.shipName[i]);
+      game.screen.printAt(slot.column, slot.row, colour,
+                          screen::rightAligned(ship.fleetCode, 3) + " " + own.shipName[i]);
     }
   }
 }

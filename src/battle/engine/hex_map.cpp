@@ -41,16 +41,12 @@ bool inForeAftArc(Cell firer, Heading firerHeading, Cell target) {
   // on one of them counts as broadside.
   switch (firerHeading) {
     case Heading::A:
-    case Heading::D:
-      return std::abs(dy) < std::abs(dx);
+    case Heading::D: return std::abs(dy) < std::abs(dx);
     case Heading::B:
-    case Heading::E:
-      return std::abs(dx - dy) < std::abs(dx + 3 * dy);
+    case Heading::E: return std::abs(dx - dy) < std::abs(dx + 3 * dy);
     case Heading::C:
-    case Heading::F:
-      return std::abs(dx + dy) < std::abs(dx - 3 * dy);
-    default:
-      return false;
+    case Heading::F: return std::abs(dx + dy) < std::abs(dx - 3 * dy);
+    default: return false;
   }
 }
 

@@ -96,8 +96,7 @@ void carryOutOrder(Game& game, int side, int fleet, MoveOrder order) {
   int leader = fl.fleetLeader;
   if (order != MoveOrder::Wait && game.battle.listener) game.battle.listener->fleetOrdered(game, side, fleet, order);
   switch (order) {
-    case MoveOrder::Wait:
-      return;
+    case MoveOrder::Wait: return;
     case MoveOrder::Stop:
       // The followers still close up behind the stopped leader.
       fl.fleetMoves = 0;
@@ -105,8 +104,7 @@ void carryOutOrder(Game& game, int side, int fleet, MoveOrder order) {
       return;
     case MoveOrder::Forward:
     case MoveOrder::TurnLeft:
-    case MoveOrder::TurnRight:
-      break;
+    case MoveOrder::TurnRight: break;
   }
   drawShip(game, side, leader, screen::kDrawingBlack);
   game.battle.sides[side].ships[leader].movedThisTurn = true;
@@ -147,7 +145,9 @@ bool confirmTurn(Game& game, int side, int leader, MoveOrder turn) {
 bool confirmStop(Game& game, int side, int leader) {
   const SideState& s = game.battle.sides[side];
   const ShipRecord& lead = s.ships[leader];
-  auto ask = [&] { return askMovementQuestion(game, "一度も移動しない", "艦が生じますが", "それでも停止しますか ?", 22); };
+  auto ask = [&] {
+    return askMovementQuestion(game, "一度も移動しない", "艦が生じますが", "それでも停止しますか ?", 22);
+  };
   // n counts the fleet's live ships up to the first that has not moved.
   int n = 0;
   bool unmoved = false;

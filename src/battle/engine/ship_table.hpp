@@ -15,7 +15,7 @@ class BattleListener;
 inline constexpr int kBlue = 0;
 inline constexpr int kRed = 1;
 inline constexpr int kMaxShips = 46;
-inline constexpr int kShipEntries = 48;  // entry 0 is ship 1's predecessor, 47 ship 46's successor
+inline constexpr int kShipEntries = 48;   // entry 0 is ship 1's predecessor, 47 ship 46's successor
 inline constexpr int kFleetEntries = 47;  // fleets 1..46
 
 // A ship's status (field 11). A ship is alive above kStatusSunk. While one
@@ -41,41 +41,41 @@ enum class MapState { NotYet, OnMap, Left };
 
 // One entry of the ship table, fields in the table's own order (0..25).
 struct ShipRecord {
-  int fleetCode = 0;       // 0: fleet number x 100 + position; position 1 is the flagship
-  int firepower = 0;       // 1: stored one below the rating shown
-  int penetration = 0;     // 2
-  int durability = 0;      // 3
-  int beltArmour = 0;      // 4
-  int deckArmour = 0;      // 5
-  int movement = 0;        // 6: stored as shown
-  Heading heading{};       // 7
-  int x = 0;               // 8: doubled hex column, 0..79 on the map
-  int y = 0;               // 9: hex row, 0..31 on the map
-  int entryTurn = 0;       // 10
-  int status = 0;          // 11: kStatusIntact, kStatusDamaged, kStatusSunk, kStatusRemoved
-  int movesLeft = 0;       // 12
-  int turnsMade = 0;       // 13
-  int startFirepower = 0;  // 14
-  int startMovement = 0;   // 15
-  Heading startHeading{};  // 16
-  int startX = 0;          // 17
-  int startY = 0;          // 18
-  bool inReach = false;    // 19: in reach of the ship now choosing a target
-  int nation = 0;          // 20
+  int fleetCode = 0;                     // 0: fleet number x 100 + position; position 1 is the flagship
+  int firepower = 0;                     // 1: stored one below the rating shown
+  int penetration = 0;                   // 2
+  int durability = 0;                    // 3
+  int beltArmour = 0;                    // 4
+  int deckArmour = 0;                    // 5
+  int movement = 0;                      // 6: stored as shown
+  Heading heading{};                     // 7
+  int x = 0;                             // 8: doubled hex column, 0..79 on the map
+  int y = 0;                             // 9: hex row, 0..31 on the map
+  int entryTurn = 0;                     // 10
+  int status = 0;                        // 11: kStatusIntact, kStatusDamaged, kStatusSunk, kStatusRemoved
+  int movesLeft = 0;                     // 12
+  int turnsMade = 0;                     // 13
+  int startFirepower = 0;                // 14
+  int startMovement = 0;                 // 15
+  Heading startHeading{};                // 16
+  int startX = 0;                        // 17
+  int startY = 0;                        // 18
+  bool inReach = false;                  // 19: in reach of the ship now choosing a target
+  int nation = 0;                        // 20
   MapState mapState = MapState::NotYet;  // 21
-  bool dropped = false;    // 22: a wreck left out of its column
-  int prevShip = 0;        // 23
-  int nextShip = 0;        // 24
-  bool movedThisTurn = false;  // 25
+  bool dropped = false;                  // 22: a wreck left out of its column
+  int prevShip = 0;                      // 23
+  int nextShip = 0;                      // 24
+  bool movedThisTurn = false;            // 25
 
   bool operator==(const ShipRecord&) const = default;
 };
 
 // The five ratings, firepower to deck armour, each stored one below the
 // rating the player sees.
-inline constexpr std::array<int ShipRecord::*, 5> kShownRatings = {
-    &ShipRecord::firepower, &ShipRecord::penetration, &ShipRecord::durability, &ShipRecord::beltArmour,
-    &ShipRecord::deckArmour};
+inline constexpr std::array<int ShipRecord::*, 5> kShownRatings = {&ShipRecord::firepower, &ShipRecord::penetration,
+                                                                   &ShipRecord::durability, &ShipRecord::beltArmour,
+                                                                   &ShipRecord::deckArmour};
 
 // Per-ship gunnery state, rows 0..3 of the side's gunState table.
 struct GunState {
@@ -142,12 +142,12 @@ struct BattleState {
   bool endRequested = false;  // Escape while the computer plays both sides: the battle ends with this turn
   std::array<int, kShipEntries> hitValueFor{};  // work list of the ship now choosing a target
   // Chosen in battle setup for the whole battle.
-  int controlMode = 0;  // 0..4: whose movement and fire the player orders
-  bool showKillChance = false;  // the target lists also show the chance to sink or damage
+  int controlMode = 0;                    // 0..4: whose movement and fire the player orders
+  bool showKillChance = false;            // the target lists also show the chance to sink or damage
   std::array<RuleParameters, 2> rules{};  // by side
   std::array<int, 2> sideBaseHitValue{};  // by side: the one base hit value chosen; 0: each ship its nation's
-  std::array<int, 13> hitPercent{};  // chance to hit in percent by hit value 0..12, filled at start-up
-  BattleListener* listener = nullptr;  // told what happens, when there is one
+  std::array<int, 13> hitPercent{};       // chance to hit in percent by hit value 0..12, filled at start-up
+  BattleListener* listener = nullptr;     // told what happens, when there is one
 };
 
 // Read helpers used by every rule.

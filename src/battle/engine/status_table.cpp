@@ -24,7 +24,8 @@ void printShipLine(Game& game, int side, int i, int base) {
   s.printAt(column, row, colour, screen::numberText(i));
   s.printAt(column + 4, row, colour, game.battle.sides[side].shipName[i]);
   // Firepower to deck armour, shown one above the stored ratings.
-  for (int f = 1; f <= 5; ++f) s.printAt(column + 19 + 3 * f, row, colour, screen::numberText(ship.*kShownRatings[f - 1] + 1));
+  for (int f = 1; f <= 5; ++f)
+    s.printAt(column + 19 + 3 * f, row, colour, screen::numberText(ship.*kShownRatings[f - 1] + 1));
   s.printAt(column + 38, row, colour, screen::rightAligned(ship.movement, 1));
 }
 

@@ -33,9 +33,7 @@ int hitValueAgainst(const Game& game, int side, int firer, int target) {
   return std::max(0, own.gunState[firer].baseHitValue - penalty);
 }
 
-int shownHitPercent(const Game& game, int hitValue) {
-  return hitValue > 12 ? 100 : game.battle.hitPercent[hitValue];
-}
+int shownHitPercent(const Game& game, int hitValue) { return hitValue > 12 ? 100 : game.battle.hitPercent[hitValue]; }
 
 namespace {
 
@@ -83,8 +81,8 @@ int chooseTargetAutomatically(const Game& game, int side) {
   for (int k = 1; k <= 3 * n; ++k) {
     int allowance = k <= n ? 0 : (k <= 2 * n ? 1 : 2);
     const ShipRecord& ship = enemy.ships[u];
-    bool accepted = isAlive(ship) && ship.inReach &&
-                    (degree + allowance > enemy.gunState[u].aimedByCount || allowance == 2);
+    bool accepted =
+        isAlive(ship) && ship.inReach && (degree + allowance > enemy.gunState[u].aimedByCount || allowance == 2);
     if (accepted) return u;
     if (++u > enemy.shipCount) u = 1;
   }

@@ -59,7 +59,8 @@ void redrawShips(Game& game, int side) {
       continue;
     Pixel origin = cellToPixel(cellOf(ship));
     if (isAlive(ship)) drawGlyph(game, ship.heading, origin.x, origin.y, shipColour(side, ship.status));
-    else if (hasLiveShipBehind(game, side, i)) game.screen.fillBox(origin.x + 4, origin.y + 4, origin.x + 5, origin.y + 5, screen::kDrawingYellow);
+    else if (hasLiveShipBehind(game, side, i))
+      game.screen.fillBox(origin.x + 4, origin.y + 4, origin.x + 5, origin.y + 5, screen::kDrawingYellow);
   }
 }
 

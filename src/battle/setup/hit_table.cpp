@@ -42,19 +42,14 @@ constexpr std::array<std::array<int, 6>, 5> kDefaultByEra = {{
 
 int defaultRow(int nation) {
   switch (nation) {
-    case 1:
-      return 0;
+    case 1: return 0;
     case 2:
-    case 3:
-      return 1;
-    case 4:
-      return 2;
+    case 3: return 1;
+    case 4: return 2;
     case 5:
     case 6:
-    case 8:
-      return 3;
-    default:
-      return 4;
+    case 8: return 3;
+    default: return 4;
   }
 }
 

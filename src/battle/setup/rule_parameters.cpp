@@ -26,7 +26,8 @@ void drawParameterScreen(Game& game, int side) {
   }
   printValueLine(s, 20, 7, screen::kTextYellow, "基本命中値 は ", game.battle.sides[side].gunState[1].baseHitValue);
   for (int i = 0; i < kRuleItemCount; ++i)
-    printValueLine(s, 20, 10 + 3 * i, screen::kTextYellow, std::string(kItemNames[i]) + " は ", ruleValue(rules, static_cast<RuleItem>(i)));
+    printValueLine(s, 20, 10 + 3 * i, screen::kTextYellow, std::string(kItemNames[i]) + " は ",
+                   ruleValue(rules, static_cast<RuleItem>(i)));
   s.printAt(30, 17, screen::kTextYellow, "(");
   s.printNumber(rules.closestRange);
   s.print("X 2000 m )");

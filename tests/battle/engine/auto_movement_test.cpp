@@ -19,14 +19,14 @@ TEST(EdgeAvoidance, TurnsAwayFromTheEdgeAhead) {
     int heading;
     MoveOrder order;
   } cases[] = {
-      {{40, 0}, 2, L},  {{41, 0}, 3, R},  {{40, 1}, 2, F},  {{41, 1}, 3, F},    // top
-      {{40, 31}, 5, L}, {{41, 31}, 6, R}, {{40, 30}, 5, F}, {{41, 30}, 6, F},   // bottom
-      {{3, 16}, 1, R},  {{4, 15}, 1, L},  {{5, 16}, 1, F},                      // left, by half
-      {{75, 15}, 4, R}, {{75, 16}, 4, L}, {{74, 15}, 4, F},                     // right, by half
-      {{2, 9}, 2, R},   {{2, 9}, 6, L},   {{3, 10}, 2, F},  {{3, 10}, 6, F},    // left, diagonals
-      {{77, 10}, 3, L}, {{77, 10}, 5, R}, {{76, 9}, 3, F},  {{76, 9}, 5, F},    // right, diagonals
-      {{2, 0}, 2, L},   {{77, 0}, 3, R},  {{78, 31}, 5, L}, {{1, 31}, 6, R},    // the corners: top and bottom first
-      {{40, 15}, 1, F}, {{0, 15}, 4, F},  {{79, 16}, 1, F}, {{40, 0}, 5, F},    // heading away from the edge
+      {{40, 0}, 2, L},  {{41, 0}, 3, R},  {{40, 1}, 2, F},  {{41, 1}, 3, F},   // top
+      {{40, 31}, 5, L}, {{41, 31}, 6, R}, {{40, 30}, 5, F}, {{41, 30}, 6, F},  // bottom
+      {{3, 16}, 1, R},  {{4, 15}, 1, L},  {{5, 16}, 1, F},                     // left, by half
+      {{75, 15}, 4, R}, {{75, 16}, 4, L}, {{74, 15}, 4, F},                    // right, by half
+      {{2, 9}, 2, R},   {{2, 9}, 6, L},   {{3, 10}, 2, F},  {{3, 10}, 6, F},   // left, diagonals
+      {{77, 10}, 3, L}, {{77, 10}, 5, R}, {{76, 9}, 3, F},  {{76, 9}, 5, F},   // right, diagonals
+      {{2, 0}, 2, L},   {{77, 0}, 3, R},  {{78, 31}, 5, L}, {{1, 31}, 6, R},   // the corners: top and bottom first
+      {{40, 15}, 1, F}, {{0, 15}, 4, F},  {{79, 16}, 1, F}, {{40, 0}, 5, F},   // heading away from the edge
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "(" << c.cell.x << "," << c.cell.y << ") heading " << c.heading);
@@ -48,9 +48,9 @@ TEST(ChooseAutoHeading, ClosesOnTheEnemyByBearing) {
     Cell enemy;
     int heading;
   } cases[] = {
-      {{60, 10}, 3}, {{60, 12}, 3}, {{60, 13}, 4}, {{60, 17}, 4}, {{60, 18}, 5},
-      {{20, 12}, 2}, {{20, 13}, 1}, {{20, 17}, 1}, {{20, 18}, 6},
-      {{40, 35}, 6}, {{40, 5}, 2},  // straight above or below counts as to the left
+      {{60, 10}, 3}, {{60, 12}, 3}, {{60, 13}, 4}, {{60, 17}, 4}, {{60, 18}, 5}, {{20, 12}, 2},
+      {{20, 13}, 1}, {{20, 17}, 1}, {{20, 18}, 6}, {{40, 35}, 6}, {{40, 5}, 2},  // straight above or below counts as to
+                                                                                 // the left
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "(" << c.enemy.x << "," << c.enemy.y << ")");
@@ -141,12 +141,12 @@ TEST(CellAheadCheck, WaitsForItsOwnShipsEarlyAndStopsOtherwise) {
 
 TEST(CellAheadCheck, TheFirstShipFoundDecidesBlueBeforeRed) {
   Scene s;
-  s.add(kBlue, 1, 40, 15, 4);        // BLUE ship on the cell ahead of RED's leader
-  s.add(kRed, 1, 42, 15, 1);         // RED's leader
-  s.add(kRed, 2, 40, 15, 1);         // and one of RED's own there too
+  s.add(kBlue, 1, 40, 15, 4);  // BLUE ship on the cell ahead of RED's leader
+  s.add(kRed, 1, 42, 15, 1);   // RED's leader
+  s.add(kRed, 2, 40, 15, 1);   // and one of RED's own there too
   s.g.battle.step = 0;
   EXPECT_EQ(cellAheadCheck(s.g, kRed, 1), MoveOrder::Stop);
-  s.ship(kRed, 2).x = 80;            // off the map: still counts
+  s.ship(kRed, 2).x = 80;  // off the map: still counts
   s.ship(kRed, 1).x = 82;
   s.ship(kBlue, 1).x = 10;
   EXPECT_EQ(cellAheadCheck(s.g, kRed, 1), MoveOrder::Wait);
@@ -317,7 +317,7 @@ TEST(AutoLeader, ABlockedCellAheadWaitsInStepOneAndStopsInStepTwo) {
     int allowance;
     std::vector<int> redraws;
   } cases[] = {
-      {"own ship ahead, one move", kBlue, 1, {2}},  // waits at step 1, stops at step 2
+      {"own ship ahead, one move", kBlue, 1, {2}},   // waits at step 1, stops at step 2
       {"own ship ahead, two moves", kBlue, 2, {2}},  // stops at once at step 2
       {"enemy ahead, one move", kRed, 1, {1}},
   };

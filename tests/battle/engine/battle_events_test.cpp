@@ -48,7 +48,7 @@ struct Broadside : GunneryBattle {
 
 TEST(BattleEvents, SalvosTellTheirRollsAndWhatTheyDid) {
   Broadside b;
-  b.game.random.script({face(4), face(4),                         // BLUE 1: 8 against 7, a miss
+  b.game.random.script({face(4), face(4),                           // BLUE 1: 8 against 7, a miss
                         face(3), face(4), 0.5, face(3), face(4)});  // BLUE 2: 7, belt, R 7, D 4: damage
   resolveSalvos(b.game);
   ASSERT_EQ(b.heard.salvos.size(), 2u);
@@ -97,7 +97,7 @@ TEST(BattleEvents, CollisionsAndLeavingTheMapAreStatusChanges) {
   s.g.battle.controlMode = 1;
   s.add(kBlue, 1, 30, 11, 4);
   s.add(kBlue, 1, 30, 11, 4).status = 1;  // damaged already: the collision sinks it
-  s.add(kBlue, 2, -2, 11, 4);  // was on the map, now off it
+  s.add(kBlue, 2, -2, 11, 4);             // was on the map, now off it
   s.add(kRed, 1, 60, 11, 1);
   ASSERT_TRUE(s.startTurn());
   s.ship(kBlue, 3).mapState = MapState::OnMap;

@@ -37,7 +37,7 @@ TEST(RunBattle, ASideThatLeftTheMapEndsTheBattleAtTheNextTurnStart) {
 
 TEST(RunBattle, AReplayStartsAgainFromTurnOne) {
   LeavingRed s;
-  s.h.click(470, 8);  // YES
+  s.h.click(470, 8);                // YES
   EXPECT_TRUE(s.h.run(runBattle));  // waiting for RED's first order of the replay
   EXPECT_EQ(s.g.battle.turn, 1);
   EXPECT_EQ(cellOf(s.ship(kRed, 1)), (Cell{77, 15}));

@@ -23,12 +23,9 @@ struct HeadingRow {
 };
 
 const HeadingRow kRows[] = {
-    {1, {-2, 0}, {-1, -1}, {-1, +1}, {3, 5}},
-    {2, {-1, -1}, {+1, -1}, {-2, 0}, {4, 6}},
-    {3, {+1, -1}, {+2, 0}, {-1, -1}, {1, 5}},
-    {4, {+2, 0}, {+1, +1}, {+1, -1}, {2, 6}},
-    {5, {+1, +1}, {-1, +1}, {+2, 0}, {1, 3}},
-    {6, {-1, +1}, {-2, 0}, {+1, +1}, {2, 4}},
+    {1, {-2, 0}, {-1, -1}, {-1, +1}, {3, 5}}, {2, {-1, -1}, {+1, -1}, {-2, 0}, {4, 6}},
+    {3, {+1, -1}, {+2, 0}, {-1, -1}, {1, 5}}, {4, {+2, 0}, {+1, +1}, {+1, -1}, {2, 6}},
+    {5, {+1, +1}, {-1, +1}, {+2, 0}, {1, 3}}, {6, {-1, +1}, {-2, 0}, {+1, +1}, {2, 4}},
 };
 
 constexpr Cell kSelf{40, 15};
@@ -75,18 +72,19 @@ TEST(FollowPredecessor, EveryRuleForEveryHeading) {
     for (const Case& c : casesFor(row)) {
       SCOPED_TRACE(::testing::Message() << "heading " << row.heading << ", " << c.why << ", P (" << c.predecessor.x
                                         << "," << c.predecessor.y << "), successor " << c.successorHeading);
-      EXPECT_EQ(followPredecessor(kSelf, headingOfNumber(row.heading), c.predecessor, headingOfNumber(c.successorHeading)),
-                c.expected);
+      EXPECT_EQ(
+          followPredecessor(kSelf, headingOfNumber(row.heading), c.predecessor, headingOfNumber(c.successorHeading)),
+          c.expected);
     }
   }
 }
 
 TEST(FollowPredecessor, LooksAtTheLinkedShipsWhateverTheirFleet) {
   Scene s;
-  s.add(kBlue, 1, 30, 11, 4);  // 1
-  s.add(kBlue, 1, 20, 11, 4);  // 2: the ship this one really follows
-  s.add(kBlue, 1, 26, 11, 4);  // 3
-  s.add(kBlue, 2, 10, 11, 6);  // 4: first ship of the next fleet, two steps off heading 4
+  s.add(kBlue, 1, 30, 11, 4);     // 1
+  s.add(kBlue, 1, 20, 11, 4);     // 2: the ship this one really follows
+  s.add(kBlue, 1, 26, 11, 4);     // 3
+  s.add(kBlue, 2, 10, 11, 6);     // 4: first ship of the next fleet, two steps off heading 4
   s.ship(kBlue, 3).prevShip = 1;  // relinked past ship 2
   // Predecessor ship 1 at (30,11) is not ahead of (26,11) nor on a ray, and
   // the next fleet's first ship is two steps off: the last ship waits.

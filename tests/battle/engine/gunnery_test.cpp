@@ -151,7 +151,7 @@ TEST(GunneryPhase, PlayerSeesTheShipsInReachHighlighted) {
   closeUp(b, 2, 2);
   b.game.battle.controlMode = 3;
   b.ship(kRed, 2).status = 1;
-  b.place(kRed, 2, 75, 10, 1);  // out of BLUE 1's reach, in BLUE 2's
+  b.place(kRed, 2, 75, 10, 1);   // out of BLUE 1's reach, in BLUE 2's
   b.place(kBlue, 2, 60, 10, 1);  // RED 1 out of its reach
   b.snapshot([](const screen::Surface& s) {
     // RED 1: a button over its entry, its name in colour 5, its hit chance.
@@ -236,7 +236,7 @@ TEST(GunneryPhase, HeaderAndEndOfRedsChoice) {
   EXPECT_TRUE(b.showsText(28, 0, "  Red ", screen::kTextMagenta));
   EXPECT_TRUE(b.showsText(58, 0, "TURN   1", screen::kTextGreen));
   EXPECT_TRUE(b.showsText(40, 1, " 101", screen::kTextYellow));  // RED 1's row
-  EXPECT_TRUE(b.showsText(0, 1, "  1", screen::kTextWhite));    // BLUE listed as the enemy
+  EXPECT_TRUE(b.showsText(0, 1, "  1", screen::kTextWhite));     // BLUE listed as the enemy
   EXPECT_TRUE(b.showsText(5, 1, "青葉1", screen::kTextCyan));
   EXPECT_EQ(b.textAt(3, 1, 2), "  ");
 }

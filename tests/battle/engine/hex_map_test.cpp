@@ -103,10 +103,9 @@ TEST(RangeBand, BoundariesAreStrict) {
   };
   using enum RangeBand;
   const Case cases[] = {
-      {2, 0, PointBlank}, {1, 1, PointBlank}, {-1, -1, PointBlank}, {0, 2, Short},  {3, 1, Short},
-      {4, 0, Short},      {-4, 0, Short},     {2, 2, Short},        {1, 3, Medium}, {5, 1, Medium},
-      {20, 0, Medium},    {19, 1, Medium},    {10, 10, Medium},     {0, 10, Medium}, {22, 0, Long},
-      {21, 1, Long},      {1, 11, Long},      {-1, -11, Long},
+      {2, 0, PointBlank}, {1, 1, PointBlank}, {-1, -1, PointBlank}, {0, 2, Short},  {3, 1, Short},   {4, 0, Short},
+      {-4, 0, Short},     {2, 2, Short},      {1, 3, Medium},       {5, 1, Medium}, {20, 0, Medium}, {19, 1, Medium},
+      {10, 10, Medium},   {0, 10, Medium},    {22, 0, Long},        {21, 1, Long},  {1, 11, Long},   {-1, -11, Long},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
@@ -129,15 +128,36 @@ TEST(ForeAftArc, TargetsAheadAsternAndOnTheBoundingAxes) {
   };
   const Case cases[] = {
       // Four cells east, on the A-D axis.
-      {1, 4, 0, true}, {4, 4, 0, true}, {2, 4, 0, false}, {5, 4, 0, false}, {3, 4, 0, false}, {6, 4, 0, false},
+      {1, 4, 0, true},
+      {4, 4, 0, true},
+      {2, 4, 0, false},
+      {5, 4, 0, false},
+      {3, 4, 0, false},
+      {6, 4, 0, false},
       // One step south-east, on the B-E axis.
-      {2, 1, 1, true}, {5, 1, 1, true}, {1, 1, 1, false}, {4, 1, 1, false}, {3, 1, 1, false}, {6, 1, 1, false},
+      {2, 1, 1, true},
+      {5, 1, 1, true},
+      {1, 1, 1, false},
+      {4, 1, 1, false},
+      {3, 1, 1, false},
+      {6, 1, 1, false},
       // One step north-east, on the C-F axis.
-      {3, 1, -1, true}, {6, -3, 3, true}, {1, 1, -1, false}, {2, -1, 1, false},
+      {3, 1, -1, true},
+      {6, -3, 3, true},
+      {1, 1, -1, false},
+      {2, -1, 1, false},
       // Inside the sectors round each axis, ahead and astern.
-      {1, -6, 2, true}, {4, 6, -2, true}, {2, 3, 1, true}, {5, -1, -3, true}, {3, 1, -3, true}, {6, -3, 1, true},
+      {1, -6, 2, true},
+      {4, 6, -2, true},
+      {2, 3, 1, true},
+      {5, -1, -3, true},
+      {3, 1, -3, true},
+      {6, -3, 1, true},
       // Broadside, square to the axis.
-      {1, 0, 2, false}, {4, 0, -4, false}, {2, 3, -1, false}, {3, 3, 1, false},
+      {1, 0, 2, false},
+      {4, 0, -4, false},
+      {2, 3, -1, false},
+      {3, 3, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "heading " << c.heading << " to " << c.dx << "," << c.dy);

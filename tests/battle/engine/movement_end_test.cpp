@@ -40,7 +40,7 @@ TEST(Collisions, ThreeOnOneCellMakeTwoPairs) {
   s.add(kBlue, 1, 30, 11, 4).status = 0;     // 5: sunk
   s.add(kBlue, 2, -3, 40, 4);                // 6 and 7 meet off the map
   s.add(kBlue, 2, -3, 40, 4);
-  s.add(kBlue, 2, 32, 11, 4);                // 8: a cell of its own
+  s.add(kBlue, 2, 32, 11, 4);  // 8: a cell of its own
   s.add(kRed, 1, 60, 11, 1);
   ASSERT_TRUE(s.startTurn());
   struct Expect {

@@ -54,10 +54,10 @@ struct MoveLog {
 
 TEST(MovementPhase, FleetsActWhenTheStepReachesTheirAllowance) {
   Scene s;
-  s.add(kBlue, 1, 10, 15, 4, 3);              // 1: fleet 1, allowance 3
-  s.add(kBlue, 2, 20, 17, 4, 1);              // 2: fleet 2, allowance 1
-  s.add(kBlue, 2, 16, 17, 4, 3);              // 3: its follower, a gap ahead of it
-  s.add(kRed, 1, 70, 15, 1).entryTurn = 9;    // RED's fleet never acts: every cycle has 7 steps
+  s.add(kBlue, 1, 10, 15, 4, 3);            // 1: fleet 1, allowance 3
+  s.add(kBlue, 2, 20, 17, 4, 1);            // 2: fleet 2, allowance 1
+  s.add(kBlue, 2, 16, 17, 4, 3);            // 3: its follower, a gap ahead of it
+  s.add(kRed, 1, 70, 15, 1).entryTurn = 9;  // RED's fleet never acts: every cycle has 7 steps
   ASSERT_TRUE(s.startTurn());
   MoveLog log;
   log.watch(s);

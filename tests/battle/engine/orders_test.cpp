@@ -236,11 +236,11 @@ TEST(ConfirmTurn, AsksOnlyWhenTheSuccessorWouldBeTwoStepsOff) {
     MoveOrder turn;
     bool asks;
   } cases[] = {
-      {4, 3, true, true, MoveOrder::TurnRight, true},   {4, 5, true, true, MoveOrder::TurnRight, false},
-      {4, 4, true, true, MoveOrder::TurnRight, false},  {4, 5, true, true, MoveOrder::TurnLeft, true},
-      {4, 3, true, true, MoveOrder::TurnLeft, false},   {4, 3, false, true, MoveOrder::TurnRight, false},
-      {1, 6, true, true, MoveOrder::TurnRight, true},   {1, 2, true, true, MoveOrder::TurnLeft, true},
-      {6, 1, true, true, MoveOrder::TurnLeft, true},    {6, 5, true, true, MoveOrder::TurnRight, true},
+      {4, 3, true, true, MoveOrder::TurnRight, true},  {4, 5, true, true, MoveOrder::TurnRight, false},
+      {4, 4, true, true, MoveOrder::TurnRight, false}, {4, 5, true, true, MoveOrder::TurnLeft, true},
+      {4, 3, true, true, MoveOrder::TurnLeft, false},  {4, 3, false, true, MoveOrder::TurnRight, false},
+      {1, 6, true, true, MoveOrder::TurnRight, true},  {1, 2, true, true, MoveOrder::TurnLeft, true},
+      {6, 1, true, true, MoveOrder::TurnLeft, true},   {6, 5, true, true, MoveOrder::TurnRight, true},
       {4, 3, true, false, MoveOrder::TurnRight, true},  // the successor's fleet is not looked at
   };
   for (const Case& c : cases) {

@@ -180,11 +180,11 @@ struct CriticalCase {
 
 TEST(Salvo, CriticalHitRuleOfNineteenSixteenToTwenty) {
   const CriticalCase cases[] = {
-      {3, 3, 0.66, true},  {3, 3, 0.67, false},  // British: two times in three
-      {3, 4, 0.33, true},  {3, 4, 0.34, false},  // German: one time in three
-      {3, 5, 0.49, true},  {3, 5, 0.50, false},  // any other nation: one in two
-      {2, 3, 0.49, true},  {2, 3, 0.60, false},  // any other era
-      {4, 4, 0.49, true},  {4, 4, 0.50, false},
+      {3, 3, 0.66, true}, {3, 3, 0.67, false},  // British: two times in three
+      {3, 4, 0.33, true}, {3, 4, 0.34, false},  // German: one time in three
+      {3, 5, 0.49, true}, {3, 5, 0.50, false},  // any other nation: one in two
+      {2, 3, 0.49, true}, {2, 3, 0.60, false},  // any other era
+      {4, 4, 0.49, true}, {4, 4, 0.50, false},
   };
   for (const CriticalCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "era " << c.era << " nation " << c.nation << " r " << c.r);
@@ -255,8 +255,7 @@ TEST(Resolution, FireIsSimultaneous) {
   SalvoBattle b;
   b.putTarget(kMedium);
   b.aim(kRed, 1, 1, 7);
-  b.game.random.script({face(1), face(1), 0.5, face(3), face(4),
-                        face(1), face(1), 0.5, face(3), face(4)});
+  b.game.random.script({face(1), face(1), 0.5, face(3), face(4), face(1), face(1), 0.5, face(3), face(4)});
   resolveSalvos(b.game);
   for (int side : {kBlue, kRed}) {
     SCOPED_TRACE(side);
@@ -272,8 +271,7 @@ TEST(Resolution, ShipDamagedTwiceSinksAndKeepsItsRatings) {
   b.addSecondFirer();
   b.ship(kRed, 1).firepower = 3;  // lowered by a collision earlier
   b.ship(kRed, 1).movement = 2;
-  b.game.random.script({face(1), face(1), 0.5, face(3), face(4),
-                        face(1), face(1), 0.5, face(3), face(4)});
+  b.game.random.script({face(1), face(1), 0.5, face(3), face(4), face(1), face(1), 0.5, face(3), face(4)});
   resolveSalvos(b.game);
   EXPECT_EQ(b.ship(kRed, 1).status, 0);
   EXPECT_EQ(b.ship(kRed, 1).firepower, 3);
@@ -287,14 +285,12 @@ struct UpdateCase {
 
 TEST(UpdateAfterSalvos, ReductionsAreMeasuredFromTheStart) {
   const UpdateCase cases[] = {
-      {1, 2, 1, 1, 4, 3},        // damaged: one below the start, whatever it was
-      {1, 4, 3, 1, 4, 3},        // damaged in an earlier turn: no further loss
-      {-1, 2, 1, 0, 5, 4},       // sunk in this resolution: start values
-      {-3, 4, 3, 0, 5, 4},       // sunk, then hit again
-      {-49, 4, 3, 0, 5, 4},
-      {-50, 2, 1, -50, 2, 1},    // removed from play: skipped
-      {-100, 2, 1, -100, 2, 1},
-      {0, 4, 3, 0, 4, 3},        // sunk by a second damage: keeps its values
+      {1, 2, 1, 1, 4, 3},                                // damaged: one below the start, whatever it was
+      {1, 4, 3, 1, 4, 3},                                // damaged in an earlier turn: no further loss
+      {-1, 2, 1, 0, 5, 4},                               // sunk in this resolution: start values
+      {-3, 4, 3, 0, 5, 4},                               // sunk, then hit again
+      {-49, 4, 3, 0, 5, 4},     {-50, 2, 1, -50, 2, 1},  // removed from play: skipped
+      {-100, 2, 1, -100, 2, 1}, {0, 4, 3, 0, 4, 3},      // sunk by a second damage: keeps its values
       {2, 3, 2, 2, 3, 2},
   };
   for (const UpdateCase& c : cases) {
@@ -316,8 +312,8 @@ TEST(UpdateAfterSalvos, ReductionsAreMeasuredFromTheStart) {
 struct EffectCase {
   const char* what;
   Cell target;
-  int firepower, penetration;       // firer
-  int durability, belt, deck;       // target
+  int firepower, penetration;  // firer
+  int durability, belt, deck;  // target
   int expected;
 };
 

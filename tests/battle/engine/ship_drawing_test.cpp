@@ -32,8 +32,8 @@ const Picture kPictures[7] = {
       bool set = i >= 1 && i <= 8 && j >= 1 && j <= 8 && kPictures[heading][i - 1][j - 1] == '#';
       int want = set ? colour : 0;
       if (s.at(x0 + j, y0 + i) != want)
-        return ::testing::AssertionFailure() << "pixel (" << x0 + j << "," << y0 + i << ") is "
-                                             << int(s.at(x0 + j, y0 + i)) << ", not " << want;
+        return ::testing::AssertionFailure()
+               << "pixel (" << x0 + j << "," << y0 + i << ") is " << int(s.at(x0 + j, y0 + i)) << ", not " << want;
     }
   }
   return ::testing::AssertionSuccess();
@@ -106,8 +106,8 @@ TEST(ShipColour, SideAndState) {
     int side, status, colour;
   };
   const Case cases[] = {
-      {kBlue, 2, 3},    {kRed, 2, 5},      {kBlue, 1, 11},  {kRed, 1, 7},     {kBlue, 0, 13},  {kRed, 0, 13},
-      {kBlue, -98, 13}, {kRed, -98, 13},   {kBlue, -99, 3}, {kRed, -100, 5},  {kBlue, -100, 3},
+      {kBlue, 2, 3},    {kRed, 2, 5},    {kBlue, 1, 11},  {kRed, 1, 7},    {kBlue, 0, 13},   {kRed, 0, 13},
+      {kBlue, -98, 13}, {kRed, -98, 13}, {kBlue, -99, 3}, {kRed, -100, 5}, {kBlue, -100, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "side " << c.side << " status " << c.status);

@@ -53,8 +53,8 @@ TEST(GunReach, TrackAndRowBoundsGrowWithPenetration) {
 struct HitValueCase {
   const char* what;
   int base;
-  int x, y;        // RED 1's cell; BLUE 1 stands at (20, 10)
-  int aimedBy;     // ships of BLUE that already chose RED 1
+  int x, y;     // RED 1's cell; BLUE 1 stands at (20, 10)
+  int aimedBy;  // ships of BLUE that already chose RED 1
   int expected;
 };
 
@@ -191,7 +191,7 @@ TEST(ClickChoiceNoFire, ButtonAnswersFromItsSecondPixelRowToItsCorner) {
 }
 
 TEST_F(ClickChoice, ClicksBesideTheNoFireButtonAreIgnored) {
-  b.click(420, 0);   // the button's top edge
+  b.click(420, 0);  // the button's top edge
   b.click(387, 10);
   b.click(461, 10);
   b.click(340, 36);  // RED 2

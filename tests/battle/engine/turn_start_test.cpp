@@ -35,7 +35,7 @@ TEST(TurnStart, HeaderMapAndFirstSide) {
     EXPECT_EQ(s.g.battle.turn, 5);
     EXPECT_TRUE(s.h.showsText(55, 0, "TURN   5    移動フェイズ", screen::kTextYellow));
     EXPECT_EQ(s.g.battle.firstSide, c.firstSide);
-    EXPECT_EQ(s.g.screen.at(0, 16), screen::kDrawingLightGrey);    // the map frame
+    EXPECT_EQ(s.g.screen.at(0, 16), screen::kDrawingLightGrey);  // the map frame
     EXPECT_EQ(s.g.screen.at(405, 399), screen::kDrawingLightGrey);
     EXPECT_EQ(s.h.textAt(59, 5, 13), "A           D");  // the rose, drawn across the row
   }
@@ -51,7 +51,7 @@ TEST(TurnStart, LeadersAndAllowances) {
   ShipRecord& dropped = s.add(kBlue, 2, 28, 13, 4, 5);
   dropped.status = 0;
   dropped.dropped = true;
-  s.add(kBlue, 3, 30, 15, 4, 5);             // 6: fleet 3 faster than the side may go
+  s.add(kBlue, 3, 30, 15, 4, 5);  // 6: fleet 3 faster than the side may go
   s.add(kBlue, 3, 28, 15, 4, 5);
   s.add(kBlue, 4, 30, 17, 4, 3).status = 0;  // 8: the last fleet all sunk
   s.add(kRed, 1, 70, 11, 1, 5);
@@ -78,22 +78,22 @@ TEST(TurnStart, LeadersAndAllowances) {
 
 TEST(TurnStart, RedrawsShipsWrecksAndNothingElse) {
   Scene s;
-  s.add(kBlue, 1, 10, 5, 4);                   // 1 intact
-  s.add(kBlue, 1, 20, 5, 1).status = 1;        // 2 damaged
-  s.add(kBlue, 2, 30, 5, 4).status = 0;        // 3 sunk ahead of its fleet's leader
-  s.add(kBlue, 2, 40, 5, 4);                   // 4 the leader
-  s.add(kBlue, 2, 50, 5, 4).status = 0;        // 5 a wreck: ship 6 behind it lives
-  s.add(kBlue, 2, 60, 5, 4);                   // 6
-  s.add(kBlue, 2, 70, 5, 4).status = 0;        // 7 sunk at the tail
-  s.add(kBlue, 3, 10, 15, 4).entryTurn = 2;    // 8 not yet entered
+  s.add(kBlue, 1, 10, 5, 4);                 // 1 intact
+  s.add(kBlue, 1, 20, 5, 1).status = 1;      // 2 damaged
+  s.add(kBlue, 2, 30, 5, 4).status = 0;      // 3 sunk ahead of its fleet's leader
+  s.add(kBlue, 2, 40, 5, 4);                 // 4 the leader
+  s.add(kBlue, 2, 50, 5, 4).status = 0;      // 5 a wreck: ship 6 behind it lives
+  s.add(kBlue, 2, 60, 5, 4);                 // 6
+  s.add(kBlue, 2, 70, 5, 4).status = 0;      // 7 sunk at the tail
+  s.add(kBlue, 3, 10, 15, 4).entryTurn = 2;  // 8 not yet entered
   s.add(kBlue, 3, -2, 15, 4).entryTurn = 2;
-  s.add(kBlue, 4, -2, 17, 4);                  // 10 off the map
+  s.add(kBlue, 4, -2, 17, 4);  // 10 off the map
   ShipRecord& dropped = s.add(kBlue, 5, 10, 25, 4);
   dropped.status = 0;
   dropped.dropped = true;
-  s.add(kBlue, 5, 14, 25, 4);                  // 12
-  s.add(kRed, 1, 70, 25, 1);                   // RED intact
-  s.add(kRed, 1, 74, 25, 1).status = 1;        // RED damaged
+  s.add(kBlue, 5, 14, 25, 4);            // 12
+  s.add(kRed, 1, 70, 25, 1);             // RED intact
+  s.add(kRed, 1, 74, 25, 1).status = 1;  // RED damaged
   s.g.shell.displayTime = 3;
   ASSERT_TRUE(s.startTurn());
   const screen::Surface& screen = s.g.screen;

@@ -103,7 +103,8 @@ TEST(BattleSetup, KeepingTheConditionsStartsTheBattleWithEverySetting) {
   fillScenario(g, 4, {1}, {2});
   earlierBattle(g);
   h.click(300, 240);  // control mode 1: BLUE's movement by hand
-  h.snapshot([&](const screen::Surface&) { EXPECT_TRUE(h.showsText(28, 10, "条件は同じですか ?", screen::kTextWhite)); });
+  h.snapshot(
+      [&](const screen::Surface&) { EXPECT_TRUE(h.showsText(28, 10, "条件は同じですか ?", screen::kTextWhite)); });
   h.click(250, 240);  // YES
   h.run(battleSetup);
   EXPECT_TRUE(g.shell.functionKeyEnabled);  // the battle has started
@@ -181,8 +182,8 @@ TEST(BattleSetup, NotKeepingThemGoesThroughEverySetting) {
   h.click(300, 240);
   h.click(400, 240);  // NO
   EXPECT_TRUE(h.run(battleSetup));
-  EXPECT_TRUE(h.showsText(30, 11, "現在  7 ", screen::kTextYellow));         // the display time is asked
-  EXPECT_EQ(g.battle.rules[engine::kBlue].salvoLimit, 30);  // not yet replaced
+  EXPECT_TRUE(h.showsText(30, 11, "現在  7 ", screen::kTextYellow));  // the display time is asked
+  EXPECT_EQ(g.battle.rules[engine::kBlue].salvoLimit, 30);            // not yet replaced
 }
 
 }  // namespace

@@ -86,8 +86,10 @@ inline bool scaledTextAt(const screen::Surface& surface, int x, int y, std::stri
 
 // A button as every screen draws it: outline in colour 15, inside edge in colour 1.
 inline bool buttonAt(const screen::Surface& s, int x1, int y1, int x2, int y2) {
-  return s.at(x1, y1) == screen::kDrawingWhite && s.at(x2, y1) == screen::kDrawingWhite && s.at(x1, y2) == screen::kDrawingWhite && s.at(x2, y2) == screen::kDrawingWhite &&
-         s.at(x1 + 1, y1 + 1) == screen::kDrawingGrey && s.at(x2 - 1, y2 - 1) == screen::kDrawingGrey && s.at(x1 - 1, y1) != screen::kDrawingWhite && s.at(x2 + 1, y2) != screen::kDrawingWhite;
+  return s.at(x1, y1) == screen::kDrawingWhite && s.at(x2, y1) == screen::kDrawingWhite &&
+         s.at(x1, y2) == screen::kDrawingWhite && s.at(x2, y2) == screen::kDrawingWhite &&
+         s.at(x1 + 1, y1 + 1) == screen::kDrawingGrey && s.at(x2 - 1, y2 - 1) == screen::kDrawingGrey &&
+         s.at(x1 - 1, y1) != screen::kDrawingWhite && s.at(x2 + 1, y2) != screen::kDrawingWhite;
 }
 
 }  // namespace kestra::setup::test
