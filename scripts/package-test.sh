@@ -23,7 +23,7 @@ check_installed() {
   echo "-- $what: $("$root/usr/games/kestra" --version)"
   # シナリオをプレイする, the picker, then slot K and its BLUE fleet list.
   printf 'click 300 190\nshot %s\nclick 190 276\ntext %s\n' "$home/picker.png" "$home/fleets.txt" >"$home/script"
-  env -i HOME="$home" PATH=/usr/bin:/bin "$root/usr/games/kestra-headless" "$home/script"
+  env -i HOME="$home" PATH=/usr/bin:/bin "$root/usr/games/kestra-headless" --player-data "$home/script"
   cmp -s "$home/picker.png" "$work/reference.png" ||
     { echo "$what: the load picker does not show the eight built-in scenarios"; exit 1; }
   grep -q "所属艦隊" "$home/fleets.txt" || { echo "$what: slot K did not load"; exit 1; }

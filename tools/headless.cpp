@@ -1,4 +1,4 @@
-// kestra-headless [--dir DIR] [--seconds S | --seed N] [--max-turns T] [--record FILE] SCRIPT
+// kestra-headless [--dir DIR | --player-data] [--seconds S | --seed N] [--max-turns T] [--record FILE] SCRIPT
 // kestra-headless --replay RECORD [--until-end] [--dir DIR] [--max-turns T] [SCRIPT]
 // The whole game on the scripted platform. DIR is the working directory
 // (scenario files), taken as it is; without it the game uses the player's
@@ -60,13 +60,16 @@ struct Options {
   std::string replayPath;
   std::string recordPath;
   bool untilEnd = false;
+  bool playerData = false;  // the player's data directory, as the window game uses it
   long maxTurns = 100000;
 };
 
 int usage(const std::string& why) {
-  std::cerr << "kestra-headless: " << why << "\n"
-            << "usage: kestra-headless [--dir DIR] [--seconds S | --seed N] [--max-turns T] [--record FILE] SCRIPT\n"
-            << "       kestra-headless --replay RECORD [--until-end] [--dir DIR] [--max-turns T] [SCRIPT]\n";
+  std::cerr
+      << "kestra-headless: " << why << "\n"
+      << "usage: kestra-headless [--dir DIR | --player-data] [--seconds S | --seed N] [--max-turns T] [--record FILE] "
+         "SCRIPT\n"
+      << "       kestra-headless --replay RECORD [--until-end] [--dir DIR] [--max-turns T] [SCRIPT]\n";
   return kUsageExitStatus;
 }
 
@@ -97,6 +100,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
       }
     } else if (arg == "--until-end") {
       options.untilEnd = true;
+    } else if (arg == "--player-data") {
+      options.playerData = true;
     } else if (!arg.empty() && arg[0] != '-' && options.scriptPath.empty()) {
       options.scriptPath = arg;
     } else {
@@ -106,6 +111,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
   bool replay = !options.replayPath.empty();
   if (!replay && options.scriptPath.empty()) return "no script given";
   if (!replay && options.untilEnd) return "--until-end belongs to --replay";
+  if (options.playerData && (replay || !options.dir.empty() || !options.recordPath.empty()))
+    return "--player-data plays a script alone, without --dir";
   if (replay && options.seed) return "a replay takes its seed from the record";
   if (replay && !options.recordPath.empty()) return "a replay is not recorded again";
   if (!options.recordPath.empty() && options.dir.empty()) return "--record needs --dir, the session's directory";
@@ -226,7 +233,9 @@ int main(int argc, char** argv) {
   }
   if (!options.recordPath.empty()) return recordSession(options, platform, startDir);
   auto game = std::make_unique<Game>(platform);
-  if (options.dir.empty()) {
+  // Without --dir the game plays in the directory the driver was started in,
+  // as scripts and outside checks expect; --player-data asks for the player's.
+  if (options.playerData) {
     storage::startIn(*game,
                      storage::openDataDirectory(std::nullopt,
                                                 storage::builtinScenarioDirectory(storage::runningExecutable(argv[0]))),

@@ -85,17 +85,29 @@ TEST(Headless, WorkingDirectoryAndSeconds) {
   EXPECT_TRUE(fs::exists(dir.path / "t.txt")) << "output files are named from where the driver started";
 }
 
-// Without --dir the driver plays in the player's data directory, as the
-// window game does: made on first use, with the built-in scenarios in it.
-TEST(Headless, WithoutDirItPlaysInThePlayersDataDirectory) {
+// Without --dir the driver plays in the directory it was started in, as
+// scripts expect; --player-data asks for the player's data directory, as the
+// window game uses it: made on first use, with the built-in scenarios in it.
+TEST(Headless, PlayerDataPlaysInThePlayersDataDirectory) {
   TempDir dir;
   // シナリオをプレイする, then slot K of the load picker.
-  ASSERT_EQ(runHeadless(dir, "click 300 190\nclick 190 276\ntext fleets.txt\n"), 0);
+  ASSERT_EQ(runHeadless(dir, "click 300 190\nclick 190 276\ntext fleets.txt\n", "--player-data"), 0);
   const fs::path data = dir.path / ".local/share/kestra";
   for (const char* slot : {"K", "N", "J", "B", "A", "O", "M", "R"})
     EXPECT_TRUE(fs::exists(data / (std::string(slot) + "-KESTRA.DAT"))) << slot;
   EXPECT_NE(readFile(dir.path / "fleets.txt").find("所属艦隊"), std::string::npos) << "slot K loaded";
   EXPECT_EQ(readFile(dir.path / "err.log"), "");
+}
+
+TEST(Headless, WithoutDirItPlaysInTheDirectoryItWasStartedIn) {
+  TempDir dir;
+  // The picker marks slot K only if the directory the driver started in holds its file.
+  ASSERT_EQ(runHeadless(dir, "click 300 190\nshot empty.png\n"), 0);
+  { std::ofstream(dir.path / "K-KESTRA.DAT") << "x"; }
+  ASSERT_EQ(runHeadless(dir, "click 300 190\nshot marked.png\n"), 0);
+  EXPECT_NE(readFile(dir.path / "empty.png"), readFile(dir.path / "marked.png"));
+  EXPECT_FALSE(fs::exists(dir.path / ".local/share/kestra")) << "the player's data directory is left alone";
+  EXPECT_EQ(runHeadless(dir, "", "--player-data --dir ."), 2);
 }
 
 }  // namespace
