@@ -8,6 +8,8 @@
 
 // The page's side of each call, in web/page.js's kestraPage.
 
+// The page's own JavaScript, kept as JavaScript is written.
+// clang-format off
 // Writes the next input into fields (press?, x, y, named key, character); 0 when there is none.
 EM_JS(int, pageTakeInput, (int* fields), {
   const input = Module.kestraPage.takeInput();
@@ -16,14 +18,13 @@ EM_JS(int, pageTakeInput, (int* fields), {
   HEAP32[at] = input.press ? 1 : 0;
   HEAP32[at + 1] = input.x || 0;
   HEAP32[at + 2] = input.y || 0;
-  HEAP32[at + 3] = [ 'F1', 'Return', 'Space', 'Escape' ].indexOf(input.key);
+  HEAP32[at + 3] = ['F1', 'Return', 'Space', 'Escape'].indexOf(input.key);
   HEAP32[at + 4] = input.character || 0;
   return 1;
 });
-EM_JS(void, pageDraw, (const std::uint8_t* rgba, int bytes),
-      { Module.kestraPage.draw(HEAPU8.subarray(rgba, rgba + bytes)); });
+EM_JS(void, pageDraw, (const std::uint8_t* rgba, int bytes), { Module.kestraPage.draw(HEAPU8.subarray(rgba, rgba + bytes)); });
 EM_ASYNC_JS(void, pageWaitInput, (int timeoutMs), { await Module.kestraPage.inputOrTimeout(timeoutMs); });
-EM_ASYNC_JS(void, pageSleep, (int ms), { await new Promise((resolve) = > setTimeout(resolve, ms)); });
+EM_ASYNC_JS(void, pageSleep, (int ms), { await new Promise((resolve) => setTimeout(resolve, ms)); });
 EM_ASYNC_JS(void, pageYield, (), { await Module.kestraPage.yieldToBrowser(); });
 EM_ASYNC_JS(int, pageSyncStore, (int fromStore), { return await Module.kestraPage.syncStore(!!fromStore); });
 EM_JS(void, pageMountStore, (const char* directory), {
@@ -32,6 +33,7 @@ EM_JS(void, pageMountStore, (const char* directory), {
   FS.mount(IDBFS, {}, path);
 });
 EM_JS(void, pageProgramEnded, (int status), { Module.kestraPage.programEnded(status); });
+// clang-format on
 
 namespace kestra::screen {
 
