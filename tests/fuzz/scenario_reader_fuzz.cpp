@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 1; i <= count; ++i) {
       const engine::ShipRecord& ship = scenario->ships[side][i].record;
       int fleet = engine::fleetNumber(ship);
-      if (ship.heading < 1 || ship.heading > 6 || ship.nation < 1 || ship.nation > 13 || fleet < 1 ||
+      if (!engine::isHeading(ship.heading) || ship.nation < 1 || ship.nation > 13 || fleet < 1 ||
           fleet > engine::kMaxShips)
         std::abort();
     }
