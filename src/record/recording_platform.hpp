@@ -20,6 +20,7 @@ class RecordingPlatform : public screen::Platform {
   void pause(const screen::Surface& surface, int units) override { inner_.pause(surface, units); }
   screen::LocalTime localTime() override { return inner_.localTime(); }
   std::int64_t nowMs() override { return inner_.nowMs(); }
+  void decisionAt(screen::Decision decision) override { inner_.decisionAt(decision); }
 
   // Writes what is still held back and the record's closing lines.
   void finish(const std::string& finalText);

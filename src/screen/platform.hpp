@@ -30,6 +30,19 @@ struct LocalTime {
 // Not a std::exception, so that the game's own failure handling never takes it.
 struct ScriptExhausted {};
 
+// Whose decision the game waits for: one side's orders or targets, a choice
+// of the game's setup (menus, scenario, conditions, "REPLAY ?"), or a result
+// that both players read. Zero is the setup, what the game waits for unless
+// a screen says otherwise.
+enum class Decision { Setup, Blue, Red, Result };
+
+// Thrown by a platform whose session with another machine has ended (the
+// other game left or vanished, or the two games went different ways): the
+// game goes back to its main menu. Not a std::exception, like ScriptExhausted.
+struct SessionEnded {
+  std::string why;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -57,6 +70,11 @@ class Platform {
   // else than where they are written (the browser page's store), the
   // platform keeps them there before it returns.
   virtual void filesChanged() {}
+
+  // Told before the game waits for input: whose decision the waits are until
+  // the next call. A platform that plays over a network takes the press from
+  // that player; the others ignore it.
+  virtual void decisionAt(Decision) {}
 };
 
 }  // namespace kestra::screen
