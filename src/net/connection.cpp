@@ -57,6 +57,11 @@ void Connection::flush() {
   while (!outgoing_.empty() && socket_ >= 0) {
     ssize_t n = ::send(socket_, outgoing_.data(), outgoing_.size(), MSG_NOSIGNAL);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) break;
+    if (n < 0 && (errno == EPIPE || errno == ECONNRESET)) {
+      // The other game has gone: what it sent before is still read, then its close.
+      outgoing_.clear();
+      return;
+    }
     if (n < 0) lost(systemError("the connection to the other game broke"));
     outgoing_.erase(0, static_cast<size_t>(n));
     lastSent_ = Clock::now();
@@ -74,6 +79,8 @@ std::optional<Message> Connection::receive(int waitMs) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
   for (;;) {
     if (socket_ < 0) throw SessionLost{"the connection is closed"};
+    // Said on every call: a game that only listens must still be heard.
+    if (Clock::now() - lastSent_ >= kKeepAliveEvery) send(Ping{});
     try {
       while (auto message = reader_.next()) {
         lastHeard_ = Clock::now();
@@ -86,14 +93,10 @@ std::optional<Message> Connection::receive(int waitMs) {
       refuse(error.why);
       throw SessionLost{"the other game was refused: it sent " + error.why};
     }
-    if (Clock::now() - lastSent_ >= kKeepAliveEvery) send(Ping{});
-    if (Clock::now() - lastHeard_ >= kPeerSilenceLimit)
-      lost("nothing heard from the other game for " + std::to_string(kPeerSilenceLimit.count() / 1000) + " seconds");
     int wait = std::min(remainingMs(deadline), static_cast<int>(kKeepAliveEvery.count()));
     pollfd p{socket_, static_cast<short>(POLLIN | (outgoing_.empty() ? 0 : POLLOUT)), 0};
     int ready = poll(&p, 1, wait);
     if (ready < 0 && errno != EINTR) lost(systemError("waiting for the other game failed"));
-    if (ready > 0 && (p.revents & POLLOUT)) flush();
     if (ready > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR))) {
       char chunk[16384];
       ssize_t n = recv(socket_, chunk, sizeof chunk, 0);
@@ -106,6 +109,9 @@ std::optional<Message> Connection::receive(int waitMs) {
       }
       continue;
     }
+    if (ready > 0 && (p.revents & POLLOUT)) flush();
+    if (Clock::now() - lastHeard_ >= kPeerSilenceLimit)
+      lost("nothing heard from the other game for " + std::to_string(kPeerSilenceLimit.count() / 1000) + " seconds");
     if (remainingMs(deadline) == 0) return std::nullopt;
   }
 }
