@@ -147,12 +147,14 @@ void runSideSelection(Game& game, int side) {
   if (own.sideFires) shell::displayWait(game, phaseEndPromptPos(game));
 }
 
+bool someSideFired(const Game& game) { return game.battle.sides[kBlue].sideFires || game.battle.sides[kRed].sideFires; }
+
 void runGunneryPhase(Game& game) {
   for (SideState& side : game.battle.sides)
     for (int i = 1; i <= kMaxShips; ++i) side.gunState[i].aimedByCount = 0;
   runSideSelection(game, kBlue);
   runSideSelection(game, kRed);
-  if (!game.battle.sides[kBlue].sideFires && !game.battle.sides[kRed].sideFires) return;
+  if (!someSideFired(game)) return;
   resolveSalvos(game);
   showStatusTable(game);
 }
