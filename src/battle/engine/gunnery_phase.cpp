@@ -112,7 +112,7 @@ void selectTarget(Game& game, int side, int firer) {
     gun.target = 0;  // its row and its hit value stay as they were
     return;
   }
-  bool byHand = playerOrdersFire(game, side);
+  bool byHand = firesByHand(game.battle, side);
   bool anyInReach = false;
   for (int t = 1; t <= enemy.shipCount; ++t)
     if (listCandidate(game, side, firer, t, byHand)) anyInReach = true;
