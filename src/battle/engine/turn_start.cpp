@@ -81,6 +81,7 @@ void resetShipsForTurn(Game& game, int side) {
 bool turnStart(Game& game) {
   BattleState& b = game.battle;
   screen::Surface& screen = game.screen;
+  if (b.listener) b.listener->turnBeginning(game);
   b.turn += 1;
   screen.printAt(55, 0, screen::kTextYellow, "TURN  ");
   screen.printNumber(b.turn);
