@@ -74,11 +74,10 @@ std::string_view finalStatusName(FinalStatus status) {
 std::string_view sideName(int side) { return side == engine::kBlue ? "BLUE" : "RED"; }
 
 std::string controlModeText(int mode) {
-  bool blueMoves = mode > 0, redMoves = mode == 2 || mode == 4;
-  bool blueFires = mode >= 3, redFires = mode == 4;
+  engine::SideControl blue = engine::sideControl(mode, engine::kBlue), red = engine::sideControl(mode, engine::kRed);
   auto who = [](bool player) { return player ? "player" : "computer"; };
-  return "mode " + std::to_string(mode) + ": BLUE movement " + who(blueMoves) + ", fire " + who(blueFires) +
-         "; RED movement " + who(redMoves) + ", fire " + who(redFires);
+  return "mode " + std::to_string(mode) + ": BLUE movement " + who(blue.movesByHand) + ", fire " +
+         who(blue.firesByHand) + "; RED movement " + who(red.movesByHand) + ", fire " + who(red.firesByHand);
 }
 
 }  // namespace kestra::report

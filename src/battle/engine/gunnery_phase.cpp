@@ -111,7 +111,7 @@ void selectTarget(Game& game, int side, int firer) {
     gun.target = 0;  // its row and its hit value stay as they were
     return;
   }
-  bool byHand = playerOrdersFire(game, side);
+  bool byHand = firesByHand(game.battle, side);
   bool anyInReach = false;
   for (int t = 1; t <= enemy.shipCount; ++t)
     if (listCandidate(game, side, firer, t, byHand)) anyInReach = true;
@@ -146,12 +146,14 @@ void runSideSelection(Game& game, int side) {
   if (own.sideFires) shell::displayWait(game, phaseEndPromptPos(game));
 }
 
+bool someSideFired(const Game& game) { return game.battle.sides[kBlue].sideFires || game.battle.sides[kRed].sideFires; }
+
 void runGunneryPhase(Game& game) {
   for (SideState& side : game.battle.sides)
     for (int i = 1; i <= kMaxShips; ++i) side.gunState[i].aimedByCount = 0;
   runSideSelection(game, kBlue);
   runSideSelection(game, kRed);
-  if (!game.battle.sides[kBlue].sideFires && !game.battle.sides[kRed].sideFires) return;
+  if (!someSideFired(game)) return;
   resolveSalvos(game);
   showStatusTable(game);
 }

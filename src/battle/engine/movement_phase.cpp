@@ -56,7 +56,7 @@ void fleetActs(Game& game, int side, int fleet) {
       continue;
     }
     showFleetLabel(game, side, fleet);
-    if (movementByPlayer(game, side)) playerLeaderAction(game, side, fleet);
+    if (movesByHand(game.battle, side)) playerLeaderAction(game, side, fleet);
     else autoLeaderAction(game, side, fleet);
   }
   // A stopped fleet is done for the cycle; its followers close up at step 0 of the next.

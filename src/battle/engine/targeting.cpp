@@ -12,11 +12,6 @@
 
 namespace kestra::engine {
 
-bool playerOrdersFire(const Game& game, int side) {
-  int mode = game.battle.controlMode;
-  return side == kBlue ? (mode == 3 || mode == 4) : mode == 4;
-}
-
 bool gunReach(const ShipRecord& firer, const ShipRecord& target) {
   Cell from = cellOf(firer), to = cellOf(target);
   return trackDistance(from, to) <= 4 * firer.penetration + 20 && rowDistance(from, to) <= 2 * firer.penetration + 10;
