@@ -32,6 +32,8 @@ class Surface {
   // cleared once and then keeps only the cursor and the text colour, which
   // the game reads back; nothing is drawn or printed into it any more.
   void setNeverShown();
+  // False once the surface is never shown: whoever draws may skip the work.
+  bool isShown() const { return shown_; }
 
   // The whole surface, text and drawings, to black; cursor home.
   void clear();

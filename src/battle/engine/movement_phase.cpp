@@ -55,7 +55,7 @@ void fleetActs(Game& game, int side, int fleet) {
       followerAction(game, side, i);
       continue;
     }
-    showFleetLabel(game, side, fleet);
+    if (game.screen.isShown()) showFleetLabel(game, side, fleet);
     if (movesByHand(game.battle, side)) playerLeaderAction(game, side, fleet);
     else autoLeaderAction(game, side, fleet);
   }
