@@ -61,22 +61,6 @@ void printFirerRow(Game& game, int side, int firer) {
   printRightAligned(s, slot.column + 15, slot.row, 3, own.gunState[firer].salvosFired, screen::kTextYellow);
 }
 
-// Which enemy ships the firer may choose (inReach), and its hit value against
-// each of them; true when there is one.
-bool markCandidates(Game& game, int side, int firer) {
-  SideState& enemy = game.battle.sides[1 - side];
-  const ShipRecord& f = game.battle.sides[side].ships[firer];
-  bool anyInReach = false;
-  for (int t = 1; t <= enemy.shipCount; ++t) {
-    ShipRecord& target = enemy.ships[t];
-    target.inReach = isAlive(target) && isOnMap(target) && hasEntered(target, game.battle.turn) && gunReach(f, target);
-    if (!target.inReach) continue;
-    game.battle.hitValueFor[t] = hitValueAgainst(game, side, firer, t);
-    anyInReach = true;
-  }
-  return anyInReach;
-}
-
 // Lists the enemy ships for the firer as markCandidates found them: the ones
 // in reach with their hit chances and, for the player, as buttons.
 void listCandidates(Game& game, int side, int firer, bool byHand) {
