@@ -101,11 +101,10 @@ std::string_view finalStatusName(FinalStatus status) {
 std::string_view sideName(int side) { return side == engine::kBlue ? "BLUE" : "RED"; }
 
 std::string controlModeText(int mode) {
-  bool blueMoves = mode > 0, redMoves = mode == 2 || mode == 4;
-  bool blueFires = mode >= 3, redFires = mode == 4;
+  engine::SideControl blue = engine::sideControl(mode, engine::kBlue), red = engine::sideControl(mode, engine::kRed);
   auto who = [](bool player) { return std::string(player ? text::kByPlayer : text::kByComputer); };
-  return text::fillText(text::kControlMode,
-                        {std::to_string(mode), who(blueMoves), who(blueFires), who(redMoves), who(redFires)});
+  return text::fillText(text::kControlMode, {std::to_string(mode), who(blue.movesByHand), who(blue.firesByHand),
+                                             who(red.movesByHand), who(red.firesByHand)});
 }
 
 int lastTurn(const BattleLog& log) {

@@ -40,7 +40,7 @@ std::vector<int> choices(const Parameter& parameter) {
 
 void configureBattle(Game& game, const BattleConditions& conditions) {
   game.shell.displayTime = 0;
-  game.battle.controlMode = 0;
+  game.battle.controlMode = engine::kComputerPlaysBoth;
   game.battle.showKillChance = conditions.showKillChance;
   engine::takeStartSnapshot(game);
   for (int side : {engine::kBlue, engine::kRed}) {
