@@ -109,7 +109,7 @@ TEST(LabCommand, BadInputIsRefusedWithExitTwoAndNoFile) {
       {"--sweep red-hit=9..5 K", "A <= B"},
       {"--sweep red-hit=1..5 K", "values the game offers"},
       {"--plot p.svg K", "--plot needs a --sweep"},
-      {"--runs 1000000 --sweep red-hit=2..3 K", "at most 1000000 battles"},
+      {"--runs 100000000 --sweep red-hit=2..12 K", "at most 1000000000 battles"},
       {"Z", "no readable scenario file"},
       {"damaged-KESTRA.DAT", "damaged"},
       {"--json taken.csv K", "exists"},

@@ -26,7 +26,7 @@ enum OptionCode : int {
 };
 
 constexpr int kMaxJobs = 1024;
-constexpr long kMaxRuns = 1000000;
+constexpr long kMaxRuns = 100000000;
 
 std::vector<option> optionTable() {
   std::vector<option> table = {
