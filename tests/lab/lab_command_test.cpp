@@ -110,6 +110,7 @@ TEST(LabCommand, BadInputIsRefusedWithExitTwoAndNoFile) {
       {"--sweep red-hit=1..5 K", "values the game offers"},
       {"--plot p.svg K", "--plot needs a --sweep"},
       {"--runs 100000000 --sweep red-hit=2..12 K", "at most 1000000000 battles"},
+      {"--even A", "--even searches one scenario and prints what it finds"},
       {"Z", "no readable scenario file"},
       {"damaged-KESTRA.DAT", "damaged"},
       {"--json taken.csv K", "exists"},

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <set>
 
+#include "even.hpp"
 #include "options.hpp"
 #include "plot.hpp"
 #include "progress.hpp"
@@ -77,9 +78,20 @@ int main(int argc, char** argv) {
   if (!options.jsonPath.empty()) outputs.push_back({options.jsonPath, jsonText});
   if (!options.plotPath.empty()) outputs.push_back({options.plotPath, plotSvg});
   if (auto fault = checkOutputs(outputs)) return badInput(*fault);
-  auto built = buildStudy(options);
+  LabOptions studied = options;
+  if (!options.evenScenario.empty()) studied.scenarios = {options.evenScenario};
+  auto built = buildStudy(studied);
   if (auto* message = std::get_if<std::string>(&built)) return badInput(*message);
   const Study& study = std::get<Study>(built);
+  if (!options.evenScenario.empty()) {
+    if (study.scenarios.size() != 1) return badInput("--even searches one scenario at a time");
+    std::signal(SIGINT, onInterrupt);
+    EvenResult even = findEvenContest(study.scenarios[0], options.conditions, options.runs, options.firstSeed,
+                                      options.jobs, interrupted);
+    std::signal(SIGINT, SIG_DFL);
+    std::cout << evenText(study.scenarios[0], even);
+    return even.complete ? 0 : kInterrupted;
+  }
 
   std::optional<Spool> csv;
   if (!options.csvPath.empty()) {
