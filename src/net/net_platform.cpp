@@ -15,7 +15,24 @@ constexpr int kPauseSliceUnits = 10;
 
 bool isQuit(const std::optional<InputEvent>& e) { return e && e->kind == InputEvent::Kind::Quit; }
 
+// The status line: whose decision the game waits for, as this player sees it.
+std::string whoseTurn(Role role, Decision decision) {
+  const bool host = role == Role::Host;
+  switch (decision) {
+    case Decision::Blue: return host ? "BLUE: your move" : "BLUE: the host's move";
+    case Decision::Red: return host ? "RED: the guest's move" : "RED: your move";
+    case Decision::Result: return "press on when you have read it: both players do";
+    case Decision::Setup: break;
+  }
+  return host ? "your choice" : "the host chooses";
+}
+
 }  // namespace
+
+void NetPlatform::decisionAt(Decision decision) {
+  if (decision != decision_ && !ended_) local_.showStatus(whoseTurn(role_, decision));
+  decision_ = decision;
+}
 
 void NetPlatform::endSession(const std::string& why) {
   if (!ended_) {

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "net/connection.hpp"
-#include "screen/platform.hpp"
+#include "screen/platform_wrapper.hpp"
 
 namespace kestra::net {
 
@@ -29,20 +29,19 @@ inline constexpr int kWindowSliceMs = 20;
 // How many answers the other game may send ahead of this one.
 inline constexpr size_t kLargestLead = 4096;
 
-class NetPlatform : public screen::Platform {
+class NetPlatform : public screen::PlatformWrapper {
  public:
-  NetPlatform(screen::Platform& local, Connection& peer, Role role) : local_(local), peer_(peer), role_(role) {}
+  NetPlatform(screen::Platform& local, Connection& peer, Role role)
+      : PlatformWrapper(local), local_(local), peer_(peer), role_(role) {}
 
-  void present(const screen::Surface& surface) override { local_.present(surface); }
   std::optional<screen::InputEvent> waitEvent(const screen::Surface& surface, std::optional<int> timeoutMs) override;
   std::optional<screen::InputEvent> pollEvent() override;
   void pause(const screen::Surface& surface, int units) override;
-  screen::LocalTime localTime() override { return local_.localTime(); }
   // The session's own clock, the same in both games: it runs by the pauses
   // and the waits whose time ran out.
   std::int64_t nowMs() override { return clockMs_; }
-  void filesChanged() override { local_.filesChanged(); }
-  void decisionAt(screen::Decision decision) override { decision_ = decision; }
+  // Also tells the player, outside the picture, whose turn it is.
+  void decisionAt(screen::Decision decision) override;
 
   // A turn has started with this picture: both games must show the same.
   void checkTurnStart(int turn, const Digest& picture);

@@ -49,6 +49,10 @@ class Window : public screen::Platform {
   void pause(const screen::Surface&, int) override {}
   screen::LocalTime localTime() override { return {}; }
   std::int64_t nowMs() override { return 0; }
+  void filesChanged() override {}
+  void showStatus(const std::string& line) override { status = line; }
+  void decisionAt(screen::Decision) override {}
+  std::string status;
 
  private:
   static constexpr int kIdleMs = 20;
