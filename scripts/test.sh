@@ -56,6 +56,7 @@ fi
 rm -rf "$monkey_dir"
 
 "$root/scripts/fuzz-scenario-reader.sh" 60 "$strict"
+"$root/scripts/fuzz-protocol-reader.sh" 30 "$strict"
 
 echo "== install and Debian package"
 "$root/scripts/package-test.sh" "$root/build"
