@@ -82,6 +82,7 @@ void resetShipsForTurn(Game& game, int side) {
 bool turnStart(Game& game) {
   BattleState& b = game.battle;
   screen::Surface& screen = game.screen;
+  if (b.listener) b.listener->turnBeginning(game);
   b.turn += 1;
   screen.printAt(55, 0, screen::kTextYellow, text::of(game, text::Id::turnLabel));
   screen.printNumber(b.turn);
