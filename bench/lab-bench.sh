@@ -53,6 +53,14 @@ for jobs in 1 2 4 8 "$(nproc)"; do
   echo "--jobs $jobs: $rate battles/s, $(ratio "$rate" "$one")x one job"
 done
 
+echo "== memory: the largest resident size of a study of slot J by its number of battles (one-turn battles, CSV kept)"
+csv_dir="$(mktemp -d)"
+for n in 10000 100000 1000000; do
+  kb=$(/usr/bin/time -f %M "$build/kestra-lab" --runs "$n" --turns 1 --no-progress --csv "$csv_dir/$n.csv" J 2>&1 >/dev/null | tail -1)
+  echo "$n battles: $kb KB"
+done
+rm -rf "$csv_dir"
+
 echo "== headless: scenario J from the main menu, computer against computer, display time 0"
 script="$(mktemp)"
 cat > "$script" <<'EOF'

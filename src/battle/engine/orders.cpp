@@ -18,7 +18,7 @@ bool isTurn(MoveOrder order) { return order == MoveOrder::TurnLeft || order == M
 // The leader is redrawn where the order left it, and the line under the
 // prompt that the questions and the followers use is cleared.
 void closingDisplay(Game& game, int side, int leader) {
-  game.screen.blanks(51, 17, 28);
+  if (game.screen.isShown()) game.screen.blanks(51, 17, 28);
   drawShipInStatusColour(game, side, leader);
 }
 

@@ -44,7 +44,7 @@ int shipColour(int side, int status) {
 }
 
 void drawGlyph(Game& game, Heading heading, int originX, int originY, int colour) {
-  if (isHeading(heading)) {
+  if (isHeading(heading) && game.screen.isShown()) {
     for (int i = 1; i <= 8; ++i) {
       const Span& span = kGlyphs[headingNumber(heading)][i];
       for (int j = span.first; j <= span.last; ++j) game.screen.pixel(originX + j, originY + i, colour);

@@ -17,19 +17,49 @@ bool gunReach(const ShipRecord& firer, const ShipRecord& target) {
   return trackDistance(from, to) <= 4 * firer.penetration + 20 && rowDistance(from, to) <= 2 * firer.penetration + 10;
 }
 
+namespace {
+
+// The base hit value less the penalties at a range band; the concentration
+// penalty is counted once however many ships already aim at the target.
+int hitValueAt(int baseHitValue, int concentrationPenalty, RangeBand band) {
+  int penalty = concentrationPenalty;
+  if (band == RangeBand::Long) penalty += 1;
+  if (isShortRange(band)) penalty -= 1;
+  return std::max(0, baseHitValue - penalty);
+}
+
+int concentrationPenalty(const Game& game, int side, const GunState& target) {
+  return target.aimedByCount > 0 ? game.battle.rules[side].concentrationMod : 0;
+}
+
+}  // namespace
+
 int hitValueAgainst(const Game& game, int side, int firer, int target) {
   const SideState& own = game.battle.sides[side];
   const SideState& enemy = game.battle.sides[1 - side];
-  int penalty = 0;
-  // However many ships already aim at the target, the penalty is counted once.
-  if (enemy.gunState[target].aimedByCount > 0) penalty += game.battle.rules[side].concentrationMod;
-  RangeBand band = rangeBand(cellOf(own.ships[firer]), cellOf(enemy.ships[target]));
-  if (band == RangeBand::Long) penalty += 1;
-  if (isShortRange(band)) penalty -= 1;
-  return std::max(0, own.gunState[firer].baseHitValue - penalty);
+  return hitValueAt(own.gunState[firer].baseHitValue, concentrationPenalty(game, side, enemy.gunState[target]),
+                    rangeBand(cellOf(own.ships[firer]), cellOf(enemy.ships[target])));
 }
 
 int shownHitPercent(const Game& game, int hitValue) { return hitValue > 12 ? 100 : game.battle.hitPercent[hitValue]; }
+
+bool markCandidates(Game& game, int side, int firer) {
+  SideState& enemy = game.battle.sides[1 - side];
+  const ShipRecord& f = game.battle.sides[side].ships[firer];
+  const Cell from = cellOf(f);
+  const int baseHitValue = game.battle.sides[side].gunState[firer].baseHitValue, turn = game.battle.turn;
+  auto& hitValueFor = game.battle.hitValueFor;
+  bool anyInReach = false;
+  for (int t = 1; t <= enemy.shipCount; ++t) {
+    ShipRecord& target = enemy.ships[t];
+    target.inReach = isAlive(target) && isOnMap(target) && hasEntered(target, turn) && gunReach(f, target);
+    if (!target.inReach) continue;
+    hitValueFor[t] =
+        hitValueAt(baseHitValue, concentrationPenalty(game, side, enemy.gunState[t]), rangeBand(from, cellOf(target)));
+    anyInReach = true;
+  }
+  return anyInReach;
+}
 
 namespace {
 
