@@ -1,4 +1,5 @@
-// kestra-headless [--dir DIR | --player-data] [--seconds S | --seed N] [--max-turns T] [--record FILE] SCRIPT
+// kestra-headless [--dir DIR | --player-data] [--seconds S | --seed N] [--max-turns T] [--record FILE]
+//                 [--language en|ja] SCRIPT
 // kestra-headless --replay RECORD [--until-end] [--dir DIR] [--max-turns T] [SCRIPT]
 // kestra-headless --host [ADDRESS:]PORT | --join HOST[:PORT] [--dir DIR] [--record FILE] [--max-turns T] SCRIPT
 // The whole game on the scripted platform. DIR is the working directory
@@ -7,6 +8,8 @@
 // lacks put there. S (0..59) the seconds of the local time at start-up,
 // which seed the random generator, N a seed of its own (0..4294967295).
 // --record writes the session's record to FILE, as the window game does.
+// --language plays the English (en) or the Japanese (ja) edition; Japanese
+// unless told, so that scripts stay stable. A replay plays in its record's.
 // A replay plays a session record's events first, from the record's seed, in
 // a directory of its own holding the record's slot files (DIR, when given,
 // must hold no slot file); the script's lines follow the record's end.
@@ -54,6 +57,7 @@
 #include "shell/control.hpp"
 #include "shell/program.hpp"
 #include "storage/data_directory.hpp"
+#include "text/language.hpp"
 #include "turn_watchdog.hpp"
 
 namespace fs = std::filesystem;
@@ -82,6 +86,7 @@ struct Options {
   std::string recordPath;
   bool untilEnd = false;
   bool playerData = false;  // the player's data directory, as the window game uses it
+  std::optional<text::Language> language;
   long maxTurns = 100000;
   std::optional<net::Address> host;  // --host: where to listen
   std::optional<net::Address> join;  // --join: the host to play with
@@ -92,10 +97,10 @@ int usage(const std::string& why) {
   std::cerr
       << "kestra-headless: " << why << "\n"
       << "usage: kestra-headless [--dir DIR | --player-data] [--seconds S | --seed N] [--max-turns T] [--record FILE] "
-         "SCRIPT\n"
+         "[--language en|ja] SCRIPT\n"
       << "       kestra-headless --replay RECORD [--until-end] [--dir DIR] [--max-turns T] [SCRIPT]\n"
       << "       kestra-headless --host [ADDRESS:]PORT | --join HOST[:PORT] [--dir DIR] [--record FILE] "
-         "[--max-turns T] SCRIPT\n";
+         "[--max-turns T] [--language en|ja] SCRIPT\n";
   return kUsageExitStatus;
 }
 
@@ -103,8 +108,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     bool takesValue = arg == "--dir" || arg == "--seconds" || arg == "--seed" || arg == "--replay" ||
-                      arg == "--max-turns" || arg == "--record" || arg == "--host" || arg == "--join" ||
-                      arg == "--diverge-at-turn";
+                      arg == "--max-turns" || arg == "--record" || arg == "--language" || arg == "--host" ||
+                      arg == "--join" || arg == "--diverge-at-turn";
     if (takesValue && i + 1 < argc) {
       std::string value = argv[++i];
       if (arg == "--dir") {
@@ -123,6 +128,9 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
         auto turn = record::parseWholeNumber(value, 1, std::numeric_limits<std::int32_t>::max());
         if (!turn) return "--diverge-at-turn takes a whole number from 1";
         options.divergeAtTurn = static_cast<int>(*turn);
+      } else if (arg == "--language") {
+        options.language = text::languageOfCode(value);
+        if (!options.language) return "--language takes en or ja";
       } else if (arg == "--max-turns") {
         auto turns = record::parseWholeNumber(value, 1, std::numeric_limits<std::int32_t>::max());
         if (!turns) return "--max-turns takes a whole number from 1";
@@ -151,6 +159,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
   if (options.playerData && (replay || !options.dir.empty() || !options.recordPath.empty()))
     return "--player-data plays a script alone, without --dir";
   if (replay && options.seed) return "a replay takes its seed from the record";
+  if (replay && options.language) return "a replay plays in the language of its record";
   if (replay && !options.recordPath.empty()) return "a replay is not recorded again";
   bool network = options.host || options.join;
   if (options.host && options.join) return "--host and --join are the two ends of one session";
@@ -247,11 +256,13 @@ int replay(const Options& options, screen::ScriptedPlatform& after) {
 int recordSession(const Options& options, screen::ScriptedPlatform& inner, const fs::path& startDir) {
   std::uint32_t seed = options.seed ? *options.seed : static_cast<std::uint32_t>(options.seconds);
   std::ofstream out(startDir / options.recordPath, std::ios::binary);
-  out << record::recordHeader(seed, record::slotFilesIn(""));
+  const text::Language language = options.language.value_or(text::Language::Japanese);
+  out << record::recordHeader(seed, record::slotFilesIn(""), language);
   if (!out) return usage("cannot write " + options.recordPath);
   record::RecordingPlatform recorder(inner, out);
   auto game = std::make_unique<Game>(recorder);
   game->seed = seed;
+  game->language = language;
   int status = runGame(*game, inner, options.maxTurns);
   recorder.finish(game->screen.textDump());
   return status;
@@ -286,16 +297,19 @@ int playNetwork(const Options& options, screen::ScriptedPlatform& script, const 
     return kNoSessionExitStatus;
   }
   net::NetPlatform net(script, *joined->peer, options.host ? net::Role::Host : net::Role::Guest);
+  // Both ends must play in one language: the turn start checks compare the screens' texts.
+  const text::Language language = options.language.value_or(text::Language::Japanese);
   std::ofstream out;
   std::optional<record::RecordingPlatform> recorder;
   if (!options.recordPath.empty()) {
     out.open(startDir / options.recordPath, std::ios::binary);
-    out << record::recordHeader(joined->start.seed, record::slotFilesIn(directory));
+    out << record::recordHeader(joined->start.seed, record::slotFilesIn(directory), language);
     if (!out) return usage("cannot write " + options.recordPath);
     recorder.emplace(net, out);
   }
   auto game = std::make_unique<Game>(recorder ? static_cast<screen::Platform&>(*recorder) : net);
   game->seed = joined->start.seed;
+  game->language = language;
   game->workingDirectory = directory;
   net::TurnCheck check(net);
   game->battle.listener = &check;
@@ -338,13 +352,15 @@ int main(int argc, char** argv) {
   if (options.host || options.join) return playNetwork(options, platform, startDir);
   if (!options.recordPath.empty()) return recordSession(options, platform, startDir);
   auto game = std::make_unique<Game>(platform);
+  game->language = options.language.value_or(text::Language::Japanese);
   // Without --dir the game plays in the directory the driver was started in,
   // as scripts and outside checks expect; --player-data asks for the player's.
   if (options.playerData) {
-    storage::startIn(*game,
-                     storage::openDataDirectory(std::nullopt,
-                                                storage::builtinScenarioDirectory(storage::runningExecutable(argv[0]))),
-                     std::cerr);
+    storage::startIn(
+        *game,
+        storage::openDataDirectory(std::nullopt, storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])),
+                                   game->language),
+        std::cerr);
   }
   game->seed = options.seed;
   return runGame(*game, platform, options.maxTurns);

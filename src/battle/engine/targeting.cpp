@@ -12,9 +12,20 @@
 
 namespace kestra::engine {
 
+namespace {
+
+// How far a firer's guns reach: a track distance of 4·penetration + 20 and a
+// row distance of 2·penetration + 10 (penetration as stored).
+struct Reach {
+  int track, rows;
+  explicit Reach(const ShipRecord& firer) : track(4 * firer.penetration + 20), rows(2 * firer.penetration + 10) {}
+  bool covers(Cell from, Cell to) const { return trackDistance(from, to) <= track && rowDistance(from, to) <= rows; }
+};
+
+}  // namespace
+
 bool gunReach(const ShipRecord& firer, const ShipRecord& target) {
-  Cell from = cellOf(firer), to = cellOf(target);
-  return trackDistance(from, to) <= 4 * firer.penetration + 20 && rowDistance(from, to) <= 2 * firer.penetration + 10;
+  return Reach(firer).covers(cellOf(firer), cellOf(target));
 }
 
 namespace {
@@ -28,8 +39,8 @@ int hitValueAt(int baseHitValue, int concentrationPenalty, RangeBand band) {
   return std::max(0, baseHitValue - penalty);
 }
 
-int concentrationPenalty(const Game& game, int side, const GunState& target) {
-  return target.aimedByCount > 0 ? game.battle.rules[side].concentrationMod : 0;
+int concentrationPenalty(int concentrationMod, const GunState& target) {
+  return target.aimedByCount > 0 ? concentrationMod : 0;
 }
 
 }  // namespace
@@ -37,7 +48,8 @@ int concentrationPenalty(const Game& game, int side, const GunState& target) {
 int hitValueAgainst(const Game& game, int side, int firer, int target) {
   const SideState& own = game.battle.sides[side];
   const SideState& enemy = game.battle.sides[1 - side];
-  return hitValueAt(own.gunState[firer].baseHitValue, concentrationPenalty(game, side, enemy.gunState[target]),
+  return hitValueAt(own.gunState[firer].baseHitValue,
+                    concentrationPenalty(game.battle.rules[side].concentrationMod, enemy.gunState[target]),
                     rangeBand(cellOf(own.ships[firer]), cellOf(enemy.ships[target])));
 }
 
@@ -45,17 +57,21 @@ int shownHitPercent(const Game& game, int hitValue) { return hitValue > 12 ? 100
 
 bool markCandidates(Game& game, int side, int firer) {
   SideState& enemy = game.battle.sides[1 - side];
+  // The firer's values, read once: the marks written below cannot change them.
   const ShipRecord& f = game.battle.sides[side].ships[firer];
   const Cell from = cellOf(f);
+  const Reach reach(f);
   const int baseHitValue = game.battle.sides[side].gunState[firer].baseHitValue, turn = game.battle.turn;
+  const int concentrationMod = game.battle.rules[side].concentrationMod;
   auto& hitValueFor = game.battle.hitValueFor;
   bool anyInReach = false;
   for (int t = 1; t <= enemy.shipCount; ++t) {
     ShipRecord& target = enemy.ships[t];
-    target.inReach = isAlive(target) && isOnMap(target) && hasEntered(target, turn) && gunReach(f, target);
+    const Cell to = cellOf(target);
+    target.inReach = isAlive(target) && isOnMap(to) && hasEntered(target, turn) && reach.covers(from, to);
     if (!target.inReach) continue;
     hitValueFor[t] =
-        hitValueAt(baseHitValue, concentrationPenalty(game, side, enemy.gunState[t]), rangeBand(from, cellOf(target)));
+        hitValueAt(baseHitValue, concentrationPenalty(concentrationMod, enemy.gunState[t]), rangeBand(from, to));
     anyInReach = true;
   }
   return anyInReach;
