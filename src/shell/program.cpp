@@ -7,6 +7,7 @@
 #include "builder/builder.hpp"
 #include "builder/completion.hpp"
 #include "game.hpp"
+#include "screen/utf8.hpp"
 #include "shell/control.hpp"
 #include "shell/input.hpp"
 #include "shell/program_play_entry.hpp"
@@ -22,16 +23,17 @@ namespace kestra::shell {
 namespace {
 
 struct MenuLabel {
-  int column;
   int row;
   text::Id text;
 };
 
+// Each label is centred on this column, over its button.
+constexpr int kMenuLabelCentre = 40;
 constexpr MenuLabel kMenuLabels[kMenuItems] = {
-    {30, 10, text::Id::menuPlay},
-    {33, 13, text::Id::menuBuild},
-    {30, 16, text::Id::menuDatabase},
-    {28, 19, text::Id::menuCatalogue},
+    {10, text::Id::menuPlay},
+    {13, text::Id::menuBuild},
+    {16, text::Id::menuDatabase},
+    {19, text::Id::menuCatalogue},
 };
 
 constexpr int kHitPercent[13] = {0, 0, 3, 8, 17, 28, 42, 58, 72, 83, 92, 97, 100};
@@ -88,7 +90,8 @@ void mainMenu(Game& game) {
     const Rect box = menuButton(item);
     const MenuLabel& label = kMenuLabels[item - 1];
     s.button(box.left, box.top, box.right, box.bottom);
-    s.printAt(label.column, label.row, screen::kTextYellow, text::of(game, label.text));
+    const std::string& shown = text::of(game, label.text);
+    s.printAt(kMenuLabelCentre - screen::textCells(shown) / 2, label.row, screen::kTextYellow, shown);
   }
   s.scaledText(260, 405, text::of(game, text::Id::clickLeftButton), 1, 1, screen::kDrawingYellow);
   int choice = waitForChoice(game, [](int x, int y) -> std::optional<int> {
