@@ -56,6 +56,8 @@ constexpr OptionSpec kOptions[] = {
      [](Parsing& p, const char*) { p.options.record = false; }},
     {"replay", 0, "RECORD", "play a session record back, at the pace of its display times",
      [](Parsing& p, const char* record) { p.options.replay = record; }},
+    {"win-chance", 0, nullptr, "show each side's chance of winning in the window's title at every turn start",
+     [](Parsing& p, const char*) { p.options.winChance = true; }},
 };
 
 std::string usage() {

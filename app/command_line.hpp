@@ -15,6 +15,7 @@ struct GameOptions {
   std::optional<std::uint32_t> seed;  // --seed N; nothing: a fresh seed
   bool record = true;                 // --no-record: no session record
   std::string replay;                 // --replay RECORD: play a session record back
+  bool winChance = false;             // --win-chance: each side's win chance in the title at every turn start
 };
 
 // Either the options to run with, or what to print and the status to exit with

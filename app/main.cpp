@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
         storage::openDataDirectory(chosen, storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])));
     if (!options.replay.empty()) return app::replaySession(platform, options.replay);
     const std::string records = options.record ? (std::filesystem::path(data.path) / kRecordsDirectory).string() : "";
-    return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), records, data);
+    return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), records, data,
+                            options.winChance);
   } catch (const std::exception& failure) {
     std::cerr << "kestra: " << failure.what() << "\n";
     return kCannotStart;
