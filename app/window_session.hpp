@@ -6,6 +6,7 @@
 
 #include "screen/platform.hpp"
 #include "storage/data_directory.hpp"
+#include "text/language.hpp"
 
 namespace kestra::app {
 
@@ -16,7 +17,7 @@ namespace kestra::app {
 // worked out in the background at every turn start and shown in the title.
 // The exit status.
 int playSession(screen::Platform& window, std::uint32_t seed, const std::string& recordsDirectory,
-                const storage::DataDirectory& data, bool winChance);
+                const storage::DataDirectory& data, text::Language language, bool winChance);
 
 // Plays the record back in the window at the pace of its display times, in a
 // directory of its own holding the record's slot files. The exit status; 2

@@ -8,6 +8,7 @@
 #include "battle/engine/targeting.hpp"
 #include "game.hpp"
 #include "shell/prompts.hpp"
+#include "text/names.hpp"
 #include "text/texts.hpp"
 
 namespace kestra::engine {
@@ -28,7 +29,7 @@ void printOwnList(Game& game, int side) {
     ListSlot slot = listSlot(side, i);
     int colour = ownListColour(game, own.ships[i]);
     printRightAligned(game.screen, slot.column, slot.row, 4, own.ships[i].fleetCode, colour);
-    game.screen.printAt(slot.column + 5, slot.row, colour, own.shipName[i]);
+    game.screen.printAt(slot.column + 5, slot.row, colour, text::shownName(game, own.shipName[i]));
   }
 }
 
@@ -37,7 +38,8 @@ void printEnemyList(Game& game, int enemySide) {
   for (int t = 1; t <= enemy.shipCount; ++t) {
     ListSlot slot = listSlot(enemySide, t);
     printRightAligned(game.screen, slot.column, slot.row, 3, t, screen::kTextWhite);
-    game.screen.printAt(slot.column + 5, slot.row, enemyListColour(game, enemy.ships[t]), enemy.shipName[t]);
+    game.screen.printAt(slot.column + 5, slot.row, enemyListColour(game, enemy.ships[t]),
+                        text::shownName(game, enemy.shipName[t]));
   }
 }
 
@@ -70,7 +72,7 @@ void listCandidates(Game& game, int side, int firer, bool byHand) {
   const ShipRecord& f = game.battle.sides[side].ships[firer];
   for (int t = 1; t <= enemy.shipCount; ++t) {
     const ShipRecord& target = enemy.ships[t];
-    const std::string& name = enemy.shipName[t];
+    const std::string name = text::shownName(game, enemy.shipName[t]);
     ListSlot slot = listSlot(enemySide, t);
     shell::Rect box = entryBox(enemySide, t);
     if (byHand) {

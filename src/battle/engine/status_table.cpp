@@ -3,6 +3,7 @@
 #include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/prompts.hpp"
+#include "text/names.hpp"
 #include "text/texts.hpp"
 
 namespace kestra::engine {
@@ -32,7 +33,7 @@ void printShipLine(Game& game, int side, int i, int base) {
   int column = i <= 23 ? base : 40;
   int row = i <= 23 ? i : i - 23;
   s.printAt(column, row, colour, screen::numberText(i));
-  s.printAt(column + 4, row, colour, game.battle.sides[side].shipName[i]);
+  s.printAt(column + 4, row, colour, text::shownName(game, game.battle.sides[side].shipName[i]));
   // Firepower to deck armour, shown one above the stored ratings.
   for (int f = 1; f <= 5; ++f)
     s.printAt(column + 19 + 3 * f, row, colour, screen::numberText(ship.*kShownRatings[f - 1] + 1));
