@@ -61,7 +61,7 @@ void setUp(Game& game, unsigned seed) {
     }
   }
   engine::takeStartSnapshot(game);
-  game.battle.controlMode = 0;
+  game.battle.controlMode = engine::kComputerPlaysBoth;
   for (int side = 0; side < 2; ++side) {
     game.battle.rules[side] = setup::defaultRules(game, side);
     for (int i = 1; i <= 46; ++i) game.battle.sides[side].gunState[i].baseHitValue = 7;

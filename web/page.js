@@ -154,6 +154,12 @@
         return last;
       };
     })(),
+    // The game's status line, below the canvas; empty clears it.
+    showStatus(line) {
+      const status = document.getElementById('status');
+      status.textContent = line;
+      status.hidden = line === '';
+    },
     programEnded(status) {
       showNotice(status === 0 ? 'The game has ended. Reload the page to play again.'
         : `The game stopped after an unexpected error (status ${status}). Reload the page to play again.`);

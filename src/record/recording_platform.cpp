@@ -25,13 +25,13 @@ std::optional<screen::InputEvent> RecordingPlatform::waitEvent(const screen::Sur
                                                                std::optional<int> timeoutMs) {
   // The game is idle until the wait returns: the moment to put the record on disk.
   out_.flush();
-  auto event = inner_.waitEvent(surface, timeoutMs);
+  auto event = PlatformWrapper::waitEvent(surface, timeoutMs);
   note(timeoutMs ? RecordEntry::Kind::Timeout : RecordEntry::Kind::Nothing, event);
   return event;
 }
 
 std::optional<screen::InputEvent> RecordingPlatform::pollEvent() {
-  auto event = inner_.pollEvent();
+  auto event = PlatformWrapper::pollEvent();
   note(RecordEntry::Kind::Nothing, event);
   return event;
 }

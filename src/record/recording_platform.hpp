@@ -5,21 +5,17 @@
 #include <ostream>
 
 #include "record/record.hpp"
-#include "screen/platform.hpp"
+#include "screen/platform_wrapper.hpp"
 
 namespace kestra::record {
 
-class RecordingPlatform : public screen::Platform {
+class RecordingPlatform : public screen::PlatformWrapper {
  public:
   // The header must already stand in out; the entries follow it.
-  RecordingPlatform(screen::Platform& inner, std::ostream& out) : inner_(inner), out_(out) {}
+  RecordingPlatform(screen::Platform& inner, std::ostream& out) : PlatformWrapper(inner), out_(out) {}
 
-  void present(const screen::Surface& surface) override { inner_.present(surface); }
   std::optional<screen::InputEvent> waitEvent(const screen::Surface& surface, std::optional<int> timeoutMs) override;
   std::optional<screen::InputEvent> pollEvent() override;
-  void pause(const screen::Surface& surface, int units) override { inner_.pause(surface, units); }
-  screen::LocalTime localTime() override { return inner_.localTime(); }
-  std::int64_t nowMs() override { return inner_.nowMs(); }
 
   // Writes what is still held back and the record's closing lines.
   void finish(const std::string& finalText);
@@ -30,7 +26,6 @@ class RecordingPlatform : public screen::Platform {
   void note(RecordEntry::Kind kind, const std::optional<screen::InputEvent>& event);
   void flushRun();
 
-  screen::Platform& inner_;
   std::ostream& out_;
   // A run of polls or waits that found nothing, written as one line when it ends.
   RecordEntry run_{RecordEntry::Kind::Nothing, {}, 0, 0};

@@ -27,7 +27,7 @@ const char* entryName(RecordEntry::Kind kind) {
 
 void ReplayPlatform::present(const screen::Surface& surface) {
   surface_ = &surface;
-  display_.present(surface);
+  display().present(surface);
 }
 
 bool ReplayPlatform::atEnd() const {
@@ -44,10 +44,10 @@ void ReplayPlatform::checkEnd(const screen::Surface& surface) {
 
 void ReplayPlatform::viewerWait(int ms) {
   if (!options_.paced || !surface_) return;
-  std::int64_t deadline = display_.nowMs() + ms;
+  std::int64_t deadline = display().nowMs() + ms;
   while (!closing_) {
-    std::int64_t left = deadline - display_.nowMs();
-    auto event = left > 0 ? display_.waitEvent(*surface_, static_cast<int>(left)) : display_.pollEvent();
+    std::int64_t left = deadline - display().nowMs();
+    auto event = left > 0 ? display().waitEvent(*surface_, static_cast<int>(left)) : display().pollEvent();
     if (!event) {
       if (left <= 0) return;
       continue;
@@ -87,7 +87,7 @@ std::optional<screen::InputEvent> ReplayPlatform::waitEvent(const screen::Surfac
   present(surface);
   if (!atEnd()) return take(timeoutMs ? Call::TimedWait : Call::Wait, timeoutMs);
   checkEnd(surface);
-  if (!options_.paced) return display_.waitEvent(surface, timeoutMs);
+  if (!options_.paced) return display().waitEvent(surface, timeoutMs);
   // The replay is over: the window shows its last screen until it is closed.
   while (!closing_) viewerWait(kEventBeatMs);
   return screen::InputEvent{screen::InputEvent::Kind::Quit};
@@ -97,14 +97,14 @@ std::optional<screen::InputEvent> ReplayPlatform::pollEvent() {
   if (!atEnd()) return take(Call::Poll, std::nullopt);
   if (surface_) checkEnd(*surface_);
   if (closing_) return screen::InputEvent{screen::InputEvent::Kind::Quit};
-  return options_.paced ? std::nullopt : display_.pollEvent();
+  return options_.paced ? std::nullopt : display().pollEvent();
 }
 
 void ReplayPlatform::pause(const screen::Surface& surface, int units) {
   present(surface);
   clockMs_ += static_cast<std::int64_t>(units) * kUnitMs;
   if (!options_.paced) {
-    display_.pause(surface, units);
+    display().pause(surface, units);
     return;
   }
   viewerWait(units * kUnitMs);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "record/record.hpp"
-#include "screen/platform.hpp"
+#include "screen/platform_wrapper.hpp"
 
 namespace kestra::record {
 
@@ -27,12 +27,14 @@ struct ReplayOptions {
   bool untilEnd = false;
 };
 
-class ReplayPlatform : public screen::Platform {
+// The display gets every call the replay does not answer from the record: the
+// screens and the status line.
+class ReplayPlatform : public screen::PlatformWrapper {
  public:
   // display shows the surface (and, paced, takes the viewer's input); without
   // pacing it also answers every call once the record is used up.
   ReplayPlatform(const Record& record, screen::Platform& display, ReplayOptions options)
-      : record_(record), display_(display), options_(options) {}
+      : PlatformWrapper(display), record_(record), options_(options) {}
 
   void present(const screen::Surface& surface) override;
   std::optional<screen::InputEvent> waitEvent(const screen::Surface& surface, std::optional<int> timeoutMs) override;
@@ -40,6 +42,9 @@ class ReplayPlatform : public screen::Platform {
   void pause(const screen::Surface& surface, int units) override;
   screen::LocalTime localTime() override { return {}; }
   std::int64_t nowMs() override { return clockMs_; }
+  // The files a replay writes are the record's copies in a directory of its
+  // own, never the player's: none is kept in the player's store.
+  void filesChanged() override {}
 
   // Whether the replay has come to the record's end, and whether the text
   // grid there was the one the session ended on.
@@ -55,8 +60,9 @@ class ReplayPlatform : public screen::Platform {
   bool atEnd() const;
   void viewerWait(int ms);
 
+  screen::Platform& display() { return inner(); }
+
   const Record& record_;
-  screen::Platform& display_;
   ReplayOptions options_;
   const screen::Surface* surface_ = nullptr;  // the game's surface, once a call has shown it
   size_t next_ = 0;                           // the entry to give next

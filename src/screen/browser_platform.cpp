@@ -32,6 +32,7 @@ EM_JS(void, pageMountStore, (const char* directory), {
   FS.mkdir(path);
   FS.mount(IDBFS, {}, path);
 });
+EM_JS(void, pageShowStatus, (const char* line), { Module.kestraPage.showStatus(UTF8ToString(line)); });
 EM_JS(void, pageProgramEnded, (int status), { Module.kestraPage.programEnded(status); });
 // clang-format on
 
@@ -116,6 +117,8 @@ void BrowserPlatform::pause(const Surface& surface, int units) {
 std::int64_t BrowserPlatform::nowMs() { return steadyMicroseconds() / kMicrosecondsPerMs; }
 
 void BrowserPlatform::filesChanged() { pageSyncStore(0); }
+
+void BrowserPlatform::showStatus(const std::string& line) { pageShowStatus(line.c_str()); }
 
 void openBrowserStore(const std::string& directory) {
   pageMountStore(directory.c_str());

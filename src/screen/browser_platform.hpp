@@ -23,6 +23,8 @@ class BrowserPlatform : public Platform {
   std::int64_t nowMs() override;
   // Copies the files into the browser's lasting store before the game goes on.
   void filesChanged() override;
+  // The page shows the line below the canvas.
+  void showStatus(const std::string& line) override;
 
  private:
   const Surface* shown_ = nullptr;  // drawn into the canvas when the page next gets the browser

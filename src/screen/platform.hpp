@@ -1,7 +1,9 @@
 #pragma once
 // What the game needs from the machine: input events, presenting the surface,
-// pauses and clocks. Three backends: the SDL window, the browser page and the
-// scripted platform.
+// pauses, clocks, keeping written files and a status line. Three backends: the
+// SDL window, the browser page and the scripted platform. A platform that
+// stands in front of another one derives from PlatformWrapper
+// (platform_wrapper.hpp), which forwards every call.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,8 +32,15 @@ struct LocalTime {
 // Not a std::exception, so that the game's own failure handling never takes it.
 struct ScriptExhausted {};
 
+// Every call is pure virtual: a backend says what each one does, and a
+// platform in front of another one gets its forwarding from PlatformWrapper,
+// so no call is lost on the way. A platform stands for one machine's window
+// or page and is never copied.
 class Platform {
  public:
+  Platform() = default;
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
   virtual ~Platform() = default;
 
   // Shows the surface as it is now.
@@ -56,7 +65,11 @@ class Platform {
   // The game has written a scenario file. Where files are kept somewhere
   // else than where they are written (the browser page's store), the
   // platform keeps them there before it returns.
-  virtual void filesChanged() {}
+  virtual void filesChanged() = 0;
+
+  // A line for the player outside the game's picture: the window's title, the
+  // page's line below the canvas. An empty line clears it.
+  virtual void showStatus(const std::string& line) = 0;
 };
 
 }  // namespace kestra::screen

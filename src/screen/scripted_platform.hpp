@@ -37,12 +37,15 @@ class ScriptedPlatform : public Platform {
   LocalTime localTime() override { return startTime_; }
   std::int64_t nowMs() override { return clockMs_; }
   void filesChanged() override { ++filesChangedCount_; }
+  void showStatus(const std::string& line) override { status_ = line; }
 
   // Virtual time that pauses have taken, and how many pauses there were.
   std::int64_t clockMs() const { return clockMs_; }
   int pauseCount() const { return pauseCount_; }
   int presentCount() const { return presentCount_; }
   int filesChangedCount() const { return filesChangedCount_; }
+  // The status line last shown.
+  const std::string& status() const { return status_; }
   // Runs after every pause; tests use it to watch what the screen shows then.
   std::function<void(const Surface&, int units)> onPause;
   // Runs at every look for events without a wait; the tools' watchdog uses it.
@@ -55,6 +58,7 @@ class ScriptedPlatform : public Platform {
   int pauseCount_ = 0;
   int presentCount_ = 0;
   int filesChangedCount_ = 0;
+  std::string status_;
 };
 
 }  // namespace kestra::screen

@@ -91,16 +91,28 @@ WindowSize openingSize(const WindowOptions& options, const WindowSize& remembere
   return {std::max(fit.width, kSurfaceWidth), std::max(fit.height, kSurfaceHeight)};
 }
 
-// The title is "ＫＥＳＴＲＡ" in UTF-8 (_NET_WM_NAME); window managers that read
-// only the Latin-1 WM_NAME and WM_ICON_NAME get the plain "KESTRA", since SDL
-// would put the UTF-8 bytes there.
-void setPlainTitle([[maybe_unused]] SDL_Window* window) {
+constexpr const char* kTitle = "ＫＥＳＴＲＡ";
+constexpr const char* kPlainTitle = "KESTRA";
+constexpr const char* kTitleSeparator = " - ";
+
+bool isPrintableAscii(const std::string& line) {
+  return std::all_of(line.begin(), line.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+// The title is "ＫＥＳＴＲＡ" and the status line in UTF-8 (_NET_WM_NAME);
+// window managers that read only the Latin-1 WM_NAME and WM_ICON_NAME get the
+// plain "KESTRA" (with the line when it is plain ASCII), since SDL would put
+// the UTF-8 bytes there.
+void setTitle(SDL_Window* window, const std::string& line) {
+  const std::string tail = line.empty() ? std::string() : kTitleSeparator + line;
+  SDL_SetWindowTitle(window, (kTitle + tail).c_str());
 #ifdef KESTRA_WITH_X11
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  XStoreName(info.info.x11.display, info.info.x11.window, "KESTRA");
-  XSetIconName(info.info.x11.display, info.info.x11.window, "KESTRA");
+  const std::string plain = kPlainTitle + (isPrintableAscii(line) ? tail : std::string());
+  XStoreName(info.info.x11.display, info.info.x11.window, plain.c_str());
+  XSetIconName(info.info.x11.display, info.info.x11.window, plain.c_str());
 #endif
 }
 
@@ -251,10 +263,10 @@ SdlPlatform::SdlPlatform(const WindowOptions& options) : window_(std::make_uniqu
                                         ? WindowSettings{}
                                         : readWindowSettings(options.settingsFile).value_or(WindowSettings{});
   w.windowed = openingSize(options, remembered.windowed);
-  w.window.reset(SDL_CreateWindow("ＫＥＳＴＲＡ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w.windowed.width,
+  w.window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w.windowed.width,
                                   w.windowed.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
   if (!w.window) sdlFailure("SDL_CreateWindow");
-  setPlainTitle(w.window.get());
+  setTitle(w.window.get(), {});
   SDL_SetWindowMinimumSize(w.window.get(), kSurfaceWidth, kSurfaceHeight);
   std::vector<std::uint32_t> icon = iconPixels(kWindowIconSize);
   SurfaceHandle iconSurface(SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), kWindowIconSize, kWindowIconSize, 32,
@@ -360,5 +372,7 @@ void SdlPlatform::pause(const Surface& surface, int units) {
 LocalTime SdlPlatform::localTime() { return machineLocalTime(); }
 
 std::int64_t SdlPlatform::nowMs() { return steadyMicroseconds() / 1000; }
+
+void SdlPlatform::showStatus(const std::string& line) { setTitle(window_->window.get(), line); }
 
 }  // namespace kestra::screen

@@ -28,8 +28,6 @@ class SdlPlatform : public Platform {
   // std::runtime_error when the window cannot be made.
   explicit SdlPlatform(const WindowOptions& options = {});
   ~SdlPlatform() override;
-  SdlPlatform(const SdlPlatform&) = delete;
-  SdlPlatform& operator=(const SdlPlatform&) = delete;
 
   void present(const Surface& surface) override;
   std::optional<InputEvent> waitEvent(const Surface& surface, std::optional<int> timeoutMs) override;
@@ -37,6 +35,10 @@ class SdlPlatform : public Platform {
   void pause(const Surface& surface, int units) override;
   LocalTime localTime() override;
   std::int64_t nowMs() override;
+  // Files are kept where they are written.
+  void filesChanged() override {}
+  // The title becomes "ＫＥＳＴＲＡ" and the line.
+  void showStatus(const std::string& line) override;
 
  private:
   struct Window;

@@ -5,6 +5,7 @@
 
 #include "game.hpp"
 #include "shipdb/class_data.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::shipdb {
 
@@ -63,8 +64,11 @@ const ClassDisplayTable& displayTable() {
 }  // namespace
 
 void fillNationNames(Game& game) {
-  for (int code = 1; code <= kNationCount; ++code) game.shipdb.nationName[code] = std::string(nation(code).name);
+  for (int code = 1; code <= kNationCount; ++code)
+    game.shipdb.nationName[code] = std::string(text::of(game, nation(code).name));
 }
+
+std::string_view navyName(const Game& game, int nationCode) { return text::of(game, nation(nationCode).navyName); }
 
 const std::string& nationName(const Game& game, int nationCode) {
   checkNation(nationCode);

@@ -2,6 +2,7 @@
 
 #include "game.hpp"
 #include "shell/prompts.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::storage {
 
@@ -19,7 +20,7 @@ void showFleetList(Game& game, int side) {
   s.clear();
   s.locate(0, 0);
   s.setTextColour(screen::kTextYellow);
-  s.printLine("所属艦隊 艦名 砲撃 貫通 耐久 舷側 甲板 移動 登場ターン");
+  s.printLine(text::of(game, text::Id::fleetListHeading));
   for (int i = 1; i <= navy.shipCount; ++i) {
     const engine::ShipRecord& ship = navy.ships[i];
     if (ship.firepower == 0) continue;

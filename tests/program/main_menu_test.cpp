@@ -77,8 +77,7 @@ TEST(MainMenu, AStartUpNoticeStandsOnTheTitleUntilAClick) {
 }
 
 TEST(MainMenu, StartUpSetsItsValues) {
-  Harness h;
-  h.platform = screen::ScriptedPlatform(screen::LocalTime{13, 5, 42});
+  Harness h(screen::LocalTime{13, 5, 42});
   startAndRun(h);
   EXPECT_EQ(h.game.shell.displayTime, 4);
   const int percent[13] = {0, 0, 3, 8, 17, 28, 42, 58, 72, 83, 92, 97, 100};

@@ -180,6 +180,27 @@ TEST(Recording, RunsOfNothingAreOneLine) {
   EXPECT_EQ(out.str(), "none 5\ntimeout 2\nclick 1 2\n");
 }
 
+// A recorded session in the page keeps its files in the page's store, and its
+// status line reaches the window; a replay's files are its own copies.
+TEST(Recording, FilesAndTheStatusLineReachThePlatformBehind) {
+  screen::ScriptedPlatform player;
+  std::ostringstream out;
+  record::RecordingPlatform recorder(player, out);
+  recorder.filesChanged();
+  recorder.showStatus("RED to move");
+  EXPECT_EQ(player.filesChangedCount(), 1);
+  EXPECT_EQ(player.status(), "RED to move");
+  EXPECT_EQ(out.str(), "") << "neither is input: the record holds nothing of them";
+
+  Record rec;
+  screen::ScriptedPlatform viewer;
+  record::ReplayPlatform replay(rec, viewer, {});
+  replay.filesChanged();
+  replay.showStatus("BLUE to move");
+  EXPECT_EQ(viewer.filesChangedCount(), 0) << "the replay's files are not the player's";
+  EXPECT_EQ(viewer.status(), "BLUE to move");
+}
+
 // The viewer of a window replay: a key cuts a pause short, closing ends it.
 TEST(PacedReplay, AKeySkipsThePauseAndClosingEndsTheReplay) {
   Record rec;

@@ -34,6 +34,8 @@ class TimedPlayer : public screen::Platform {
   void pause(const screen::Surface&, int units) override { clockMs_ += units * 10; }
   screen::LocalTime localTime() override { return {}; }
   std::int64_t nowMs() override { return clockMs_; }
+  void filesChanged() override {}
+  void showStatus(const std::string&) override {}
 
  private:
   screen::InputEvent take() {

@@ -4,7 +4,7 @@
 
 namespace kestra::test {
 
-Harness::Harness() { game.shell.displayTime = 4; }
+Harness::Harness(screen::LocalTime startTime) : platform(startTime) { game.shell.displayTime = 4; }
 
 bool Harness::run(const std::function<void(Game&)>& routine) {
   try {

@@ -17,7 +17,8 @@ struct Harness {
   screen::ScriptedPlatform platform;
   Game game{platform};
 
-  Harness();
+  // startTime: the local time the platform gives.
+  explicit Harness(screen::LocalTime startTime = {});
 
   void click(int x, int y) { platform.pushClick(x, y); }
   void click(shell::Point at) { platform.pushClick(at.x, at.y); }

@@ -1,6 +1,7 @@
 // The study as data: one CSV row a battle, and the JSON summary.
 #include <array>
 
+#include "report/csv_cell.hpp"
 #include "results.hpp"
 #include "text_format.hpp"
 
@@ -9,14 +10,6 @@ namespace kestra::lab {
 namespace {
 
 constexpr std::array<const char*, 2> kSideWords = {"blue", "red"};
-
-// A CSV field: quoted when it holds a comma, a quote or a line end.
-std::string csvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string out = "\"";
-  for (char c : text) out += c == '"' ? "\"\"" : std::string(1, c);
-  return out + "\"";
-}
 
 std::string jsonString(const std::string& text) {
   std::string out = "\"";
@@ -82,7 +75,7 @@ std::string csvText(const Study& study, const StudyResult& result) {
     std::string value = c.sweepValue ? std::to_string(*c.sweepValue) : "";
     for (std::size_t b = r.firstBattle; b < r.firstBattle + r.battles; ++b) {
       const BattleRecord& battle = result.run.records[b];
-      text += csvField(study.scenarios[c.scenario].label) + "," + parameter + "," + value +
+      text += report::csvCell(study.scenarios[c.scenario].label) + "," + parameter + "," + value +
               formatted(",%u,", battle.seed) + endName(battle.end) +
               formatted(",%d,%d,%d,%d,%d\n", battle.endTurn, countSunk(battle.ships[0]), countSunk(battle.ships[1]),
                         countLeftMap(battle.ships[0]), countLeftMap(battle.ships[1]));

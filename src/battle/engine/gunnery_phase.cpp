@@ -8,19 +8,18 @@
 #include "battle/engine/targeting.hpp"
 #include "game.hpp"
 #include "shell/prompts.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::engine {
 
 namespace {
 
-constexpr const char* kBlueHeader = "射撃艦 目標 命中率 射撃回数";
-
 void printPhaseHeader(Game& game, int side) {
   screen::Surface& s = game.screen;
-  if (side == kBlue) s.printAt(0, 0, screen::kTextYellow, kBlueHeader);
-  s.printAt(58, 0, screen::kTextGreen, "TURN ");
+  if (side == kBlue) s.printAt(0, 0, screen::kTextYellow, text::of(game, text::Id::gunneryHeading));
+  s.printAt(58, 0, screen::kTextGreen, text::of(game, text::Id::gunneryTurn));
   printRightAligned(s, 63, 0, 3, game.battle.turn, screen::kTextGreen);
-  s.printAt(68, 0, screen::kTextYellow, "砲撃フェイズ");
+  s.printAt(68, 0, screen::kTextYellow, text::of(game, text::Id::gunneryPhase));
 }
 
 void printOwnList(Game& game, int side) {
@@ -46,12 +45,12 @@ void printFirerRow(Game& game, int side, int firer) {
   screen::Surface& s = game.screen;
   const SideState& own = game.battle.sides[side];
   ListSlot slot = listSlot(side, firer);
-  if (side == kBlue) s.printAt(0, 0, screen::kTextYellow, kBlueHeader);
+  if (side == kBlue) s.printAt(0, 0, screen::kTextYellow, text::of(game, text::Id::gunneryHeading));
   printRightAligned(s, slot.column, slot.row, 4, own.ships[firer].fleetCode, screen::kTextYellow);
   int hitValue = own.hitValue[firer];
   // Also when a target was chosen whose hit value fell to 0.
   if (hitValue == 0) {
-    s.printAt(slot.column + 4, slot.row, screen::kTextYellow, "射程内に敵艦なし");
+    s.printAt(slot.column + 4, slot.row, screen::kTextYellow, text::of(game, text::Id::noEnemyInReach));
     return;
   }
   // Three blanks, the target, two blanks, the hit chance, two blanks, the
@@ -112,7 +111,7 @@ void selectTarget(Game& game, int side, int firer) {
     gun.target = 0;  // its row and its hit value stay as they were
     return;
   }
-  bool byHand = playerOrdersFire(game, side);
+  bool byHand = firesByHand(game.battle, side);
   bool anyInReach = false;
   for (int t = 1; t <= enemy.shipCount; ++t)
     if (listCandidate(game, side, firer, t, byHand)) anyInReach = true;
@@ -135,24 +134,26 @@ void runSideSelection(Game& game, int side) {
   printOwnList(game, side);
   for (int i = 1; i <= own.shipCount; ++i) selectTarget(game, side, i);
   if (side == kBlue) {
-    s.printAt(28, 0, screen::kTextCyan, "  Blue");
+    s.printAt(28, 0, screen::kTextCyan, text::of(game, text::Id::gunneryBlue));
     s.fillBox(320, 18, 639, 431, screen::kDrawingBlack);
   } else {
-    s.printAt(28, 0, screen::kTextMagenta, "  Red ");
+    s.printAt(28, 0, screen::kTextMagenta, text::of(game, text::Id::gunneryRed));
     s.fillBox(0, 18, 319, 431, screen::kDrawingBlack);
   }
   s.fillBox(388, 0, 460, 17, screen::kDrawingBlack);  // the no-fire button of the click choice
-  s.printAt(34, 0, screen::kTextWhite, " 砲撃目標選択終了      ");
+  s.printAt(34, 0, screen::kTextWhite, text::of(game, text::Id::targetsChosen));
   printEnemyList(game, 1 - side);
   if (own.sideFires) shell::displayWait(game, phaseEndPromptPos(game));
 }
+
+bool someSideFired(const Game& game) { return game.battle.sides[kBlue].sideFires || game.battle.sides[kRed].sideFires; }
 
 void runGunneryPhase(Game& game) {
   for (SideState& side : game.battle.sides)
     for (int i = 1; i <= kMaxShips; ++i) side.gunState[i].aimedByCount = 0;
   runSideSelection(game, kBlue);
   runSideSelection(game, kRed);
-  if (!game.battle.sides[kBlue].sideFires && !game.battle.sides[kRed].sideFires) return;
+  if (!someSideFired(game)) return;
   resolveSalvos(game);
   showStatusTable(game);
 }

@@ -3,6 +3,7 @@
 #include "battle/engine/turn_sequence.hpp"
 #include "game.hpp"
 #include "shell/input.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::engine {
 
@@ -16,13 +17,14 @@ void showFleetLabel(Game& game, int side, int fleet) {
   const SideState& st = game.battle.sides[side];
   s.blanks(55, 14, 24);
   s.blanks(55, 11, 24);
-  s.printAt(55, 14, screen::kTextYellow, "移動力残り");
+  s.printAt(55, 14, screen::kTextYellow, text::of(game, text::Id::movementLeft));
   s.printNumber(st.fleets[fleet].fleetMoves);
-  s.print("  進路  ");
+  s.print(text::of(game, text::Id::headingNow));
   s.print(headingLetter(st.ships[st.fleets[fleet].fleetLeader].heading));
-  s.printAt(55, 11, side == kBlue ? screen::kTextCyan : screen::kTextRed, side == kBlue ? "BLUE  (第" : "RED   (第");
+  s.printAt(55, 11, side == kBlue ? screen::kTextCyan : screen::kTextRed,
+            side == kBlue ? text::of(game, text::Id::movingBlueFleet) : text::of(game, text::Id::movingRedFleet));
   s.printNumber(fleet);
-  s.print("艦隊)");
+  s.print(text::of(game, text::Id::movingFleetEnd));
 }
 
 // A fleet acts in the first step whose number reaches its remaining
@@ -54,7 +56,7 @@ void fleetActs(Game& game, int side, int fleet) {
       continue;
     }
     showFleetLabel(game, side, fleet);
-    if (movementByPlayer(game, side)) playerLeaderAction(game, side, fleet);
+    if (movesByHand(game.battle, side)) playerLeaderAction(game, side, fleet);
     else autoLeaderAction(game, side, fleet);
   }
   // A stopped fleet is done for the cycle; its followers close up at step 0 of the next.

@@ -3,6 +3,7 @@
 #include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/prompts.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::engine {
 
@@ -42,7 +43,7 @@ void showStatusTable(Game& game) {
       s.clear();
       base = 0;
     }
-    s.printAt(11, 0, screen::kTextYellow, "砲撃 貫通 耐久 舷側 甲板 移動");
+    s.printAt(11, 0, screen::kTextYellow, text::of(game, text::Id::statusHeading));
     for (int i = 1; i <= game.battle.sides[side].shipCount; ++i) printShipLine(game, side, i, base);
     if (!shared) shell::displayWait(game);
   }

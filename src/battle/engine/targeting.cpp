@@ -8,13 +8,9 @@
 #include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::engine {
-
-bool playerOrdersFire(const Game& game, int side) {
-  int mode = game.battle.controlMode;
-  return side == kBlue ? (mode == 3 || mode == 4) : mode == 4;
-}
 
 bool gunReach(const ShipRecord& firer, const ShipRecord& target) {
   Cell from = cellOf(firer), to = cellOf(target);
@@ -38,9 +34,10 @@ int shownHitPercent(const Game& game, int hitValue) { return hitValue > 12 ? 100
 namespace {
 
 void askForTarget(Game& game, int firer) {
-  game.screen.printAt(30, 0, screen::kTextWhite, screen::rightAligned(firer, 2) + " 番艦の目標は ?");
+  game.screen.printAt(30, 0, screen::kTextWhite,
+                      screen::rightAligned(firer, 2) + text::of(game, text::Id::targetQuestion));
   game.screen.button(388, 0, 460, 17);
-  game.screen.printAt(49, 0, screen::kTextYellow, "砲撃せず");
+  game.screen.printAt(49, 0, screen::kTextYellow, text::of(game, text::Id::holdFire));
 }
 
 bool onNoFireButton(int x, int y) { return x >= 388 && x <= 460 && y >= 1 && y <= 17; }
@@ -52,9 +49,9 @@ int chooseTargetByClick(Game& game, int side, int firer) {
   const SideState& enemy = game.battle.sides[enemySide];
   game.screen.blanks(28, 0, 27);
   if (side == kBlue) {
-    game.screen.printAt(28, 0, screen::kTextCyan, "B");
+    game.screen.printAt(28, 0, screen::kTextCyan, text::of(game, text::Id::targetBlue));
   } else {
-    game.screen.printAt(28, 0, screen::kTextRed, "R");
+    game.screen.printAt(28, 0, screen::kTextRed, text::of(game, text::Id::targetRed));
   }
   for (;;) {
     askForTarget(game, firer);

@@ -9,9 +9,6 @@ struct Game;
 
 namespace kestra::engine {
 
-// BLUE's fire is ordered by the player in control modes 3 and 4, RED's in 4.
-bool playerOrdersFire(const Game& game, int side);
-
 // Track distance at most 4·penetration + 20 and row distance at most
 // 2·penetration + 10 (penetration as stored).
 bool gunReach(const ShipRecord& firer, const ShipRecord& target);

@@ -4,6 +4,7 @@
 #include "battle/engine/ship_drawing.hpp"
 #include "battle/engine/turn_sequence.hpp"
 #include "game.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::engine {
 
@@ -81,10 +82,11 @@ void resetShipsForTurn(Game& game, int side) {
 bool turnStart(Game& game) {
   BattleState& b = game.battle;
   screen::Surface& screen = game.screen;
+  if (b.listener) b.listener->turnBeginning(game);
   b.turn += 1;
-  screen.printAt(55, 0, screen::kTextYellow, "TURN  ");
+  screen.printAt(55, 0, screen::kTextYellow, text::of(game, text::Id::turnLabel));
   screen.printNumber(b.turn);
-  screen.print("   移動フェイズ");
+  screen.print(text::of(game, text::Id::movementPhase));
   drawSeaMap(game);
   b.firstSide = static_cast<int>(game.random.uniform() * 2);
   for (SideState& s : b.sides) {
