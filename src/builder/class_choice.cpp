@@ -9,6 +9,7 @@
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 #include "shipdb/tables.hpp"
+#include "text/names.hpp"
 #include "text/texts.hpp"
 
 namespace kestra::builder {
@@ -24,7 +25,7 @@ void drawClassGrid(Game& game, const SisterGroup& group) {
   for (int n = first; n <= last; ++n) {
     const shell::Rect box = classBox(n);
     labelledBox(game, box.left, box.top, box.right, box.bottom, box.left + 7, box.top + 6,
-                shipdb::shortClassName(group.classGroup, n), 1, 1);
+                text::shownName(game, shipdb::shortClassName(group.classGroup, n)), 1, 1);
   }
   s.blanks(4, 5, 6);
   s.printAt(7, 5, screen::kTextYellow, screen::rightAligned(group.first, 2));
@@ -101,7 +102,7 @@ void showClassList(Game& game, const SisterGroup& group) {
   for (int row = 1; row <= 23; ++row) s.blanks(45, row, 34);
   for (int n = 1; n <= shipdb::kClassesPerGroup; ++n)
     s.printAt(48, n, n >= first && n <= last ? screen::kTextYellow : screen::kTextBlue,
-              shipdb::classLabel(group.classGroup, n));
+              text::shownName(game, shipdb::classLabel(group.classGroup, n)));
   for (int row = 10; row <= 23; ++row) s.blanks(15, row, 30);
   for (int row = 1; row <= 22; ++row) s.blanks(74, row, 6);
   s.blanks(74, 23, 5);

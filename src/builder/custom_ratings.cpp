@@ -9,6 +9,7 @@
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 #include "shipdb/tables.hpp"
+#include "text/names.hpp"
 #include "text/texts.hpp"
 
 namespace kestra::builder {
@@ -97,8 +98,7 @@ void askFirepower(Game& game, const SisterGroup& group) {
   s.blanks(7, 5, 36);
   s.printAt(7, 4, screen::kTextYellow, screen::rightAligned(group.first, 2) + text::of(game, text::Id::ratingsShipOf));
   s.printAt(7, 5, screen::kTextYellow,
-            "(" + game.battle.sides[group.side].shipName[group.first] +
-                ")");
+            "(" + text::shownName(game, game.battle.sides[group.side].shipName[group.first]) + ")");
   int k = askStep(game, text::of(game, text::Id::firepowerQuestion), kFirepowerScale);
   s.fillBox(28, 126, 188, 377, screen::kDrawingBlack);
   setForGroup(game, group, &engine::ShipRecord::firepower, k);

@@ -9,6 +9,7 @@
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 #include "shell/prompts.hpp"
+#include "text/names.hpp"
 #include "text/texts.hpp"
 
 namespace kestra::builder {
@@ -63,11 +64,9 @@ void writePlacementTexts(Game& game, const SisterGroup& group) {
   writeShipTotal(game, group.side, 62, 3);
   s.printAt(58, 6, screen::kTextWhite,
             screen::rightAligned(group.first, 2) + text::of(game, text::Id::positionQuestion));
-  s.printAt(
-      60, 7, screen::kTextYellow,
-      "(" + navy.shipName[group.first] + ")");
+  s.printAt(60, 7, screen::kTextYellow, "(" + text::shownName(game, navy.shipName[group.first]) + ")");
   for (int ship = group.first; ship <= group.last(); ++ship)
-    s.printAt(60, 12 + ship - group.first, screen::kTextYellow, navy.shipName[ship]);
+    s.printAt(60, 12 + ship - group.first, screen::kTextYellow, text::shownName(game, navy.shipName[ship]));
 }
 
 void drawEarlierShips(Game& game, const SisterGroup& group) {

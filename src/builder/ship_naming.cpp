@@ -6,6 +6,7 @@
 #include "shell/input.hpp"
 #include "shell/prompts.hpp"
 #include "shipdb/tables.hpp"
+#include "text/names.hpp"
 #include "text/texts.hpp"
 
 namespace kestra::builder {
@@ -25,7 +26,8 @@ void pickOwnNames(Game& game, const SisterGroup& group, int maxSisters) {
     s.printAt(7, 5, screen::kTextYellow, screen::rightAligned(ship, 2) + text::of(game, text::Id::shipNameQuestion));
     int k = shell::waitForChoice(game, [&](int x, int y) { return nameBoxAt(x, y, maxSisters); });
     navy.shipName[ship] = shipdb::classShipName(game, group.classGroup, group.classNumber, k);
-    s.printAt(27, given + 8, screen::kTextYellow, screen::rightAligned(given, 2) + " " + navy.shipName[ship]);
+    s.printAt(27, given + 8, screen::kTextYellow,
+              screen::rightAligned(given, 2) + " " + text::shownName(game, navy.shipName[ship]));
   }
   s.fillBox(20, 156, 200, 392, screen::kDrawingBlack);
 }

@@ -3,10 +3,12 @@
 #include <exception>
 #include <stdexcept>
 
+#include "battle/engine/battle.hpp"
 #include "battle/engine/ship_table.hpp"
 #include "builder/builder.hpp"
 #include "builder/completion.hpp"
 #include "game.hpp"
+#include "screen/utf8.hpp"
 #include "shell/control.hpp"
 #include "shell/input.hpp"
 #include "shell/program_play_entry.hpp"
@@ -22,16 +24,17 @@ namespace kestra::shell {
 namespace {
 
 struct MenuLabel {
-  int column;
   int row;
   text::Id text;
 };
 
+// Each label is centred on this column, over its button.
+constexpr int kMenuLabelCentre = 40;
 constexpr MenuLabel kMenuLabels[kMenuItems] = {
-    {30, 10, text::Id::menuPlay},
-    {33, 13, text::Id::menuBuild},
-    {30, 16, text::Id::menuDatabase},
-    {28, 19, text::Id::menuCatalogue},
+    {10, text::Id::menuPlay},
+    {13, text::Id::menuBuild},
+    {16, text::Id::menuDatabase},
+    {19, text::Id::menuCatalogue},
 };
 
 constexpr int kHitPercent[13] = {0, 0, 3, 8, 17, 28, 42, 58, 72, 83, 92, 97, 100};
@@ -71,6 +74,19 @@ void runFrom(Game& game, Place place) {
   mainMenu(game);
 }
 
+// A network session ended in the middle of whatever was on: a battle that was
+// being fought is put back to its start, so that the scenario in memory is
+// ready to be played again.
+void leaveEndedSession(Game& game) {
+  if (game.shell.functionKeyEnabled) {
+    engine::restoreStartState(game);
+    game.battle.turn = 0;
+    game.shell.functionKeyEnabled = false;
+  }
+  game.shell.keyPending = false;
+  game.screen.clear();
+}
+
 }  // namespace
 
 void drawTitle(Game& game) {
@@ -88,7 +104,8 @@ void mainMenu(Game& game) {
     const Rect box = menuButton(item);
     const MenuLabel& label = kMenuLabels[item - 1];
     s.button(box.left, box.top, box.right, box.bottom);
-    s.printAt(label.column, label.row, screen::kTextYellow, text::of(game, label.text));
+    const std::string& shown = text::of(game, label.text);
+    s.printAt(kMenuLabelCentre - screen::textCells(shown) / 2, label.row, screen::kTextYellow, shown);
   }
   s.scaledText(260, 405, text::of(game, text::Id::clickLeftButton), 1, 1, screen::kDrawingYellow);
   int choice = waitForChoice(game, [](int x, int y) -> std::optional<int> {
@@ -138,6 +155,10 @@ int startProgram(Game& game) {
       place = c.place == Place::SaveQuestion ? Place::SaveQuestion : Place::MainMenu;
     } catch (const ProgramEnd& end) {
       return end.status;
+    } catch (const screen::SessionEnded&) {
+      // The platform that played with the other game has told the player why.
+      leaveEndedSession(game);
+      place = Place::MainMenu;
     } catch (const std::exception& failure) {
       // An internal failure halts through the error handler like any other
       // error, with a code of its own.

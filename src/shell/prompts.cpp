@@ -43,6 +43,11 @@ void drawLabelledButton(Game& game, const Rect& r, std::string_view label) {
 
 void drawButton(Game& game, const Rect& r) { game.screen.button(r.left, r.top, r.right, r.bottom); }
 
+void drawCentredLabel(Game& game, int centreX, int y, std::string_view label) {
+  game.screen.scaledText(centreX - screen::textCells(label) * screen::kCellWidth / 2, y, label, 1, 1,
+                         screen::kDrawingYellow);
+}
+
 bool askYesNo(Game& game, const YesNoPair& pair) {
   drawLabelledButton(game, pair.yes, text::of(game, text::Id::yes));
   drawLabelledButton(game, pair.no, text::of(game, text::Id::no));
@@ -54,6 +59,8 @@ bool askYesNo(Game& game, const YesNoPair& pair) {
 }
 
 void waitForClick(Game& game) {
+  // What the prompt ends is a result or a page both players read.
+  DecisionScope result(game, screen::Decision::Result);
   game.shell.keyPending = false;  // only keys pressed while the prompt runs end it
   armLeftPress(game);
   int column = game.shell.clickPromptPos.column - 1;

@@ -5,6 +5,7 @@
 
 #include "game.hpp"
 #include "shipdb/class_data.hpp"
+#include "text/names.hpp"
 #include "text/texts.hpp"
 
 namespace kestra::shipdb {
@@ -109,7 +110,8 @@ void prepareClassTables(Game& game) {
           .refitMovement = s.refit[2],
           .classYear = s.year,
       };
-      for (int k = 1; k <= s.maxSisters; ++k) game.shipdb.classShipName[g][c][k] = std::string(kShipNames.at(next++));
+      for (int k = 1; k <= s.maxSisters; ++k)
+        game.shipdb.classShipName[g][c][k] = text::shownName(game, kShipNames.at(next++));
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "text/texts.hpp"
 
 #include "game.hpp"
+#include "text/english.hpp"
 #include "text/japanese.hpp"
 
 namespace kestra::text {
@@ -17,7 +18,7 @@ Strings stringsOf(const Table& texts) {
 
 }  // namespace
 
-const Table& table(Language) { return kJapanese; }
+const Table& table(Language language) { return language == Language::English ? kEnglish : kJapanese; }
 
 const std::string& of(const Game& game, Id id) {
   static const std::array<Strings, kLanguageCount> strings{stringsOf(table(Language::Japanese)),

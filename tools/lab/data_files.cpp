@@ -67,21 +67,16 @@ std::string jsonCase(const Study& study, const CaseResult& r) {
 
 }  // namespace
 
-std::string csvText(const Study& study, const StudyResult& result) {
-  std::string text = "scenario,parameter,value,seed,result,end_turn,blue_sunk,red_sunk,blue_left_map,red_left_map\n";
-  std::string parameter = study.swept ? study.swept->name : "";
-  for (const CaseResult& r : result.cases) {
-    const StudyCase& c = *r.studyCase;
-    std::string value = c.sweepValue ? std::to_string(*c.sweepValue) : "";
-    for (std::size_t b = r.firstBattle; b < r.firstBattle + r.battles; ++b) {
-      const BattleRecord& battle = result.run.records[b];
-      text += report::csvCell(study.scenarios[c.scenario].label) + "," + parameter + "," + value +
-              formatted(",%u,", battle.seed) + endName(battle.end) +
-              formatted(",%d,%d,%d,%d,%d\n", battle.endTurn, countSunk(battle.ships[0]), countSunk(battle.ships[1]),
-                        countLeftMap(battle.ships[0]), countLeftMap(battle.ships[1]));
-    }
-  }
-  return text;
+std::string csvHeader() {
+  return "scenario,parameter,value,seed,result,end_turn,blue_sunk,red_sunk,blue_left_map,red_left_map\n";
+}
+
+std::string csvRow(const Study& study, std::size_t battle, const BattleRecord& record) {
+  const StudyCase& c = study.cases[caseOfBattle(study, battle)];
+  return report::csvCell(study.scenarios[c.scenario].label) + "," + (study.swept ? study.swept->name : "") + "," +
+         (c.sweepValue ? std::to_string(*c.sweepValue) : "") + formatted(",%u,", record.seed) + endName(record.end) +
+         formatted(",%d,%d,%d,%d,%d\n", record.endTurn, countSunk(record.ships[0]), countSunk(record.ships[1]),
+                   countLeftMap(record.ships[0]), countLeftMap(record.ships[1]));
 }
 
 std::string jsonText(const Study& study, const StudyResult& result) {

@@ -13,15 +13,17 @@
 
 namespace kestra::lab {
 
-// Every battle's ships are kept until the study is summed up: this many
-// battles take about a gigabyte.
-inline constexpr std::size_t kMostBattles = 1000000;
+// A study's memory does not grow with its battles; this many take weeks on a
+// laptop's cores, more is surely a slip of the keyboard.
+inline constexpr std::size_t kMostBattles = 1000000000;
 
 struct LabScenario {
   std::string label;                     // the slot letter, or the file's path
   std::string title;                     // the catalogue's year and battle for the built-in ones, else the file's name
   std::array<std::string, 2> navyNames;  // the sides' nations as the game names them
   PreparedGame prepared;
+  // A moment of a recorded battle: its battles are that battle played on from there.
+  std::optional<engine::TurnStartState> from;
 };
 
 struct StudyCase {
@@ -41,7 +43,14 @@ struct Study {
 // Every scenario read and checked; a message when one is missing or damaged.
 std::variant<Study, std::string> buildStudy(const LabOptions& options);
 // The battles of every case in order, `runs` seeds each.
-std::vector<BattleTask> battleTasks(const Study& study);
+struct BattleTask {
+  const LabScenario* scenario = nullptr;
+  const BattleConditions* conditions = nullptr;
+  unsigned seed = 0;
+};
+std::size_t battleCount(const Study& study);
+BattleTask battleTask(const Study& study, std::size_t battle);
+BattleRecord playTask(const BattleTask& task);
 // Which case a battle of the task list belongs to.
 inline std::size_t caseOfBattle(const Study& study, std::size_t battle) {
   return battle / static_cast<std::size_t>(study.runs);

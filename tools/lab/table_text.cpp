@@ -101,7 +101,7 @@ std::string tableText(const Study& study, const StudyResult& result) {
   if (!result.run.complete)
     text +=
         formatted("INCOMPLETE: interrupted after %zu of %zu battles; the figures are those of the battles played.\n\n",
-                  result.run.records.size(), study.cases.size() * static_cast<std::size_t>(study.runs));
+                  result.run.played, battleCount(study));
   if (study.swept) return text + sweepText(study, result);
   for (std::size_t i = 0; i < result.cases.size(); ++i) text += (i ? "\n" : "") + caseText(study, result.cases[i]);
   return text;

@@ -7,6 +7,7 @@
 #include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
+#include "text/names.hpp"
 #include "text/texts.hpp"
 
 namespace kestra::engine {
@@ -26,7 +27,7 @@ void listFleetsAtEnd(Game& game) {
       int colour = isOnMap(ship) ? statusListColour(ship) : screen::kTextBlue;
       ListSlot slot = listSlot(side, i);
       game.screen.printAt(slot.column, slot.row, colour,
-                          screen::rightAligned(ship.fleetCode, 3) + " " + own.shipName[i]);
+                          screen::rightAligned(ship.fleetCode, 3) + " " + text::shownName(game, own.shipName[i]));
     }
   }
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/engine/auto_movement.hpp"
 #include "battle/engine/movement.hpp"
 #include "battle/engine/turn_sequence.hpp"
@@ -46,16 +48,16 @@ bool everyFleetActed(const BattleState& b) {
 void fleetActs(Game& game, int side, int fleet) {
   SideState& s = game.battle.sides[side];
   FleetState& fl = s.fleets[fleet];
-  for (int i = 1; i <= s.shipCount; ++i) {
+  // No ship before the leader takes part.
+  for (int i = std::max(1, fl.fleetLeader); i <= s.shipCount; ++i) {
     const ShipRecord& ship = s.ships[i];
-    if (!hasEntered(ship, game.battle.turn) || fleetNumber(ship) != fleet || ship.dropped || i < fl.fleetLeader)
-      continue;
+    if (!hasEntered(ship, game.battle.turn) || fleetNumber(ship) != fleet || ship.dropped) continue;
     if (i != fl.fleetLeader) {
       // Each follower reacts to where its predecessor stands after this step.
       followerAction(game, side, i);
       continue;
     }
-    showFleetLabel(game, side, fleet);
+    if (game.screen.isShown()) showFleetLabel(game, side, fleet);
     if (movesByHand(game.battle, side)) playerLeaderAction(game, side, fleet);
     else autoLeaderAction(game, side, fleet);
   }

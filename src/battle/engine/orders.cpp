@@ -4,6 +4,7 @@
 #include "battle/engine/movement.hpp"
 #include "battle/engine/ship_drawing.hpp"
 #include "game.hpp"
+#include "screen/utf8.hpp"
 #include "shell/input.hpp"
 #include "shell/prompts.hpp"
 #include "text/texts.hpp"
@@ -17,24 +18,24 @@ bool isTurn(MoveOrder order) { return order == MoveOrder::TurnLeft || order == M
 // The leader is redrawn where the order left it, and the line under the
 // prompt that the questions and the followers use is cleared.
 void closingDisplay(Game& game, int side, int leader) {
-  game.screen.blanks(51, 17, 28);
+  if (game.screen.isShown()) game.screen.blanks(51, 17, 28);
   drawShipInStatusColour(game, side, leader);
 }
 
 void drawOrderPanel(Game& game, bool turnsAllowed) {
   screen::Surface& s = game.screen;
   s.button(460, 316, 620, 343);
-  s.scaledText(524, 321, text::of(game, text::Id::orderAhead), 1, 1, screen::kDrawingYellow);
+  shell::drawCentredLabel(game, 540, 321, text::of(game, text::Id::orderAhead));
   if (turnsAllowed) {
     s.button(460, 346, 539, 373);
-    s.scaledText(484, 351, text::of(game, text::Id::orderPort), 1, 1, screen::kDrawingYellow);
+    shell::drawCentredLabel(game, 500, 351, text::of(game, text::Id::orderPort));
     s.button(541, 346, 620, 373);
-    s.scaledText(565, 351, text::of(game, text::Id::orderStarboard), 1, 1, screen::kDrawingYellow);
+    shell::drawCentredLabel(game, 581, 351, text::of(game, text::Id::orderStarboard));
   } else {
     s.fillBox(460, 346, 620, 373, screen::kDrawingBlack);
   }
   s.button(460, 376, 620, 403);
-  s.scaledText(524, 381, text::of(game, text::Id::orderStop), 1, 1, screen::kDrawingYellow);
+  shell::drawCentredLabel(game, 540, 381, text::of(game, text::Id::orderStop));
   s.scaledText(470, 412, text::of(game, text::Id::clickLeftButton), 1, 1, screen::kDrawingYellow);
 }
 
@@ -125,6 +126,7 @@ void carryOutOrder(Game& game, int side, int fleet, MoveOrder order) {
 
 void playerLeaderAction(Game& game, int side, int fleet) {
   const FleetState& fl = game.battle.sides[side].fleets[fleet];
+  shell::DecisionScope decided(game, shell::sideDecision(side));
   // NO to a question brings the panel back for the same leader.
   while (fl.fleetMoves >= 1) {
     MoveOrder order = askOrder(game, side, fleet);

@@ -4,7 +4,9 @@
 
 #include "battle/setup/setup_screens.hpp"
 #include "game.hpp"
+#include "screen/utf8.hpp"
 #include "shell/input.hpp"
+#include "shell/prompts.hpp"
 #include "text/texts.hpp"
 
 namespace kestra::setup {
@@ -37,10 +39,10 @@ void drawParameterScreen(Game& game, int side) {
   s.print(text::of(game, text::Id::ruleRangeUnit));
   for (int i = 0; i < kRuleItemCount; ++i) {
     s.button(470, 170 + 54 * i, 560, 208 + 54 * i);
-    s.scaledText(495, 180 + 54 * i, text::of(game, text::Id::ruleChange), 1, 1, screen::kDrawingYellow);
+    shell::drawCentredLabel(game, 515, 180 + 54 * i, text::of(game, text::Id::ruleChange));
   }
   s.button(250, 32, 410, 90);
-  s.scaledText(298, 52, text::of(game, text::Id::ruleDone), 1, 1, screen::kDrawingYellow);
+  shell::drawCentredLabel(game, 330, 52, text::of(game, text::Id::ruleDone));
 }
 
 }  // namespace
