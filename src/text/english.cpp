@@ -106,7 +106,7 @@ constexpr Table kEnglish{{
     {Id::sameNationQuestion, " NAVY all of one nation ?"},
     {Id::customRatingsQuestion, "Set each ship's ratings yourself ?"},
     {Id::totalShips, "Tot."},
-    {Id::shipsUnit, "sh"},
+    {Id::shipsUnit, "ships"},
     {Id::shipNationQuestion, ": Nation ?     "},
     {Id::classQuestion, ":       Class ?     "},
     {Id::sisterCountQuestion, "Sisters in all ?    "},

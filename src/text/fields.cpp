@@ -104,7 +104,7 @@ constexpr FieldTable kFields{{
     {Id::sameNationQuestion, 50, Fit::within},
     {Id::customRatingsQuestion, 56, Fit::within},
     {Id::totalShips, 4, Fit::sameCells},
-    {Id::shipsUnit, 2, Fit::sameCells},
+    {Id::shipsUnit, 5, Fit::within},
     {Id::shipNationQuestion, 15, Fit::sameCells},
     {Id::classQuestion, 20, Fit::sameCells},
     {Id::sisterCountQuestion, 20, Fit::sameCells},
