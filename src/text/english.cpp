@@ -201,6 +201,9 @@ constexpr Table kEnglish{{
     {Id::statusHeading, "Fire Pen  Hull Belt Deck Move"},
     {Id::battleOver, "Battle over"},
     {Id::replayQuestion, "REPLAY ?"},
+    // The laboratory's names of what it varies
+    {Id::labBaseHitValue, "base hit value"},
+    {Id::labTurnCap, "turn cap"},
 }};
 static_assert(holdsEveryNameInOrder(kEnglish));
 

@@ -199,6 +199,9 @@ constexpr FieldTable kFields{{
     {Id::statusHeading, 29, Fit::sameColumns},
     {Id::battleOver, 15, Fit::within},
     {Id::replayQuestion, 8, Fit::within},
+    // The laboratory's names of what it varies: in its tables, not on a screen
+    {Id::labBaseHitValue, 20, Fit::within},
+    {Id::labTurnCap, 20, Fit::within},
 }};
 
 constexpr bool fieldsInOrder() {

@@ -200,6 +200,9 @@ enum class Id : std::uint16_t {
   statusHeading,
   battleOver,
   replayQuestion,
+  // The laboratory's names of what it varies
+  labBaseHitValue,
+  labTurnCap,
   count  // the number of texts, not a text
 };
 

@@ -23,6 +23,7 @@ enum OptionCode : int {
   kNoProgress,
   kHelp,
   kEven,
+  kLanguage,
   kFirstParameter  // the parameters' options follow, in the order of parameters()
 };
 
@@ -37,7 +38,7 @@ std::vector<option> optionTable() {
       {"csv", required_argument, nullptr, kCsv},          {"json", required_argument, nullptr, kJson},
       {"plot", required_argument, nullptr, kPlot},        {"balance", no_argument, nullptr, kBalance},
       {"no-progress", no_argument, nullptr, kNoProgress}, {"help", no_argument, nullptr, kHelp},
-      {"even", required_argument, nullptr, kEven},
+      {"even", required_argument, nullptr, kEven},        {"language", required_argument, nullptr, kLanguage},
   };
   const std::vector<Parameter>& all = parameters();
   for (std::size_t i = 0; i < all.size(); ++i)
@@ -89,6 +90,8 @@ std::string usageText() {
       "                    winning half its battles, confirmed on other seeds (--runs battles a candidate, default "
       "1000)\n"
       "  --no-progress     no progress bar\n"
+      "  --language L      en: the game's names and terms in English (its English edition); ja (default):\n"
+      "                    as the Japanese edition names them\n"
       "Parameters (options and sweeps); base hit values take 2..12 or 'nation', the rest the values\n"
       "their setup screens offer:\n";
   for (const Parameter& p : parameters()) text += "  --" + p.name + " V  (" + displayName(p) + ")\n";
@@ -141,6 +144,10 @@ std::variant<LabOptions, std::string> parseOptions(int argc, char** argv, const 
       case kNoProgress: o.showProgress = false; break;
       case kHelp: o.help = true; break;
       case kEven: o.evenScenario = optarg; break;
+      case kLanguage:
+        if (const std::optional<text::Language> language = text::languageOfCode(optarg)) o.language = *language;
+        else fault = "--language takes en or ja, not '" + std::string(optarg) + "'";
+        break;
       case '?': return "unknown option or missing value: '" + std::string(argv[optind - 1]) + "'";
       default: fault = parameterOption(parameters()[code - kFirstParameter], optarg, o.conditions); break;
     }
