@@ -204,6 +204,9 @@ constexpr Table kEnglish{{
     // The laboratory's names of what it varies
     {Id::labBaseHitValue, "base hit value"},
     {Id::labTurnCap, "turn cap"},
+    {Id::winChanceLabel, "Win chance"},
+    {Id::winChanceDraw, "draw"},
+    {Id::winChanceBattles, " battles"},
 }};
 static_assert(holdsEveryNameInOrder(kEnglish));
 

@@ -202,6 +202,10 @@ constexpr FieldTable kFields{{
     // The laboratory's names of what it varies: in its tables, not on a screen
     {Id::labBaseHitValue, 20, Fit::within},
     {Id::labTurnCap, 20, Fit::within},
+    // The status line beside the picture has room to spare; these keep it short.
+    {Id::winChanceLabel, 10, Fit::within},
+    {Id::winChanceDraw, 8, Fit::within},
+    {Id::winChanceBattles, 8, Fit::within},
 }};
 
 constexpr bool fieldsInOrder() {

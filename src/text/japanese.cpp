@@ -202,6 +202,9 @@ constexpr Table kJapanese{{
     // The laboratory's names of what it varies
     {Id::labBaseHitValue, "基本命中値"},
     {Id::labTurnCap, "ターン上限"},
+    {Id::winChanceLabel, "勝率"},
+    {Id::winChanceDraw, "引き分け"},
+    {Id::winChanceBattles, "戦"},
 }};
 static_assert(holdsEveryNameInOrder(kJapanese));
 

@@ -203,6 +203,10 @@ enum class Id : std::uint16_t {
   // The laboratory's names of what it varies
   labBaseHitValue,
   labTurnCap,
+  // The win chances beside the picture (the window's title)
+  winChanceLabel,
+  winChanceDraw,
+  winChanceBattles,
   count  // the number of texts, not a text
 };
 
