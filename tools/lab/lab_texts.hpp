@@ -14,9 +14,6 @@ namespace labtext {
 // The sides.
 inline constexpr std::string_view kBlue = "BLUE";
 inline constexpr std::string_view kRed = "RED";
-// The parameters as the game's setup screens name them.
-inline constexpr std::string_view kBaseHitValueName = "基本命中値";
-inline constexpr std::string_view kTurnCapName = "ターン上限";
 
 // The readable table.
 inline constexpr std::string_view kScenarioHeading = "{1} ({2})   BLUE {3} against RED {4}\n";
@@ -49,8 +46,9 @@ inline constexpr std::string_view kBalanceHeader =
     "| scenario | value | battles | BLUE wins | RED wins | both lost | unfinished | halted | end turn mean | "
     "end turn range | BLUE sunk | RED sunk | BLUE off map | RED off map |\n"
     "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+// {1}: the game's own words for the end of a battle.
 inline constexpr std::string_view kBalanceNote =
-    "\nThe end turn is the turn counter shown with \"全戦闘終了\": one more than the last turn played.\n";
+    "\nThe end turn is the turn counter shown with \"{1}\": one more than the last turn played.\n";
 
 // The plot.
 inline constexpr std::string_view kBlueWins = "BLUE wins";
@@ -89,6 +87,8 @@ inline constexpr std::string_view kUsage =
     "                    battle B (default 1) of a recorded session played on from the start of its turn T;\n"
     "                    the options below change it from that turn on, the rest stays as the session had it\n"
     "  --no-progress     no progress bar\n"
+    "  --language L      en: the game's names and terms in English (its English edition); ja (default):\n"
+    "                    as the Japanese edition names them\n"
     "Parameters (options and sweeps); base hit values take 2..12 or 'nation', the rest the values\n"
     "their setup screens offer:\n";
 inline constexpr std::string_view kUsageParameter = "  --{1} V  ({2})\n";
@@ -98,6 +98,7 @@ inline constexpr std::string_view kUsageEnd =
     "130 after Ctrl-C, which still prints the figures of the battles played.\n";
 
 // What went wrong.
+inline constexpr std::string_view kLanguageChoice = "--language takes en or ja, not '{1}'";
 inline constexpr std::string_view kNoSuchTurn = "{1}: the session has no turn {2} in battle {3}";
 inline constexpr std::string_view kRecordEndsBefore = "{1}: the record ends before turn {2} of battle {3}";
 inline constexpr std::string_view kNotANumber = "--{1} takes a whole number {2}..{3}, not '{4}'";

@@ -30,6 +30,7 @@ enum OptionCode : int {
   kFrom,
   kTurn,
   kBattle,
+  kLanguage,
   kFirstParameter  // the parameters' options follow, in the order of parameters()
 };
 
@@ -39,14 +40,15 @@ constexpr long kMostBattlesASession = 1000000;
 
 std::vector<option> optionTable() {
   std::vector<option> table = {
-      {"runs", required_argument, nullptr, kRuns},        {"seed", required_argument, nullptr, kSeed},
-      {"jobs", required_argument, nullptr, kJobs},        {"dir", required_argument, nullptr, kDir},
-      {"kill-chance", no_argument, nullptr, kKillChance}, {"sweep", required_argument, nullptr, kSweep},
-      {"csv", required_argument, nullptr, kCsv},          {"json", required_argument, nullptr, kJson},
-      {"plot", required_argument, nullptr, kPlot},        {"balance", no_argument, nullptr, kBalance},
-      {"no-progress", no_argument, nullptr, kNoProgress}, {"help", no_argument, nullptr, kHelp},
-      {"even", required_argument, nullptr, kEven},        {"from", required_argument, nullptr, kFrom},
-      {"turn", required_argument, nullptr, kTurn},        {"battle", required_argument, nullptr, kBattle},
+      {"runs", required_argument, nullptr, kRuns},         {"seed", required_argument, nullptr, kSeed},
+      {"jobs", required_argument, nullptr, kJobs},         {"dir", required_argument, nullptr, kDir},
+      {"kill-chance", no_argument, nullptr, kKillChance},  {"sweep", required_argument, nullptr, kSweep},
+      {"csv", required_argument, nullptr, kCsv},           {"json", required_argument, nullptr, kJson},
+      {"plot", required_argument, nullptr, kPlot},         {"balance", no_argument, nullptr, kBalance},
+      {"no-progress", no_argument, nullptr, kNoProgress},  {"help", no_argument, nullptr, kHelp},
+      {"even", required_argument, nullptr, kEven},         {"from", required_argument, nullptr, kFrom},
+      {"turn", required_argument, nullptr, kTurn},         {"battle", required_argument, nullptr, kBattle},
+      {"language", required_argument, nullptr, kLanguage},
   };
   const std::vector<Parameter>& all = parameters();
   for (std::size_t i = 0; i < all.size(); ++i)
@@ -135,6 +137,10 @@ std::variant<LabOptions, std::string> parseOptions(int argc, char** argv, const 
       case kBattle:
         fault = numberOption("battle", optarg, 1, kMostBattlesASession, number);
         o.fromBattle = static_cast<int>(number);
+        break;
+      case kLanguage:
+        if (const std::optional<text::Language> language = text::languageOfCode(optarg)) o.language = *language;
+        else fault = fillLabText(labtext::kLanguageChoice, {optarg});
         break;
       case '?': return fillLabText(labtext::kUnknownOption, {argv[optind - 1]});
       default: fault = parameterOption(parameters()[code - kFirstParameter], optarg, o.conditions); break;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "lab_language.hpp"
 #include "recorded_moment.hpp"
 #include "storage/catalogue.hpp"
 #include "storage/slot_files.hpp"
@@ -39,7 +40,7 @@ struct ReadScenario {
 };
 
 std::string titleFor(char slotLetter, const std::string& fallback) {
-  return storage::builtInScenarioTitle(slotLetter).value_or(fallback);
+  return storage::builtInScenarioTitle(slotLetter, labLanguage()).value_or(fallback);
 }
 
 ReadScenario readSlotScenario(const std::string& directory, char letter) {

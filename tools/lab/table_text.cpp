@@ -1,8 +1,11 @@
 // The readable summary and the balance table.
 #include <array>
 
+#include "lab_language.hpp"
 #include "lab_texts.hpp"
 #include "results.hpp"
+#include "text/names.hpp"
+#include "text/texts.hpp"
 #include "text_format.hpp"
 
 namespace kestra::lab {
@@ -59,7 +62,7 @@ std::string caseText(const Study& study, const CaseResult& r) {
     for (std::size_t i = 0; i < s.ships[side].size(); ++i) {
       const ShipFigures& ship = s.ships[side][i];
       text += formatted("  %-4s %4zu ", kSideNames[side].data(), i + 1) +
-              padded(b.sides[side].shipName[i + 1], kNameCells) +
+              padded(kestra::text::shownName(labLanguage(), b.sides[side].shipName[i + 1]), kNameCells) +
               formatted("  %s  (%s .. %s)  %9.2f  %11.2f\n", percent(ship.sunk.rate).c_str(),
                         percent(ship.sunk.interval.low).c_str(), percent(ship.sunk.interval.high).c_str(),
                         ship.hitsTaken, ship.hitsScored);
@@ -122,7 +125,8 @@ std::string balanceText(const Study& study, const StudyResult& result) {
                       s.endTurn.mean, s.endTurn.shortest, s.endTurn.longest, s.shipsSunk[0].mean, s.shipsSunk[1].mean,
                       s.shipsLeftMap[0], s.shipsLeftMap[1]);
   }
-  text += labtext::kBalanceNote;
+  text +=
+      fillLabText(labtext::kBalanceNote, {std::string(kestra::text::get(labLanguage(), kestra::text::Id::battleOver))});
   return text;
 }
 
