@@ -7,6 +7,7 @@
 
 #include "conditions.hpp"
 #include "sweep.hpp"
+#include "text/language.hpp"
 
 namespace kestra::lab {
 
@@ -20,6 +21,10 @@ struct LabOptions {
   int runs = kDefaultRuns;
   bool runsGiven = false;
   std::string evenScenario;  // --even: the one scenario searched
+  // --from RECORD --turn T [--battle B]: battle B of a recorded session played on from the start of its turn T.
+  std::string fromRecord;
+  int fromTurn = 0;
+  int fromBattle = 1;
   unsigned firstSeed = 0;
   int jobs = 1;
   BattleConditions conditions;
@@ -28,6 +33,7 @@ struct LabOptions {
   bool balanceTable = false;
   bool showProgress = true;
   bool help = false;
+  text::Language language = text::Language::Japanese;  // --language en|ja
 };
 
 // The options, or what is wrong with them.

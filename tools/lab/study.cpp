@@ -1,10 +1,13 @@
 #include "study.hpp"
+#include "lab_texts.hpp"
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "lab_language.hpp"
+#include "recorded_moment.hpp"
 #include "storage/catalogue.hpp"
 #include "storage/slot_files.hpp"
 
@@ -37,7 +40,7 @@ struct ReadScenario {
 };
 
 std::string titleFor(char slotLetter, const std::string& fallback) {
-  return storage::builtInScenarioTitle(slotLetter).value_or(fallback);
+  return storage::builtInScenarioTitle(slotLetter, labLanguage()).value_or(fallback);
 }
 
 ReadScenario readSlotScenario(const std::string& directory, char letter) {
@@ -46,11 +49,11 @@ ReadScenario readSlotScenario(const std::string& directory, char letter) {
   read.title = titleFor(storage::slotChar(slot), read.label + std::string(kSlotSuffix));
   storage::SlotRead file = storage::readSlot(directory, slot);
   if (file.error != 0) {
-    read.fault = "no readable scenario file " + storage::slotPath(directory, slot);
+    read.fault = fillLabText(labtext::kNoScenarioFile, {storage::slotPath(directory, slot)});
     return read;
   }
   read.scenario = storage::decodeScenario(file.bytes);
-  if (!read.scenario) read.fault = storage::slotPath(directory, slot) + " is damaged: not a scenario file";
+  if (!read.scenario) read.fault = fillLabText(labtext::kDamagedScenario, {storage::slotPath(directory, slot)});
   return read;
 }
 
@@ -61,19 +64,25 @@ ReadScenario readPathScenario(const std::string& path) {
   ReadScenario read{path, slotName ? titleFor(file[0], file) : file, std::nullopt, ""};
   std::ifstream in(path, std::ios::binary);
   if (!in || std::filesystem::is_directory(name)) {
-    read.fault = "no readable scenario file " + path;
+    read.fault = fillLabText(labtext::kNoScenarioFile, {path});
     return read;
   }
   std::string bytes(std::istreambuf_iterator<char>(in), {});
   read.scenario = storage::decodeScenario(bytes);
-  if (!read.scenario) read.fault = path + " is damaged: not a scenario file";
+  if (!read.scenario) read.fault = fillLabText(labtext::kDamagedScenario, {path});
   return read;
 }
+
+std::variant<Study, std::string> studyFromRecord(const LabOptions& options);
+Study emptyStudy(const LabOptions& options);
+LabScenario labScenario(const std::string& label, const std::string& title, PreparedGame prepared);
+void addCases(Study& study, const LabOptions& options);
 
 }  // namespace
 
 std::variant<Study, std::string> buildStudy(const LabOptions& options) {
   std::size_t cases = options.sweep ? options.sweep->values.size() : 1;
+  if (!options.fromRecord.empty()) return studyFromRecord(options);
   std::vector<ReadScenario> reads;
   std::vector<std::string> words = options.scenarios;
   if (words.empty()) words.emplace_back(kBuiltInSlots);
@@ -85,18 +94,50 @@ std::variant<Study, std::string> buildStudy(const LabOptions& options) {
     }
   }
   if (reads.size() * cases * static_cast<std::size_t>(options.runs) > kMostBattles)
-    return "at most " + std::to_string(kMostBattles) + " battles a study (scenarios x sweep values x --runs)";
+    return fillLabText(labtext::kTooManyBattles, {std::to_string(kMostBattles)});
+  Study study = emptyStudy(options);
+  for (ReadScenario& read : reads) {
+    if (!read.scenario) return read.fault;
+    study.scenarios.push_back(labScenario(read.label, read.title, prepareGame(*read.scenario)));
+  }
+  addCases(study, options);
+  return study;
+}
+
+namespace {
+
+std::variant<Study, std::string> studyFromRecord(const LabOptions& options) {
+  auto found = findMoment(options.fromRecord, options.fromBattle, options.fromTurn, options.directory);
+  if (auto* why = std::get_if<std::string>(&found)) return *why;
+  RecordedMoment& moment = std::get<RecordedMoment>(found);
+  std::string name =
+      moment.scenarioName.empty() ? std::string(report::text::kScenarioOfTheSession) : moment.scenarioName;
+  std::string where =
+      fillLabText(labtext::kRecordedMoment, {std::to_string(options.fromBattle), std::to_string(options.fromTurn)});
+  Study study = emptyStudy(options);
+  study.scenarios.push_back(labScenario(std::filesystem::path(options.fromRecord).filename().string() + where, name,
+                                        PreparedGame{std::move(moment.platform), std::move(moment.game)}));
+  study.scenarios.back().from = moment.state;
+  addCases(study, options);
+  return study;
+}
+
+Study emptyStudy(const LabOptions& options) {
   Study study;
   study.runs = options.runs;
   study.firstSeed = options.firstSeed;
   study.swept = options.sweep ? options.sweep->parameter : nullptr;
-  for (ReadScenario& read : reads) {
-    if (!read.scenario) return read.fault;
-    LabScenario scenario{read.label, read.title, {}, prepareGame(*read.scenario)};
-    const Game& game = *scenario.prepared.game;
-    for (int side : {0, 1}) scenario.navyNames[side] = game.shipdb.nationName[game.battle.sides[side].sideNation];
-    study.scenarios.push_back(std::move(scenario));
-  }
+  return study;
+}
+
+LabScenario labScenario(const std::string& label, const std::string& title, PreparedGame prepared) {
+  LabScenario scenario{label, title, {}, std::move(prepared), std::nullopt};
+  const Game& game = *scenario.prepared.game;
+  for (int side : {0, 1}) scenario.navyNames[side] = game.shipdb.nationName[game.battle.sides[side].sideNation];
+  return scenario;
+}
+
+void addCases(Study& study, const LabOptions& options) {
   for (std::size_t s = 0; s < study.scenarios.size(); ++s) {
     if (!options.sweep) {
       study.cases.push_back({s, std::nullopt, options.conditions});
@@ -108,17 +149,21 @@ std::variant<Study, std::string> buildStudy(const LabOptions& options) {
       study.cases.push_back(c);
     }
   }
-  return study;
 }
+
+}  // namespace
 
 std::size_t battleCount(const Study& study) { return study.cases.size() * static_cast<std::size_t>(study.runs); }
 
 BattleTask battleTask(const Study& study, std::size_t battle) {
   const StudyCase& c = study.cases[caseOfBattle(study, battle)];
   const auto run = static_cast<unsigned>(battle % static_cast<std::size_t>(study.runs));
-  return {&study.scenarios[c.scenario].prepared, &c.conditions, study.firstSeed + run};
+  return {&study.scenarios[c.scenario], &c.conditions, study.firstSeed + run};
 }
 
-BattleRecord playTask(const BattleTask& task) { return playBattle(*task.prepared, *task.conditions, task.seed); }
+BattleRecord playTask(const BattleTask& task) {
+  if (task.scenario->from) return continueBattle(*task.scenario->from, *task.conditions, task.seed);
+  return playBattle(task.scenario->prepared, *task.conditions, task.seed);
+}
 
 }  // namespace kestra::lab
