@@ -126,7 +126,7 @@ constexpr Table kEnglish{{
     {Id::movementQuestion, "Movement ?              "},
     {Id::positionQuestion, ": Start position ? "},
     {Id::positionLabel, "Pos. "},
-    {Id::headingQuestion, "Heading ?"},
+    {Id::headingQuestion, " heading ?  "},
     {Id::saveQuestion, "Save the scenario ?"},
     {Id::menuQuestion, "Back to the MENU ?"},
     // Battle setup
