@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     const std::string records = options.record ? (std::filesystem::path(data.path) / kRecordsDirectory).string() : "";
     if (options.host || options.join)
       return app::playNetworkSession(platform, options.host, options.join, records, data, language);
-    return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), records, data, language);
+    return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), records, data, language,
+                            options.winChance);
   } catch (const std::exception& failure) {
     std::cerr << "kestra: " << failure.what() << "\n";
     return kCannotStart;

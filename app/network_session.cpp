@@ -65,7 +65,8 @@ int playNetworkSession(screen::Platform& window, const std::optional<net::Addres
       close(listening);
       window.showStatus("");
       if (outcome == Waiting::Closed) return 0;
-      if (outcome == Waiting::Alone) return playSession(window, shell::freshSeed(), recordsDirectory, data, language);
+      if (outcome == Waiting::Alone)
+        return playSession(window, shell::freshSeed(), recordsDirectory, data, language, false);
     } else {
       window.showStatus("KESTRA: joining " + join->host + ":" + std::to_string(join->port));
       joined.emplace(net::joinHost(*join, directory));

@@ -106,7 +106,7 @@ constexpr Table kEnglish{{
     {Id::sameNationQuestion, " NAVY all of one nation ?"},
     {Id::customRatingsQuestion, "Set each ship's ratings yourself ?"},
     {Id::totalShips, "Tot."},
-    {Id::shipsUnit, "sh"},
+    {Id::shipsUnit, "ships"},
     {Id::shipNationQuestion, ": Nation ?     "},
     {Id::classQuestion, ":       Class ?     "},
     {Id::sisterCountQuestion, "Sisters in all ?    "},
@@ -126,7 +126,7 @@ constexpr Table kEnglish{{
     {Id::movementQuestion, "Movement ?              "},
     {Id::positionQuestion, ": Start position ? "},
     {Id::positionLabel, "Pos. "},
-    {Id::headingQuestion, "Heading ?"},
+    {Id::headingQuestion, " heading ?  "},
     {Id::saveQuestion, "Save the scenario ?"},
     {Id::menuQuestion, "Back to the MENU ?"},
     // Battle setup
@@ -201,6 +201,20 @@ constexpr Table kEnglish{{
     {Id::statusHeading, "Fire Pen  Hull Belt Deck Move"},
     {Id::battleOver, "Battle over"},
     {Id::replayQuestion, "REPLAY ?"},
+    // The laboratory's names of what it varies
+    {Id::labBaseHitValue, "base hit value"},
+    {Id::labTurnCap, "turn cap"},
+    {Id::winChanceLabel, "Win chance"},
+    {Id::winChanceDraw, "draw"},
+    {Id::winChanceBattles, " battles"},
+    // Whose decision a network session waits for, beside the picture
+    {Id::netBlueYours, "BLUE: your move"},
+    {Id::netBlueHosts, "BLUE: the host's move"},
+    {Id::netRedGuests, "RED: the guest's move"},
+    {Id::netRedYours, "RED: your move"},
+    {Id::netReadOn, "press on when you have read it: both players do"},
+    {Id::netYourChoice, "your choice"},
+    {Id::netHostChooses, "the host chooses"},
 }};
 static_assert(holdsEveryNameInOrder(kEnglish));
 

@@ -104,7 +104,7 @@ constexpr FieldTable kFields{{
     {Id::sameNationQuestion, 50, Fit::within},
     {Id::customRatingsQuestion, 56, Fit::within},
     {Id::totalShips, 4, Fit::sameCells},
-    {Id::shipsUnit, 2, Fit::sameCells},
+    {Id::shipsUnit, 5, Fit::within},
     {Id::shipNationQuestion, 15, Fit::sameCells},
     {Id::classQuestion, 20, Fit::sameCells},
     {Id::sisterCountQuestion, 20, Fit::sameCells},
@@ -199,6 +199,21 @@ constexpr FieldTable kFields{{
     {Id::statusHeading, 29, Fit::sameColumns},
     {Id::battleOver, 15, Fit::within},
     {Id::replayQuestion, 8, Fit::within},
+    // The laboratory's names of what it varies: in its tables, not on a screen
+    {Id::labBaseHitValue, 20, Fit::within},
+    {Id::labTurnCap, 20, Fit::within},
+    // The status line beside the picture has room to spare; these keep it short.
+    {Id::winChanceLabel, 10, Fit::within},
+    {Id::winChanceDraw, 8, Fit::within},
+    {Id::winChanceBattles, 8, Fit::within},
+    // Whose decision a network session waits for: the status line has room to spare
+    {Id::netBlueYours, 60, Fit::within},
+    {Id::netBlueHosts, 60, Fit::within},
+    {Id::netRedGuests, 60, Fit::within},
+    {Id::netRedYours, 60, Fit::within},
+    {Id::netReadOn, 60, Fit::within},
+    {Id::netYourChoice, 60, Fit::within},
+    {Id::netHostChooses, 60, Fit::within},
 }};
 
 constexpr bool fieldsInOrder() {

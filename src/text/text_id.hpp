@@ -200,6 +200,21 @@ enum class Id : std::uint16_t {
   statusHeading,
   battleOver,
   replayQuestion,
+  // The laboratory's names of what it varies
+  labBaseHitValue,
+  labTurnCap,
+  // The win chances beside the picture (the window's title)
+  winChanceLabel,
+  winChanceDraw,
+  winChanceBattles,
+  // Whose decision a network session waits for, beside the picture
+  netBlueYours,
+  netBlueHosts,
+  netRedGuests,
+  netRedYours,
+  netReadOn,
+  netYourChoice,
+  netHostChooses,
   count  // the number of texts, not a text
 };
 

@@ -1,8 +1,12 @@
 #include "conditions.hpp"
 
+#include "lab_texts.hpp"
+
 #include <algorithm>
 
 #include "battle/engine/battle.hpp"
+#include "lab_language.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::lab {
 
@@ -12,7 +16,7 @@ namespace {
 constexpr int kHighestTurnCap = 1000000;
 
 constexpr std::array<std::string_view, 2> kSideWords = {"blue", "red"};
-constexpr std::array<std::string_view, 2> kSideNames = {"BLUE", "RED"};
+constexpr std::array<std::string_view, 2> kSideNames = {labtext::kBlue, labtext::kRed};
 constexpr std::array<std::string_view, setup::kRuleItemCount> kRuleWords = {
     "concentration-mod", "max-speed", "closest-range", "salvo-limit", "concentration"};
 
@@ -74,11 +78,12 @@ const Parameter* findParameter(std::string_view name) {
 std::string displayName(const Parameter& parameter) {
   std::string side(kSideNames[parameter.side]);
   switch (parameter.kind) {
-    case Parameter::Kind::BaseHitValue: return side + " 基本命中値";
-    case Parameter::Kind::Rule: return side + " " + std::string(setup::ruleItemName(parameter.item));
+    case Parameter::Kind::BaseHitValue:
+      return side + " " + std::string(text::get(labLanguage(), text::Id::labBaseHitValue));
+    case Parameter::Kind::Rule: return side + " " + std::string(setup::ruleItemName(parameter.item, labLanguage()));
     case Parameter::Kind::TurnCap: break;
   }
-  return "ターン上限";
+  return std::string(text::get(labLanguage(), text::Id::labTurnCap));
 }
 
 bool isValidValue(const Parameter& parameter, int value) {
@@ -110,7 +115,7 @@ std::vector<std::string> heldConditions(const BattleConditions& c, const Paramet
   }
   if (swept == nullptr || swept->kind != Parameter::Kind::TurnCap)
     items.push_back(displayName(*findParameter("turns")) + " " + std::to_string(c.turnCap));
-  if (c.showKillChance) items.emplace_back("kill chances shown on the target list (no rule reads them)");
+  if (c.showKillChance) items.emplace_back(labtext::kKillChanceHeld);
   return items;
 }
 
