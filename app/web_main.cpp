@@ -1,22 +1,21 @@
 // kestra in a web page: the game on the browser platform, with the player's
-// scenario files in the browser's lasting store. The page's address may ask
-// for a seed ("?seed=N"), which the page hands over as the command line
-// "--seed N", as the window game takes it.
+// scenario files in the browser's lasting store, each session recorded there.
+// The page hands over what its address asks for as a command line:
+// "--seed N" plays with that seed, as the window game takes it; "--replay
+// FILE" plays a record back, touching none of the player's files.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "game.hpp"
 #include "record/number_option.hpp"
 #include "screen/browser_platform.hpp"
 #include "shell/fresh_seed.hpp"
-#include "shell/program.hpp"
 #include "storage/builtin_scenarios.hpp"
 #include "storage/scenario_import.hpp"
+#include "web_session.hpp"
 
 using namespace kestra;
 
@@ -26,6 +25,16 @@ namespace {
 constexpr char kDataDirectory[] = "/kestra";
 // The built-in scenarios, which the build puts inside the program.
 constexpr char kBuiltinDirectory[] = "/builtin";
+
+int play(screen::BrowserPlatform& platform, std::optional<std::uint32_t> seed) {
+  screen::openBrowserStore(kDataDirectory);
+  // On a first visit every built-in scenario goes into the store; a file of
+  // the player's under a slot's name is never replaced.
+  auto copied = storage::copyMissingBuiltinScenarios(kBuiltinDirectory, kDataDirectory);
+  for (const std::string& failure : copied.failures) std::cerr << "kestra: " << failure << "\n";
+  if (copied.added > 0) platform.filesChanged();
+  return app::playRecordedSession(platform, seed ? *seed : shell::freshSeed(), kDataDirectory);
+}
 
 }  // namespace
 
@@ -37,21 +46,16 @@ extern "C" int kestraImportScenario(int slot, const char* bytes, int size) {
 }
 
 int main(int argc, char** argv) {
-  std::optional<std::uint32_t> seed;
-  if (argc == 3 && std::string(argv[1]) == "--seed") seed = record::parseSeed(argv[2]);
   int status = EXIT_FAILURE;
   try {
     screen::BrowserPlatform platform;
-    screen::openBrowserStore(kDataDirectory);
-    // On a first visit every built-in scenario goes into the store; a file of
-    // the player's under a slot's name is never replaced.
-    auto copied = storage::copyMissingBuiltinScenarios(kBuiltinDirectory, kDataDirectory);
-    for (const std::string& failure : copied.failures) std::cerr << "kestra: " << failure << "\n";
-    if (copied.added > 0) platform.filesChanged();
-    auto game = std::make_unique<Game>(platform);
-    game->workingDirectory = kDataDirectory;
-    game->seed = seed ? *seed : shell::freshSeed();
-    status = shell::startProgram(*game);
+    if (argc == 3 && std::string(argv[1]) == "--replay") {
+      status = app::replayInPage(platform, argv[2]);
+    } else {
+      std::optional<std::uint32_t> seed;
+      if (argc == 3 && std::string(argv[1]) == "--seed") seed = record::parseSeed(argv[2]);
+      status = play(platform, seed);
+    }
   } catch (const std::exception& failure) {
     std::cerr << "kestra: " << failure.what() << "\n";
   }

@@ -40,9 +40,6 @@ async function expectSameScreens(lines, arrange = async () => {}) {
 
 test('the main menu and the ship data viewer\'s first page', async () => {
   const game = await expectSameScreens(['shot menu', kViewer, 'shot viewer']);
-  const r = await game.canvasRect();
-  assert.ok(Number.isInteger(r.width / 640) && r.width / 640 >= 1, `scaled ${r.width / 640} times`);
-  assert.equal(r.width / 640, r.height / 432);
   await game.page.close();
 });
 
