@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "record/number_option.hpp"
+#include "screen/window_settings.hpp"
 
 namespace kestra::app {
 
@@ -56,6 +57,13 @@ constexpr OptionSpec kOptions[] = {
      [](Parsing& p, const char*) { p.options.record = false; }},
     {"replay", 0, "RECORD", "play a session record back, at the pace of its display times",
      [](Parsing& p, const char* record) { p.options.replay = record; }},
+    {"language", 0, "LANG",
+     "play in English (en) or Japanese (ja), and remember it; by default as last chosen, "
+     "else as the locale says",
+     [](Parsing& p, const char* code) {
+       p.options.language = text::languageOfCode(code);
+       if (!p.options.language) p.problem = "--language takes en or ja";
+     }},
 };
 
 std::string usage() {
@@ -107,6 +115,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
   }
   if (optind < argc) return wrong(std::string("unexpected argument '") + argv[optind] + "'");
   if (!parsing.options.replay.empty() && parsing.options.seed) return wrong("a replay takes its seed from the record");
+  if (!parsing.options.replay.empty() && parsing.options.language)
+    return wrong("a replay plays in the language of its record");
   switch (parsing.action) {
     case Action::Help:
       result.exitStatus = 0;
@@ -119,6 +129,18 @@ CommandLine parseCommandLine(int argc, char** argv) {
     case Action::Run: result.options = parsing.options; break;
   }
   return result;
+}
+
+text::Language chooseLanguage(const std::optional<text::Language>& asked, const std::string& settingsFile,
+                              const char* lcAll, const char* lcMessages, const char* lang) {
+  if (asked) {
+    if (!settingsFile.empty()) screen::rememberLanguage(settingsFile, std::string(text::languageCode(*asked)));
+    return *asked;
+  }
+  if (!settingsFile.empty())
+    if (const std::optional<std::string> code = screen::readRememberedLanguage(settingsFile))
+      if (const std::optional<text::Language> remembered = text::languageOfCode(*code)) return *remembered;
+  return text::languageOfLocale(lcAll, lcMessages, lang);
 }
 
 }  // namespace kestra::app

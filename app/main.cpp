@@ -31,14 +31,16 @@ int main(int argc, char** argv) {
     screen::WindowOptions window{options.scale, options.fullscreen, {}};
     if (auto config = storage::userDirectory("XDG_CONFIG_HOME", ".config"))
       window.settingsFile = (*config / kWindowSettingsFile).string();
+    const text::Language language = app::chooseLanguage(options.language, window.settingsFile, std::getenv("LC_ALL"),
+                                                        std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     screen::SdlPlatform platform(window);
     std::optional<std::filesystem::path> chosen;
     if (!options.dataDir.empty()) chosen = options.dataDir;
-    const storage::DataDirectory data =
-        storage::openDataDirectory(chosen, storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])));
+    const storage::DataDirectory data = storage::openDataDirectory(
+        chosen, storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])), language);
     if (!options.replay.empty()) return app::replaySession(platform, options.replay);
     const std::string records = options.record ? (std::filesystem::path(data.path) / kRecordsDirectory).string() : "";
-    return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), records, data);
+    return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), records, data, language);
   } catch (const std::exception& failure) {
     std::cerr << "kestra: " << failure.what() << "\n";
     return kCannotStart;

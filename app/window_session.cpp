@@ -20,17 +20,18 @@ constexpr int kDivergedExitStatus = 1;
 }  // namespace
 
 int playSession(screen::Platform& window, std::uint32_t seed, const std::string& recordsDirectory,
-                const storage::DataDirectory& data) {
+                const storage::DataDirectory& data, text::Language language) {
   std::unique_ptr<record::RecordFile> file;
   std::unique_ptr<record::RecordingPlatform> recorder;
   if (!recordsDirectory.empty()) {
     // The slot files as the session finds them: the picker's markings and every load depend on them.
-    file = std::make_unique<record::RecordFile>(recordsDirectory, seed, record::slotFilesIn(data.path));
+    file = std::make_unique<record::RecordFile>(recordsDirectory, seed, record::slotFilesIn(data.path), language);
     if (file->why().empty()) recorder = std::make_unique<record::RecordingPlatform>(window, file->stream());
     else std::cerr << "kestra: the session is not recorded: " << file->why() << "\n";
   }
   auto game = std::make_unique<Game>(recorder ? static_cast<screen::Platform&>(*recorder) : window);
   game->seed = seed;
+  game->language = language;
   storage::startIn(*game, data, std::cerr);
   int status = shell::startProgram(*game);
   if (recorder) {

@@ -6,6 +6,7 @@
 
 #include "screen/platform.hpp"
 #include "storage/data_directory.hpp"
+#include "text/language.hpp"
 
 namespace kestra::app {
 
@@ -14,7 +15,7 @@ namespace kestra::app {
 // recorded into a new file there, which is removed again when the session
 // never left the main menu. The exit status.
 int playSession(screen::Platform& window, std::uint32_t seed, const std::string& recordsDirectory,
-                const storage::DataDirectory& data);
+                const storage::DataDirectory& data, text::Language language);
 
 // Plays the record back in the window at the pace of its display times, in a
 // directory of its own holding the record's slot files. The exit status; 2

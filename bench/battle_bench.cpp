@@ -145,7 +145,14 @@ void longestWorkBetweenPolls() {
               1000 * longest, kBattles);
 }
 
-int main() {
+int main(int argc, char** argv) {
+  // --never-shown N: only N whole battles on a surface never shown, for a
+  // profiler or an instruction counter (callgrind) to measure.
+  if (argc == 3 && std::string(argv[1]) == "--never-shown") {
+    int battles = std::atoi(argv[2]);
+    for (int seed = 0; seed < battles; ++seed) oneBattle(static_cast<unsigned>(seed), false, nullptr);
+    return 0;
+  }
   // The movement phase alone, turn after turn.
   {
     screen::ScriptedPlatform platform;

@@ -14,8 +14,10 @@
 #include "report/battle_log.hpp"
 #include "report/csv_report.hpp"
 #include "report/html_report.hpp"
+#include "report/scenario_name.hpp"
 #include "screen/scripted_platform.hpp"
 #include "shell/program.hpp"
+#include "storage/data_directory.hpp"
 
 namespace fs = std::filesystem;
 using namespace kestra;
@@ -71,6 +73,14 @@ int main(int argc, char** argv) {
     std::cerr << "kestra-report: " << session.divergence(diverged) << "\n";
     return kDivergedExitStatus;
   }
+
+  logger.recordEnded();
+  std::vector<report::ScenarioFile> slotFiles;
+  for (const record::SlotFile& file : session.record().files) slotFiles.push_back({file.name, file.bytes});
+  report::nameScenarios(
+      logger.battles(),
+      report::builtInScenarioFiles(storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])).string()),
+      slotFiles);
 
   std::error_code ec;
   fs::create_directories(outDir, ec);

@@ -37,7 +37,8 @@ std::variant<Record, std::string> loadRecord(const std::string& path) {
   return std::get<Record>(std::move(parsed));
 }
 
-RecordFile::RecordFile(const std::string& directory, std::uint32_t seed, const std::vector<SlotFile>& files) {
+RecordFile::RecordFile(const std::string& directory, std::uint32_t seed, const std::vector<SlotFile>& files,
+                       text::Language language) {
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
   if (ec) {
@@ -61,7 +62,7 @@ RecordFile::RecordFile(const std::string& directory, std::uint32_t seed, const s
     return;
   }
   out_.open(path_, std::ios::binary | std::ios::trunc);
-  out_ << recordHeader(seed, files);
+  out_ << recordHeader(seed, files, language);
   out_.flush();
   if (!out_) why_ = path_ + ": cannot be written";
 }

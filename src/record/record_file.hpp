@@ -19,7 +19,8 @@ std::variant<Record, std::string> loadRecord(const std::string& path);
 class RecordFile {
  public:
   // Empty path() when the file could not be made; why() says why.
-  RecordFile(const std::string& directory, std::uint32_t seed, const std::vector<SlotFile>& files);
+  RecordFile(const std::string& directory, std::uint32_t seed, const std::vector<SlotFile>& files,
+             text::Language language = text::Language::Japanese);
   const std::string& path() const { return path_; }
   const std::string& why() const { return why_; }
   std::ostream& stream() { return out_; }

@@ -98,6 +98,22 @@ std::vector<int> valuesBetween(const Parameter& parameter, int low, int high) {
   return values;
 }
 
+std::vector<std::string> heldConditions(const BattleConditions& c, const Parameter* swept) {
+  std::vector<std::string> items;
+  for (const Parameter& p : parameters()) {
+    if (&p == swept) continue;
+    const SideConditions& side = c.sides[p.side];
+    std::optional<int> value;
+    if (p.kind == Parameter::Kind::BaseHitValue) value = side.baseHitValue;
+    if (p.kind == Parameter::Kind::Rule) value = side.rules[static_cast<int>(p.item)];
+    if (value) items.push_back(displayName(p) + " " + std::to_string(*value));
+  }
+  if (swept == nullptr || swept->kind != Parameter::Kind::TurnCap)
+    items.push_back(displayName(*findParameter("turns")) + " " + std::to_string(c.turnCap));
+  if (c.showKillChance) items.emplace_back("kill chances shown on the target list (no rule reads them)");
+  return items;
+}
+
 void setParameter(BattleConditions& conditions, const Parameter& parameter, int value) {
   SideConditions& side = conditions.sides[parameter.side];
   switch (parameter.kind) {

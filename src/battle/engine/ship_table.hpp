@@ -184,6 +184,7 @@ inline int fleetNumber(const ShipRecord& s) { return s.fleetCode / 100; }
 inline int fleetPosition(const ShipRecord& s) { return s.fleetCode % 100; }
 inline bool isAlive(const ShipRecord& s) { return s.status > kStatusSunk; }
 inline bool hasEntered(const ShipRecord& s, int turn) { return turn >= s.entryTurn; }
+inline Cell cellOf(const ShipRecord& s) { return {s.x, s.y}; }
 inline bool isOnMap(const ShipRecord& s) { return isOnMap(s.x, s.y); }
 
 // Whose orders the battle's control mode leaves to the player.

@@ -18,6 +18,10 @@ bool gunReach(const ShipRecord& firer, const ShipRecord& target);
 // below 0, no upper bound.
 int hitValueAgainst(const Game& game, int side, int firer, int target);
 
+// Which enemy ships the firer may choose (their inReach), and the firer's hit
+// value against each of them (hitValueFor); true when there is one.
+bool markCandidates(Game& game, int side, int firer);
+
 // The hit chance the lists show for a hit value. The table ends at 12; above
 // it the hit is as certain as at 12.
 int shownHitPercent(const Game& game, int hitValue);
