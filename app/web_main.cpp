@@ -21,10 +21,8 @@ using namespace kestra;
 
 namespace {
 
-// The player's files, kept in the browser's store.
-constexpr char kDataDirectory[] = "/kestra";
-// The built-in scenarios, which the build puts inside the program.
-constexpr char kBuiltinDirectory[] = "/builtin";
+using app::kBuiltinDirectory;
+using app::kDataDirectory;
 
 int play(screen::BrowserPlatform& platform, std::optional<std::uint32_t> seed) {
   screen::openBrowserStore(kDataDirectory);
@@ -33,7 +31,7 @@ int play(screen::BrowserPlatform& platform, std::optional<std::uint32_t> seed) {
   auto copied = storage::copyMissingBuiltinScenarios(kBuiltinDirectory, kDataDirectory);
   for (const std::string& failure : copied.failures) std::cerr << "kestra: " << failure << "\n";
   if (copied.added > 0) platform.filesChanged();
-  return app::playRecordedSession(platform, seed ? *seed : shell::freshSeed(), kDataDirectory);
+  return app::playRecordedSession(platform, seed ? *seed : shell::freshSeed());
 }
 
 }  // namespace

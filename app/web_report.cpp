@@ -11,8 +11,10 @@
 #include "record/replay_session.hpp"
 #include "report/battle_log.hpp"
 #include "report/html_report.hpp"
+#include "report/scenario_name.hpp"
 #include "screen/scripted_platform.hpp"
 #include "shell/program.hpp"
+#include "web_session.hpp"
 
 using namespace kestra;
 
@@ -46,6 +48,10 @@ extern "C" int kestraReport(const char* recordPath, const char* outDir) {
     std::cerr << "kestra: " << session.divergence(diverged) << "\n";
     return kRefused;
   }
+  logger.recordEnded();
+  std::vector<report::ScenarioFile> slotFiles;
+  for (const record::SlotFile& file : session.record().files) slotFiles.push_back({file.name, file.bytes});
+  report::nameScenarios(logger.battles(), report::builtInScenarioFiles(app::kBuiltinDirectory), slotFiles);
   std::error_code ec;
   std::filesystem::create_directories(outDir, ec);
   for (const report::BattleLog& log : logger.battles()) {

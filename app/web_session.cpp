@@ -10,6 +10,8 @@
 #include "record/replay_session.hpp"
 #include "record/session_files.hpp"
 #include "report/battle_log.hpp"
+#include "report/battle_outcome.hpp"
+#include "report/scenario_name.hpp"
 #include "screen/platform_wrapper.hpp"
 #include "shell/program.hpp"
 
@@ -23,30 +25,31 @@ constexpr int kDivergedExitStatus = 1;
 // an untimed one whenever the record has grown.
 constexpr std::int64_t kTimedKeepIntervalMs = 2000;
 
-std::string afloatText(const report::BattleLog& log, int side) {
-  int afloat = 0;
-  for (const report::ShipEntry& ship : log.ships[side])
-    if (ship.status == report::FinalStatus::Intact || ship.status == report::FinalStatus::Damaged) ++afloat;
-  return std::string(report::sideName(side)) + " " + std::to_string(afloat) + " of " +
-         std::to_string(log.ships[side].size()) + " afloat";
-}
+// Where the session's scenarios can have come from: what names them.
+struct ScenarioSources {
+  std::vector<report::ScenarioFile> builtIn;
+  std::vector<report::ScenarioFile> slotFiles;
+};
 
-// What the record list says of the session's last battle.
-std::string scenarioText(const report::BattleLog& log) {
-  return log.eraLabel + ": BLUE " + log.nation[engine::kBlue] + " against RED " + log.nation[engine::kRed];
+// What the record list says of the session's last battle, in the report's words.
+std::string scenarioText(const report::BattleLog& log, const ScenarioSources& sources) {
+  std::vector<report::BattleLog> named(1);
+  named[0].scenarioBytes = log.scenarioBytes;
+  report::nameScenarios(named, sources.builtIn, sources.slotFiles);
+  std::string name = named[0].scenarioName.empty() ? "" : named[0].scenarioName + ", ";
+  return name + log.eraLabel + ": BLUE " + log.nation[engine::kBlue] + " against RED " + log.nation[engine::kRed];
 }
 std::string outcomeText(const report::BattleLog& log) {
-  std::string number = log.number > 1 ? "battle " + std::to_string(log.number) + ", " : "";
-  if (!log.ended) return number + "not ended";
-  return number + "ended TURN " + std::to_string(log.endTurn) + ": " + afloatText(log, engine::kBlue) + ", " +
-         afloatText(log, engine::kRed);
+  std::string number = log.number > 1 ? "battle " + std::to_string(log.number) + ": " : "";
+  return number + (log.ended ? report::outcomeLine(log) : "not ended");
 }
 
 // Hands the record as it stands to the page, with what its list shows of the last battle.
-void handOver(const std::string& text, const report::BattleLogger& battles) {
+void handOver(const std::string& text, const report::BattleLogger& battles, const ScenarioSources& sources) {
   const auto& logs = battles.battles();
-  screen::keepSessionRecord(text, logs.empty() ? "" : scenarioText(logs.back()),
-                            logs.empty() ? "" : outcomeText(logs.back()));
+  if (logs.empty()) return screen::keepSessionRecord(text, "", "");
+  screen::keepSessionRecord(text, scenarioText(logs.back(), sources),
+                            outcomeText(logs.back()));
 }
 
 // In front of the recording platform: before each wait, the record as it
@@ -54,12 +57,13 @@ void handOver(const std::string& text, const report::BattleLogger& battles) {
 class SessionKeeper : public screen::PlatformWrapper {
  public:
   SessionKeeper(record::RecordingPlatform& recorder, const std::ostringstream& out, const Game& game,
-                const report::BattleLogger& battles)
+                const report::BattleLogger& battles, const ScenarioSources& sources)
       : PlatformWrapper(static_cast<screen::Platform&>(recorder)),
         recorder_(recorder),
         out_(out),
         game_(game),
-        battles_(battles) {}
+        battles_(battles),
+        sources_(sources) {}
 
   std::optional<screen::InputEvent> waitEvent(const screen::Surface& surface, std::optional<int> timeoutMs) override {
     keep(surface, timeoutMs.has_value());
@@ -77,13 +81,14 @@ class SessionKeeper : public screen::PlatformWrapper {
     lastKeptMs_ = now;
     record::RecordEntry closed;
     closed.event.kind = screen::InputEvent::Kind::Quit;
-    handOver(entries + record::entryLine(closed) + record::recordTrailer(surface.textDump()), battles_);
+    handOver(entries + record::entryLine(closed) + record::recordTrailer(surface.textDump()), battles_, sources_);
   }
 
   record::RecordingPlatform& recorder_;
   const std::ostringstream& out_;
   const Game& game_;
   const report::BattleLogger& battles_;
+  const ScenarioSources& sources_;
   std::string lastEntries_;
   std::int64_t lastKeptMs_ = 0;
 };
@@ -110,22 +115,25 @@ class ReplayEndWatcher : public screen::PlatformWrapper {
 
 }  // namespace
 
-int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed, const std::string& dataDirectory) {
+int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed) {
   std::ostringstream out;
   // The slot files as the session finds them: the picker's markings and every load depend on them.
-  out << record::recordHeader(seed, record::slotFilesIn(dataDirectory));
+  const auto slotFiles = record::slotFilesIn(kDataDirectory);
+  out << record::recordHeader(seed, slotFiles);
+  ScenarioSources sources{report::builtInScenarioFiles(kBuiltinDirectory), {}};
+  for (const record::SlotFile& file : slotFiles) sources.slotFiles.push_back({file.name, file.bytes});
   record::RecordingPlatform recorder(page, out);
   report::BattleLogger battles(seed);
   auto game = std::make_unique<Game>(recorder);
-  SessionKeeper keeper(recorder, out, *game, battles);
+  SessionKeeper keeper(recorder, out, *game, battles, sources);
   game->platform = &keeper;
   game->battle.listener = &battles;
-  game->workingDirectory = dataDirectory;
+  game->workingDirectory = kDataDirectory;
   game->seed = seed;
   int status = shell::startProgram(*game);
   if (game->shell.leftMainMenu) {
     recorder.finish(game->screen.textDump());
-    handOver(out.str(), battles);
+    handOver(out.str(), battles, sources);
   }
   return status;
 }

@@ -66,7 +66,7 @@ test('each battle page renders its charts, ship tables and end-of-battle list', 
           text: document.body.innerText,
         };
       });
-      assert.strictEqual(seen.title, `KESTRA battle ${battle}`);
+      assert.match(seen.title, new RegExp(`^KESTRA battle ${battle}: .+ \\(J\\)$`), 'the battle and its built-in scenario');
       assert.strictEqual(seen.charts.length, 2, 'ships afloat and total firepower');
       for (const chart of seen.charts) {
         assert.strictEqual(chart.lines.length, 2, `${chart.title}: a line for BLUE and one for RED`);
