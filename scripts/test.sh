@@ -76,7 +76,13 @@ if [ "${#stopped[@]}" -gt 0 ]; then
 fi
 rm -rf "$monkey_dir"
 
+<<<<<<< HEAD
+"$root/scripts/fuzz-scenario-reader.sh" 60 "$strict"
+"$root/scripts/fuzz-protocol-reader.sh" 30 "$strict"
+
+=======
 section "install and Debian package"
+>>>>>>> main
 echo "== install and Debian package"
 "$root/scripts/package-test.sh" "$root/build"
 

@@ -1,6 +1,8 @@
-// kestra-report RECORD --out DIR
+// kestra-report RECORD --out DIR [--continuations N] [--jobs N]
 // Replays a session record without a display and writes, for each battle of
-// the session, DIR/battle-N.csv (every salvo and status change) and
+// the session, DIR/battle-N.csv (every salvo and status change),
+// DIR/battle-N-win-chance.csv (each side's chance at every turn start, from N
+// continuations a turn on N threads; none with --continuations 0) and
 // DIR/battle-N.html (the after-action report). Exit status: 0, 1 when the
 // replay went another way than the session, 2 for a usage or record error.
 #include <filesystem>
@@ -8,13 +10,16 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "game.hpp"
+#include "record/number_option.hpp"
 #include "record/replay_session.hpp"
 #include "report/battle_log.hpp"
 #include "report/csv_report.hpp"
 #include "report/html_report.hpp"
 #include "report/scenario_name.hpp"
+#include "report/win_chance_report.hpp"
 #include "screen/scripted_platform.hpp"
 #include "shell/program.hpp"
 #include "storage/data_directory.hpp"
@@ -26,9 +31,14 @@ namespace {
 
 constexpr int kDivergedExitStatus = 1;
 constexpr int kUsageExitStatus = 2;
+// Continuations a turn start: a whole Jutland battle's chances in a few
+// seconds on a laptop's cores, each within about 5 points.
+constexpr long kDefaultContinuations = 400;
+constexpr long kMostContinuations = 1000000;
+constexpr long kMostJobs = 1024;
 
 int usage(const std::string& why) {
-  std::cerr << "kestra-report: " << why << "\nusage: kestra-report RECORD --out DIR\n";
+  std::cerr << "kestra-report: " << why << "\nusage: kestra-report RECORD --out DIR [--continuations N] [--jobs N]\n";
   return kUsageExitStatus;
 }
 
@@ -44,10 +54,20 @@ bool writeFile(const fs::path& path, const std::string& bytes) {
 
 int main(int argc, char** argv) {
   std::string recordPath, outDir;
+  long continuations = kDefaultContinuations;
+  long jobs = std::max(1L, static_cast<long>(std::thread::hardware_concurrency()));
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--out" && i + 1 < argc) outDir = argv[++i];
-    else if (!arg.empty() && arg[0] != '-' && recordPath.empty()) recordPath = arg;
+    else if (arg == "--continuations" && i + 1 < argc) {
+      auto n = record::parseWholeNumber(argv[++i], 0, kMostContinuations);
+      if (!n) return usage("--continuations takes a whole number 0.." + std::to_string(kMostContinuations));
+      continuations = static_cast<long>(*n);
+    } else if (arg == "--jobs" && i + 1 < argc) {
+      auto n = record::parseWholeNumber(argv[++i], 1, kMostJobs);
+      if (!n) return usage("--jobs takes a whole number 1.." + std::to_string(kMostJobs));
+      jobs = static_cast<long>(*n);
+    } else if (!arg.empty() && arg[0] != '-' && recordPath.empty()) recordPath = arg;
     else return usage("unexpected argument '" + arg + "'");
   }
   if (recordPath.empty() || outDir.empty()) return usage("a record and --out DIR are needed");
@@ -89,7 +109,13 @@ int main(int argc, char** argv) {
   for (const report::BattleLog& log : logger.battles()) {
     std::string stem = "battle-" + std::to_string(log.number);
     written = writeFile(fs::path(outDir) / (stem + ".csv"), report::battleCsv(log)) && written;
-    written = writeFile(fs::path(outDir) / (stem + ".html"), report::battleHtml(log)) && written;
+    std::vector<report::TurnChances> chances;
+    if (continuations > 0)
+      chances = report::winChances(log.turnStarts, log.turnStartTurns, static_cast<int>(continuations),
+                                   static_cast<int>(jobs));
+    if (!chances.empty())
+      written = writeFile(fs::path(outDir) / (stem + "-win-chance.csv"), report::winChanceCsv(log, chances)) && written;
+    written = writeFile(fs::path(outDir) / (stem + ".html"), report::battleHtml(log, chances)) && written;
   }
   std::cout << logger.battles().size() << " battles reported in " << outDir << "\n";
   return written ? 0 : kUsageExitStatus;

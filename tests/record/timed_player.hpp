@@ -36,6 +36,7 @@ class TimedPlayer : public screen::Platform {
   std::int64_t nowMs() override { return clockMs_; }
   void filesChanged() override {}
   void showStatus(const std::string&) override {}
+  void decisionAt(screen::Decision) override {}
 
  private:
   screen::InputEvent take() {
