@@ -70,7 +70,8 @@ test('a battle played in the page: listed, replayed, reported on, downloaded, re
   assert.match(listed, /\(N\), .*BLUE .* against RED /, 'its scenario');
   assert.match(listed, /(BLUE won|RED won|Neither side won|nobody won)/, 'its outcome');
 
-  // The report, made in the page from the record, with its two charts.
+  // The report, made in the page from the record, with its charts (the win
+  // chances, which take many continuations a turn, are kestra-report's alone).
   await game.settled();
   const name = await item.evaluate((li) => li.dataset.name);
   await game.press(`#record-list li[data-name="${name}"] button:nth-of-type(2)`);
