@@ -64,6 +64,8 @@ constexpr OptionSpec kOptions[] = {
        p.options.language = text::languageOfCode(code);
        if (!p.options.language) p.problem = "--language takes en or ja";
      }},
+    {"win-chance", 0, nullptr, "show each side's chance of winning in the window's title at every turn start",
+     [](Parsing& p, const char*) { p.options.winChance = true; }},
 };
 
 std::string usage() {

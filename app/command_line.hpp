@@ -18,6 +18,7 @@ struct GameOptions {
   bool record = true;                      // --no-record: no session record
   std::string replay;                      // --replay RECORD: play a session record back
   std::optional<text::Language> language;  // --language en|ja; nothing: as remembered, else the locale's
+  bool winChance = false;                  // --win-chance: each side's win chance in the title at every turn start
 };
 
 // Either the options to run with, or what to print and the status to exit with

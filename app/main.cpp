@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
         chosen, storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])), language);
     if (!options.replay.empty()) return app::replaySession(platform, options.replay);
     const std::string records = options.record ? (std::filesystem::path(data.path) / kRecordsDirectory).string() : "";
-    return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), records, data, language);
+    return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), records, data, language,
+                            options.winChance);
   } catch (const std::exception& failure) {
     std::cerr << "kestra: " << failure.what() << "\n";
     return kCannotStart;

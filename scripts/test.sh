@@ -37,6 +37,7 @@ CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" "${fuzz_options[@]}" >/dev/nu
 cmake --build "$root/build-fuzz" -j"$jobs" --target uniform_numbers_clang_test
 "$root/build-fuzz/tests/uniform_numbers_clang_test"
 "$root/scripts/fuzz-scenario-reader.sh" 60 -DKESTRA_TOOLS=OFF "$strict"
+"$root/scripts/fuzz-protocol-reader.sh" 30 -DKESTRA_TOOLS=OFF "$strict"
 
 section "browser edition"
 echo "== browser edition: the site built, then played in Debian's chromium against kestra-headless; the after-action report rendered there"
@@ -76,13 +77,7 @@ if [ "${#stopped[@]}" -gt 0 ]; then
 fi
 rm -rf "$monkey_dir"
 
-<<<<<<< HEAD
-"$root/scripts/fuzz-scenario-reader.sh" 60 "$strict"
-"$root/scripts/fuzz-protocol-reader.sh" 30 "$strict"
-
-=======
 section "install and Debian package"
->>>>>>> main
 echo "== install and Debian package"
 "$root/scripts/package-test.sh" "$root/build"
 

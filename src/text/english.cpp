@@ -201,6 +201,9 @@ constexpr Table kEnglish{{
     {Id::statusHeading, "Fire Pen  Hull Belt Deck Move"},
     {Id::battleOver, "Battle over"},
     {Id::replayQuestion, "REPLAY ?"},
+    {Id::winChanceLabel, "Win chance"},
+    {Id::winChanceDraw, "draw"},
+    {Id::winChanceBattles, " battles"},
 }};
 static_assert(holdsEveryNameInOrder(kEnglish));
 

@@ -199,6 +199,10 @@ constexpr FieldTable kFields{{
     {Id::statusHeading, 29, Fit::sameColumns},
     {Id::battleOver, 15, Fit::within},
     {Id::replayQuestion, 8, Fit::within},
+    // The status line beside the picture has room to spare; these keep it short.
+    {Id::winChanceLabel, 10, Fit::within},
+    {Id::winChanceDraw, 8, Fit::within},
+    {Id::winChanceBattles, 8, Fit::within},
 }};
 
 constexpr bool fieldsInOrder() {
