@@ -131,4 +131,21 @@ function differingPixels(canvas, expected) {
 // Starts the site's server for a test file; stops it with the returned close().
 function serveSite() { return serveDirectory(siteDirectory); }
 
-module.exports = { openGame, gameOn, differingPixels, serveSite, siteDirectory };
+// The site's server and a browser for a test file's tests, started before
+// them and stopped after: { site, browser } once the first test runs.
+function siteAndBrowser() {
+  const { after, before } = require('node:test');
+  const { launchChromium } = require('./chromium');
+  const shared = {};
+  before(async () => {
+    shared.site = await serveSite();
+    shared.browser = await launchChromium();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.site?.close();
+  });
+  return shared;
+}
+
+module.exports = { openGame, gameOn, differingPixels, serveSite, siteAndBrowser, siteDirectory };

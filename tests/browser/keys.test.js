@@ -2,28 +2,18 @@
 // Keys reach the game after the page's own controls were used: Download,
 // Upload and the record list each give the keys back to the game.
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { launchChromium } = require('./chromium');
-const { openGame, differingPixels, serveSite } = require('./game_page');
+const { openGame, differingPixels, siteAndBrowser } = require('./game_page');
 const { headlessShots, scenarioDirectory } = require('./headless');
 
 const kToFleets = ['click 300 190', 'click 334 276'];  // slot N: its fleet lists, each a "Click Left Button"
 const kToMovement = ['click 320 243', 'click 112 128', 'click 406 361',
   'click 354 106', 'click 330 61', 'click 354 106', 'click 330 61'];
 
-let browser;
-let site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = siteAndBrowser();
 
 test('after Download, the record list and Upload, keys go to the game', async () => {
   const afterDownload = ['key Space', 'shot redFleets'];
@@ -33,7 +23,7 @@ test('after Download, the record list and Upload, keys go to the game', async ()
   const expected = headlessShots([...kToFleets, ...afterDownload, ...afterList, ...kToMovement, ...afterUpload], dir);
   fs.rmSync(dir, { recursive: true, force: true });
 
-  const game = await openGame(browser, site.url);
+  const game = await openGame(shared.browser, shared.site.url);
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'kestra-downloads-'));
   const session = await game.page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
@@ -54,7 +44,7 @@ test('after Download, the record list and Upload, keys go to the game', async ()
 });
 
 test('every page control is reached with Tab and shows where the focus is', async () => {
-  const game = await openGame(browser, site.url);
+  const game = await openGame(shared.browser, shared.site.url);
   await game.settled();
   await game.page.focus('#screen');
   const reached = [];

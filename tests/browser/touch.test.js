@@ -2,10 +2,9 @@
 // A phone without a keyboard: a whole battle of slot N played to "REPLAY ?"
 // by taps alone, the display time changed once through the page's F1 button.
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const fs = require('node:fs');
-const { launchChromium } = require('./chromium');
-const { openGame, differingPixels, serveSite } = require('./game_page');
+const { openGame, differingPixels, siteAndBrowser } = require('./game_page');
 const { headlessShots, scenarioDirectory } = require('./headless');
 
 const kPhoneSideways = { width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
@@ -29,23 +28,14 @@ function differingInside(canvas, expected, box) {
   return differing;
 }
 
-let browser;
-let site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = siteAndBrowser();
 
 test('a battle of slot N to "REPLAY ?" by taps, with the page\'s F1 button once', async () => {
   const dir = scenarioDirectory();
   const expected = headlessShots([...kSetup, kStart, 'key F1', 'shot dialog', kDisplayTimeZero, 'shot end'], dir);
   fs.rmSync(dir, { recursive: true, force: true });
 
-  const game = await openGame(browser, site.url, { viewport: kPhoneSideways, taps: true });
+  const game = await openGame(shared.browser, shared.site.url, { viewport: kPhoneSideways, taps: true });
   await game.play(kSetup);
   await game.play([kStart]);
   // The battle runs without waiting for input: F1 is tapped while it plays.
