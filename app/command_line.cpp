@@ -81,7 +81,10 @@ std::string usage() {
   }
   text +=
       "\nEverything is played with the left mouse button; F1 during a battle sets how long combat\n"
-      "results stay on the screen. Ctrl+Q or closing the window ends the game.\n";
+      "results stay on the screen. Ctrl+Q or closing the window ends the game.\n"
+      "\nThe player's guide, in English and Japanese, teaches the game screen by screen:\n"
+      "share/doc/kestra/guide/index.html where the game is installed (/usr/share/doc/kestra/guide/\n"
+      "from the Debian package; build/guide/ in a build tree).\n";
   return text;
 }
 

@@ -1,8 +1,9 @@
 // kestra in a web page: the game on the browser platform, with the player's
 // scenario files in the browser's lasting store, each session recorded there.
 // The page hands over what its address asks for as a command line:
-// "--seed N" plays with that seed, as the window game takes it; "--replay
-// FILE" plays a record back, touching none of the player's files.
+// "--seed N" plays with that seed and "--language en|ja" in that language, as
+// the window game takes them (Japanese when none is given); "--replay FILE"
+// plays a record back, touching none of the player's files.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include "shell/fresh_seed.hpp"
 #include "storage/builtin_scenarios.hpp"
 #include "storage/scenario_import.hpp"
+#include "text/language.hpp"
 #include "web_session.hpp"
 
 using namespace kestra;
@@ -24,14 +26,14 @@ namespace {
 using app::kBuiltinDirectory;
 using app::kDataDirectory;
 
-int play(screen::BrowserPlatform& platform, std::optional<std::uint32_t> seed) {
+int play(screen::BrowserPlatform& platform, std::optional<std::uint32_t> seed, text::Language language) {
   screen::openBrowserStore(kDataDirectory);
   // On a first visit every built-in scenario goes into the store; a file of
   // the player's under a slot's name is never replaced.
   auto copied = storage::copyMissingBuiltinScenarios(kBuiltinDirectory, kDataDirectory);
   for (const std::string& failure : copied.failures) std::cerr << "kestra: " << failure << "\n";
   if (copied.added > 0) platform.filesChanged();
-  return app::playRecordedSession(platform, seed ? *seed : shell::freshSeed());
+  return app::playRecordedSession(platform, seed ? *seed : shell::freshSeed(), language);
 }
 
 }  // namespace
@@ -47,13 +49,17 @@ int main(int argc, char** argv) {
   int status = EXIT_FAILURE;
   try {
     screen::BrowserPlatform platform;
-    if (argc == 3 && std::string(argv[1]) == "--replay") {
-      status = app::replayInPage(platform, argv[2]);
-    } else {
-      std::optional<std::uint32_t> seed;
-      if (argc == 3 && std::string(argv[1]) == "--seed") seed = record::parseSeed(argv[2]);
-      status = play(platform, seed);
+    std::optional<std::uint32_t> seed;
+    std::optional<text::Language> language;
+    const char* replay = nullptr;
+    for (int i = 1; i + 1 < argc; i += 2) {
+      const std::string option = argv[i];
+      if (option == "--seed") seed = record::parseSeed(argv[i + 1]);
+      if (option == "--language") language = text::languageOfCode(argv[i + 1]);
+      if (option == "--replay") replay = argv[i + 1];
     }
+    status = replay ? app::replayInPage(platform, replay)
+                    : play(platform, seed, language.value_or(text::Language::Japanese));
   } catch (const std::exception& failure) {
     std::cerr << "kestra: " << failure.what() << "\n";
   }

@@ -48,8 +48,7 @@ std::string outcomeText(const report::BattleLog& log) {
 void handOver(const std::string& text, const report::BattleLogger& battles, const ScenarioSources& sources) {
   const auto& logs = battles.battles();
   if (logs.empty()) return screen::keepSessionRecord(text, "", "");
-  screen::keepSessionRecord(text, scenarioText(logs.back(), sources),
-                            outcomeText(logs.back()));
+  screen::keepSessionRecord(text, scenarioText(logs.back(), sources), outcomeText(logs.back()));
 }
 
 // In front of the recording platform: before each wait, the record as it
@@ -115,11 +114,11 @@ class ReplayEndWatcher : public screen::PlatformWrapper {
 
 }  // namespace
 
-int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed) {
+int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed, text::Language language) {
   std::ostringstream out;
   // The slot files as the session finds them: the picker's markings and every load depend on them.
   const auto slotFiles = record::slotFilesIn(kDataDirectory);
-  out << record::recordHeader(seed, slotFiles);
+  out << record::recordHeader(seed, slotFiles, language);
   ScenarioSources sources{report::builtInScenarioFiles(kBuiltinDirectory), {}};
   for (const record::SlotFile& file : slotFiles) sources.slotFiles.push_back({file.name, file.bytes});
   record::RecordingPlatform recorder(page, out);
@@ -130,6 +129,7 @@ int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed) {
   game->battle.listener = &battles;
   game->workingDirectory = kDataDirectory;
   game->seed = seed;
+  game->language = language;
   int status = shell::startProgram(*game);
   if (game->shell.leftMainMenu) {
     recorder.finish(game->screen.textDump());

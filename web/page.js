@@ -3,6 +3,7 @@
 // is the other half), and the start. The address chooses what is played:
 //   (nothing)      a new session, recorded into the browser's store
 //   ?seed=N        the same with seed N, as the window game's --seed N
+//   ?lang=en|ja    the language (page-language.js)
 //   ?replay=NAME   a record of the store replayed at the pace of its display times
 //   ?record=URL    a record file next to the site replayed (same origin only)
 window.Kestra = window.Kestra || {};
@@ -87,7 +88,7 @@ window.Kestra = window.Kestra || {};
   const replay = query.get('replay') ?? query.get('record');
   if (replay === null) {
     const seed = query.get('seed');
-    start(seed === null ? [] : ['--seed', seed]);
+    start([...(seed === null ? [] : ['--seed', seed]), '--language', Kestra.language]);
   } else {
     const source = query.has('replay') ? Kestra.records.storedText(replay) : Kestra.records.fetchedText(replay);
     source.then((text) => {
