@@ -38,4 +38,6 @@ cmake --build "$wasm" -j"$jobs" --target kestra-web
 cmake --build "$host" -j"$jobs" --target kestra-guide
 rm -rf "$site/guide"
 cp -r "$host/guide" "$site/guide"
+# Last, the offline worker: named by a digest of the whole site, guide included.
+cmake -DSITE="$site" -DTEMPLATE="$root/web/sw.js" -P "$root/web/service_worker.cmake"
 echo "$site"

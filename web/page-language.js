@@ -24,7 +24,10 @@ window.Kestra = window.Kestra || {};
   const language = preferred();
   document.documentElement.lang = language;
   select.value = language;
-  guide.href = `guide/${language}/index.html`;
+  // "How to play" opens the player's guide in the page's language.
+  const guideOfPage = () => `guide/${document.documentElement.lang.startsWith('en') ? 'en' : 'ja'}/index.html`;
+  guide.href = guideOfPage();
+  guide.addEventListener('click', () => { guide.href = guideOfPage(); });
 
   select.addEventListener('change', () => {
     try { localStorage.setItem(kRemembered, select.value); } catch { /* kept for this visit only */ }
