@@ -67,8 +67,11 @@ for seed in $(seq "$monkey_seeds"); do
   mkdir -p "$monkey_dir/$seed"
   cp "$root"/build-asan/scenarios/*-KESTRA.DAT "$monkey_dir/$seed/"
   status=0
+  # Odd seeds play the Japanese edition, even ones the English.
+  language=ja
+  [ $((seed % 2)) -eq 1 ] || language=en
   "$root/build-asan/kestra-monkey" --seed "$seed" --events "$monkey_events" --max-turns "$monkey_turns" \
-    --dir "$monkey_dir/$seed" || status=$?
+    --dir "$monkey_dir/$seed" --language "$language" || status=$?
   # 4: the watchdog stopped a run whose battles went on too long; reported, not a fault of the game.
   if [ "$status" -eq 4 ]; then stopped+=("$seed"); elif [ "$status" -ne 0 ]; then exit "$status"; fi
 done

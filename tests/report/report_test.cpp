@@ -229,5 +229,22 @@ TEST(Report, ABattleCutShortListsEachShipAsItsEventsLeftIt) {
   EXPECT_GT(sunk, 0) << "the battle must have sunk a ship by then to tell anything";
 }
 
+// A session played in English is reported in English: its scenario, nations
+// and ships by their English names, the end of the battle as its screen said it.
+TEST(Report, ASessionPlayedInEnglishIsReportedInItsNames) {
+  ScratchDir data, out;
+  QuitsAtTurn player(4);
+  for (auto [x, y] : clicksIntoBattle('N')) player.pushClick(x, y);
+  ASSERT_EQ(recordAndReport(
+                player, kSeed, data, out, [&](Game& game) { player.game = &game; }, "--continuations 0",
+                text::Language::English),
+            0);
+  const std::string page = out.read("battle-1.html");
+  for (const char* shown : {"1905 Battle of Tsushima (N)", "MIKASA", "Japan", "Russia"})
+    EXPECT_NE(page.find(shown), std::string::npos) << shown;
+  for (const char* japanese : {"日本海海戦", "三笠", "日本"})
+    EXPECT_EQ(page.find(japanese), std::string::npos) << japanese;
+}
+
 }  // namespace
 }  // namespace kestra::test
