@@ -106,35 +106,30 @@ def table_texts(language):
     return [blanks_as_one(text) for text in TABLE_ENTRY.findall(source)]
 
 
-def label_pairs(page):
-    """The English pages' labels with the Japanese ones beside them: quoted, "Ahead" (前進), and in the
-    tables whose second column is the Japanese edition's."""
-    pairs = ENGLISH_LABEL.findall(page)
-    second_is_japanese = False
+def label_table_rows(page, is_label_table):
+    """The cells of every row of the page's tables whose heading row is_label_table accepts."""
+    in_label_table = False
     for line in page.splitlines():
         cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
         if not line.startswith("|"):
-            second_is_japanese = False
-        elif len(cells) > 1 and cells[1] == "Japanese edition":
-            second_is_japanese = True
-        elif second_is_japanese and not set(cells[0]) <= set("-"):
-            pairs.append((cells[0], cells[1]))
-    return pairs
+            in_label_table = False
+        elif is_label_table(cells):
+            in_label_table = True
+        elif in_label_table and not set(cells[0]) <= set("-"):
+            yield cells
+
+
+def label_pairs(page):
+    """The English pages' labels with the Japanese ones beside them: quoted, "Ahead" (前進), and in the
+    tables whose second column is the Japanese edition's."""
+    rows = label_table_rows(page, lambda heading: heading[1:2] == ["Japanese edition"])
+    return ENGLISH_LABEL.findall(page) + [(cells[0], cells[1]) for cells in rows]
 
 
 def japanese_labels(page):
     """The Japanese pages' labels: quoted, 「前進」, and the first column of the tables of labels."""
-    labels = JAPANESE_LABEL.findall(page)
-    label_column = False
-    for line in page.splitlines():
-        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
-        if not line.startswith("|"):
-            label_column = False
-        elif cells[0] in JAPANESE_LABEL_COLUMNS:
-            label_column = True
-        elif label_column and not set(cells[0]) <= set("-"):
-            labels.append(cells[0])
-    return labels
+    rows = label_table_rows(page, lambda heading: heading[0] in JAPANESE_LABEL_COLUMNS)
+    return JAPANESE_LABEL.findall(page) + [cells[0] for cells in rows]
 
 
 def check_labels(pages_language, labels_of, language, rows):
