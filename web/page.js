@@ -78,7 +78,8 @@
     event.preventDefault();
     // Keys go to the game again, not to a control used before.
     if (document.activeElement instanceof HTMLElement) document.activeElement.blur();
-    deliver({ press: true, x, y });
+    // The press's time lets the game take a press made twice by accident once.
+    deliver({ press: true, x, y, time: event.timeStamp });
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
