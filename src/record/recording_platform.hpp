@@ -3,6 +3,7 @@
 // what each input call returned: the events, and the polls and waits that
 // found nothing. Played back by ReplayPlatform, it gives the same session.
 #include <ostream>
+#include <string>
 
 #include "record/record.hpp"
 #include "screen/platform_wrapper.hpp"
@@ -21,6 +22,9 @@ class RecordingPlatform : public screen::PlatformWrapper {
   void finish(const std::string& finalText);
   // Events taken so far (polls and waits that found nothing not counted).
   long eventCount() const { return events_; }
+  // The line of the run of nothing still held back, or "": what a copy of the
+  // record taken now adds after what stands in the stream.
+  std::string heldBack() const { return run_.count > 0 ? entryLine(run_) : std::string(); }
 
  private:
   void note(RecordEntry::Kind kind, const std::optional<screen::InputEvent>& event);

@@ -99,6 +99,7 @@ inline constexpr std::string_view kUsageEnd =
 
 // What went wrong.
 inline constexpr std::string_view kLanguageChoice = "--language takes en or ja, not '{1}'";
+inline constexpr std::string_view kFromPastCap = "--turn {1} lies past the turn cap {2}: a higher --turns lets it play";
 inline constexpr std::string_view kNoSuchTurn = "{1}: the session has no turn {2} in battle {3}";
 inline constexpr std::string_view kRecordEndsBefore = "{1}: the record ends before turn {2} of battle {3}";
 inline constexpr std::string_view kNotANumber = "--{1} takes a whole number {2}..{3}, not '{4}'";

@@ -107,6 +107,9 @@ std::variant<Study, std::string> buildStudy(const LabOptions& options) {
 namespace {
 
 std::variant<Study, std::string> studyFromRecord(const LabOptions& options) {
+  if (options.fromTurn > options.conditions.turnCap)
+    return fillLabText(labtext::kFromPastCap,
+                       {std::to_string(options.fromTurn), std::to_string(options.conditions.turnCap)});
   auto found = findMoment(options.fromRecord, options.fromBattle, options.fromTurn, options.directory);
   if (auto* why = std::get_if<std::string>(&found)) return *why;
   RecordedMoment& moment = std::get<RecordedMoment>(found);
