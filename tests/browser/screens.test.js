@@ -66,7 +66,7 @@ test('a press made twice by accident, the second as soon as the first is taken, 
   const dir = scenarioDirectory();
   const expected = headlessShots([`click ${kCatalogue.x} ${kCatalogue.y}`, 'shot catalogue'], dir);
   fs.rmSync(dir, { recursive: true, force: true });
-  const game = await openGame(browser, site.url);
+  const game = await openGame(shared.browser, shared.site.url);
   const r = await game.canvasRect();
   const at = [r.left + (kCatalogue.x + 0.5) * r.width / 640, r.top + (kCatalogue.y + 0.5) * r.height / 432];
   await game.settled();
