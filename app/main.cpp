@@ -6,6 +6,7 @@
 #include <string>
 
 #include "command_line.hpp"
+#include "network_session.hpp"
 #include "screen/sdl_platform.hpp"
 #include "shell/fresh_seed.hpp"
 #include "storage/data_directory.hpp"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
         chosen, storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])), language);
     if (!options.replay.empty()) return app::replaySession(platform, options.replay);
     const std::string records = options.record ? (std::filesystem::path(data.path) / kRecordsDirectory).string() : "";
+    if (options.host || options.join)
+      return app::playNetworkSession(platform, options.host, options.join, records, data, language);
     return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), records, data, language,
                             options.winChance);
   } catch (const std::exception& failure) {
