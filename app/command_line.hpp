@@ -15,6 +15,8 @@ struct GameOptions {
   std::optional<std::uint32_t> seed;  // --seed N; nothing: a fresh seed
   bool record = true;                 // --no-record: no session record
   std::string replay;                 // --replay RECORD: play a session record back
+  int keepRecords = 100;              // --keep-records N: the newest N records stay; 0: all
+  int keepRecordsMb = 50;             // --keep-records-mb M: and no more than M MB of them; 0: no bound
 };
 
 // Either the options to run with, or what to print and the status to exit with

@@ -4,21 +4,32 @@
 #include <cstdint>
 #include <string>
 
+#include "record/record_pruning.hpp"
 #include "screen/platform.hpp"
 #include "storage/data_directory.hpp"
 
 namespace kestra::app {
 
+struct Recording {
+  std::string directory;  // where records are kept; empty: the session is not recorded
+  record::RecordsBound bound;
+};
+
 // Plays the game in the window from the seed, with the scenario files of the
-// data directory. recordsDirectory empty: no record; otherwise the session is
-// recorded into a new file there, which is removed again when the session
-// never left the main menu. The exit status.
-int playSession(screen::Platform& window, std::uint32_t seed, const std::string& recordsDirectory,
+// data directory. The session is recorded into a new file in the records
+// directory, named when the session ends, unless it never left the main
+// menu; the oldest records then go beyond the bound. A data directory that
+// cannot be written gets no record, and the title screen says when the
+// session is not recorded. The exit status.
+int playSession(screen::Platform& window, std::uint32_t seed, const Recording& recording,
                 const storage::DataDirectory& data);
 
 // Plays the record back in the window at the pace of its display times, in a
-// directory of its own holding the record's slot files. The exit status; 2
-// when the record is refused (the message on standard error).
+// directory of its own holding the record's slot files, then tells on the
+// last screen how it ended and waits for a key or the window's close. The
+// exit status: 0, 1 when the replay went another way, 2 when the record is
+// refused (the message also on standard error). An ending signal throws
+// record::ReplayInterrupted once the directory is gone.
 int replaySession(screen::Platform& window, const std::string& recordPath);
 
 }  // namespace kestra::app

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "game.hpp"
+#include "record/interruption.hpp"
 #include "record/number_option.hpp"
 #include "record/recording_platform.hpp"
 #include "record/replay_session.hpp"
@@ -156,9 +157,9 @@ bool queueScript(const std::string& path, const fs::path& startDir, screen::Scri
   return true;
 }
 
-int runGame(Game& game, screen::ScriptedPlatform& script, long maxTurns) {
+int runGame(Game& game, long maxTurns) {
   tools::TurnWatchdog watchdog(maxTurns, game);
-  watchdog.watch(script);
+  tools::WatchedPlatform watched(game, watchdog);
   try {
     return shell::startProgram(game);
   } catch (const tools::TurnLimitReached& stop) {
@@ -185,10 +186,13 @@ int replay(const Options& options, screen::ScriptedPlatform& after) {
   session.prepare(*game);
   int status = 0;
   try {
-    status = runGame(*game, after, options.maxTurns);
+    status = runGame(*game, options.maxTurns);
   } catch (const record::ReplayDiverged& diverged) {
     std::cerr << "kestra-headless: " << session.divergence(diverged) << "\n";
     return kDivergedExitStatus;
+  } catch (const record::ImpossibleRecord& impossible) {
+    std::cerr << "kestra-headless: " << session.refusal(impossible) << "\n";
+    return kUsageExitStatus;
   }
   platform.checkEnd(game->screen);
   if (!platform.endMatched()) {
@@ -209,7 +213,7 @@ int recordSession(const Options& options, screen::ScriptedPlatform& inner, const
   record::RecordingPlatform recorder(inner, out);
   auto game = std::make_unique<Game>(recorder);
   game->seed = seed;
-  int status = runGame(*game, inner, options.maxTurns);
+  int status = runGame(*game, options.maxTurns);
   recorder.finish(game->screen.textDump());
   return status;
 }
@@ -224,7 +228,15 @@ int main(int argc, char** argv) {
   const fs::path startDir = fs::current_path();
   screen::ScriptedPlatform platform(screen::LocalTime{0, 0, options.seconds});
   if (!options.scriptPath.empty() && !queueScript(options.scriptPath, startDir, platform)) return kUsageExitStatus;
-  if (!options.replayPath.empty()) return replay(options, platform);
+  if (!options.replayPath.empty()) {
+    // The replay's directory goes before the driver ends on SIGTERM, SIGHUP or SIGINT.
+    record::noteEndingSignals();
+    try {
+      return replay(options, platform);
+    } catch (const record::ReplayInterrupted& interrupted) {
+      record::endAsSignalled(interrupted.signal);
+    }
+  }
 
   if (!options.dir.empty()) {
     std::error_code ec;
@@ -242,5 +254,5 @@ int main(int argc, char** argv) {
                      std::cerr);
   }
   game->seed = options.seed;
-  return runGame(*game, platform, options.maxTurns);
+  return runGame(*game, options.maxTurns);
 }

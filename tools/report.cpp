@@ -1,21 +1,27 @@
-// kestra-report RECORD --out DIR
+// kestra-report RECORD --out DIR [--force]
 // Replays a session record without a display and writes, for each battle of
 // the session, DIR/battle-N.csv (every salvo and status change) and
-// DIR/battle-N.html (the after-action report). Exit status: 0, 1 when the
-// replay went another way than the session, 2 for a usage or record error.
+// DIR/battle-N.html (the after-action report). Files a previous report left
+// there are not written over unless --force. A replay that went another way
+// than the session reports nothing. Exit status: 0, 1 when the replay went
+// another way than the session, 2 for a usage or record error (also files
+// that would be written over).
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "game.hpp"
+#include "record/interruption.hpp"
 #include "record/replay_session.hpp"
 #include "report/battle_log.hpp"
 #include "report/csv_report.hpp"
 #include "report/html_report.hpp"
 #include "screen/scripted_platform.hpp"
 #include "shell/program.hpp"
+#include "storage/new_file.hpp"
 
 namespace fs = std::filesystem;
 using namespace kestra;
@@ -26,30 +32,41 @@ constexpr int kDivergedExitStatus = 1;
 constexpr int kUsageExitStatus = 2;
 
 int usage(const std::string& why) {
-  std::cerr << "kestra-report: " << why << "\nusage: kestra-report RECORD --out DIR\n";
+  std::cerr << "kestra-report: " << why << "\nusage: kestra-report RECORD --out DIR [--force]\n";
   return kUsageExitStatus;
 }
 
-bool writeFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-  out.close();
-  if (!out) std::cerr << "kestra-report: cannot write " << path.string() << "\n";
-  return static_cast<bool>(out);
+struct ReportFile {
+  std::string name;
+  std::string bytes;
+};
+
+// Each file whole or not at all; with force, what stands under its name goes first.
+bool writeReport(const std::string& outDir, const std::vector<ReportFile>& files, bool force) {
+  std::vector<std::string> taken;
+  for (const ReportFile& file : files) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(fs::path(outDir) / file.name, ec))) taken.push_back(file.name);
+  }
+  if (!taken.empty() && !force) {
+    std::cerr << "kestra-report: " << outDir << " holds a previous report (" << taken.front()
+              << (taken.size() > 1 ? " and more" : "") << "); --force writes over it\n";
+    return false;
+  }
+  bool written = true;
+  for (const ReportFile& file : files) {
+    if (force) fs::remove(fs::path(outDir) / file.name);  // a link goes, not what it points to
+    if (int error = storage::writeNewFile(outDir, file.name, file.bytes); error != 0) {
+      std::cerr << "kestra-report: cannot write " << (fs::path(outDir) / file.name).string() << ": "
+                << std::error_code(error, std::generic_category()).message() << "\n";
+      written = false;
+    }
+  }
+  return written;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::string recordPath, outDir;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--out" && i + 1 < argc) outDir = argv[++i];
-    else if (!arg.empty() && arg[0] != '-' && recordPath.empty()) recordPath = arg;
-    else return usage("unexpected argument '" + arg + "'");
-  }
-  if (recordPath.empty() || outDir.empty()) return usage("a record and --out DIR are needed");
-
+// The replay and the report; the exit status.
+int replayAndReport(const std::string& recordPath, const std::string& outDir, bool force) {
   auto opened = record::ReplaySession::open(recordPath);
   if (auto* why = std::get_if<std::string>(&opened)) {
     std::cerr << "kestra-report: " << *why << "\n";
@@ -61,26 +78,60 @@ int main(int argc, char** argv) {
   report::BattleLogger logger(session.record().seed);
   auto game = std::make_unique<Game>(platform);
   session.prepare(*game);
-  game->screen.setNeverShown();
+  // The screen is drawn as in the window: its last text grid tells whether
+  // the replay went the session's way.
   game->battle.listener = &logger;
   try {
     shell::startProgram(*game);
   } catch (const screen::ScriptExhausted&) {
     // A record that ends without the window's closing: its battles are all there.
   } catch (const record::ReplayDiverged& diverged) {
-    std::cerr << "kestra-report: " << session.divergence(diverged) << "\n";
+    std::cerr << "kestra-report: " << session.divergence(diverged) << "; nothing is reported\n";
+    return kDivergedExitStatus;
+  } catch (const record::ImpossibleRecord& impossible) {
+    std::cerr << "kestra-report: " << session.refusal(impossible) << "\n";
+    return kUsageExitStatus;
+  }
+  platform.checkEnd(game->screen);
+  if (!platform.endMatched()) {
+    std::cerr << "kestra-report: " << recordPath
+              << ": the replay did not end on the screen the session ended on: it went another way, and its "
+                 "battles never happened; nothing is reported\n";
     return kDivergedExitStatus;
   }
 
   std::error_code ec;
   fs::create_directories(outDir, ec);
   if (ec) return usage("cannot make " + outDir + ": " + ec.message());
-  bool written = true;
+  std::vector<ReportFile> files;
   for (const report::BattleLog& log : logger.battles()) {
     std::string stem = "battle-" + std::to_string(log.number);
-    written = writeFile(fs::path(outDir) / (stem + ".csv"), report::battleCsv(log)) && written;
-    written = writeFile(fs::path(outDir) / (stem + ".html"), report::battleHtml(log)) && written;
+    files.push_back({stem + ".csv", report::battleCsv(log)});
+    files.push_back({stem + ".html", report::battleHtml(log)});
   }
+  if (!writeReport(outDir, files, force)) return kUsageExitStatus;
   std::cout << logger.battles().size() << " battles reported in " << outDir << "\n";
-  return written ? 0 : kUsageExitStatus;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string recordPath, outDir;
+  bool force = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--out" && i + 1 < argc) outDir = argv[++i];
+    else if (arg == "--force") force = true;
+    else if (!arg.empty() && arg[0] != '-' && recordPath.empty()) recordPath = arg;
+    else return usage("unexpected argument '" + arg + "'");
+  }
+  if (recordPath.empty() || outDir.empty()) return usage("a record and --out DIR are needed");
+  // The replay's directory goes before the tool ends on SIGTERM, SIGHUP or SIGINT.
+  record::noteEndingSignals();
+  try {
+    return replayAndReport(recordPath, outDir, force);
+  } catch (const record::ReplayInterrupted& interrupted) {
+    record::endAsSignalled(interrupted.signal);
+  }
 }

@@ -21,6 +21,9 @@ class RecordingPlatform : public screen::PlatformWrapper {
   void finish(const std::string& finalText);
   // Events taken so far (polls and waits that found nothing not counted).
   long eventCount() const { return events_; }
+  // Whether everything so far reached the record; once it fails, the status
+  // line says that the session is not recorded.
+  bool intact() const { return !failed_; }
 
  private:
   void note(RecordEntry::Kind kind, const std::optional<screen::InputEvent>& event);
@@ -30,6 +33,7 @@ class RecordingPlatform : public screen::PlatformWrapper {
   // A run of polls or waits that found nothing, written as one line when it ends.
   RecordEntry run_{RecordEntry::Kind::Nothing, {}, 0, 0};
   long events_ = 0;
+  bool failed_ = false;
 };
 
 }  // namespace kestra::record
