@@ -194,6 +194,7 @@ int replay(const Options& options, screen::ScriptedPlatform& after) {
     std::cerr << "kestra-headless: " << session.refusal(impossible) << "\n";
     return kUsageExitStatus;
   }
+  if (status == tools::kWatchdogExitStatus) return status;  // stopped before the record's end
   platform.checkEnd(game->screen);
   if (!platform.endMatched()) {
     std::cerr << "kestra-headless: " << options.replayPath
