@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "record/number_option.hpp"
+#include "screen/window_settings.hpp"
 
 namespace kestra::app {
 
@@ -71,6 +72,13 @@ constexpr OptionSpec kOptions[] = {
          p.options.keepRecordsMb = static_cast<int>(*mb);
        else p.problem = "--keep-records-mb takes a whole number from 0 to 1000000";
      }},
+    {"language", 0, "LANG",
+     "play in English (en) or Japanese (ja), and remember it; by default as last chosen, "
+     "else as the locale says",
+     [](Parsing& p, const char* code) {
+       p.options.language = text::languageOfCode(code);
+       if (!p.options.language) p.problem = "--language takes en or ja";
+     }},
 };
 
 std::string usage() {
@@ -122,6 +130,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
   }
   if (optind < argc) return wrong(std::string("unexpected argument '") + argv[optind] + "'");
   if (!parsing.options.replay.empty() && parsing.options.seed) return wrong("a replay takes its seed from the record");
+  if (!parsing.options.replay.empty() && parsing.options.language)
+    return wrong("a replay plays in the language of its record");
   switch (parsing.action) {
     case Action::Help:
       result.exitStatus = 0;
@@ -134,6 +144,18 @@ CommandLine parseCommandLine(int argc, char** argv) {
     case Action::Run: result.options = parsing.options; break;
   }
   return result;
+}
+
+text::Language chooseLanguage(const std::optional<text::Language>& asked, const std::string& settingsFile,
+                              const char* lcAll, const char* lcMessages, const char* lang) {
+  if (asked) {
+    if (!settingsFile.empty()) screen::rememberLanguage(settingsFile, std::string(text::languageCode(*asked)));
+    return *asked;
+  }
+  if (!settingsFile.empty())
+    if (const std::optional<std::string> code = screen::readRememberedLanguage(settingsFile))
+      if (const std::optional<text::Language> remembered = text::languageOfCode(*code)) return *remembered;
+  return text::languageOfLocale(lcAll, lcMessages, lang);
 }
 
 }  // namespace kestra::app

@@ -34,8 +34,12 @@ int main(int argc, char** argv) {
     screen::WindowOptions window{options.scale, options.fullscreen, {}};
     if (auto config = storage::userDirectory("XDG_CONFIG_HOME", ".config"))
       window.settingsFile = (*config / kWindowSettingsFile).string();
-    // A replay changes nothing of the player's: the window's size is read, not remembered.
+    // A replay changes nothing of the player's: the window's size is read, not remembered, and it plays in its
+    // record's language.
     window.remember = !replay;
+    const text::Language language =
+        app::chooseLanguage(options.language, replay ? std::string() : window.settingsFile, std::getenv("LC_ALL"),
+                            std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     screen::SdlPlatform platform(window);
     if (replay) {
       // Noted from here on instead of SDL's quit, so that the replay's directory goes before the game ends.
@@ -48,12 +52,12 @@ int main(int argc, char** argv) {
     }
     std::optional<std::filesystem::path> chosen;
     if (!options.dataDir.empty()) chosen = options.dataDir;
-    const storage::DataDirectory data =
-        storage::openDataDirectory(chosen, storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])));
+    const storage::DataDirectory data = storage::openDataDirectory(
+        chosen, storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])), language);
     app::Recording recording;
     if (options.record) recording.directory = (std::filesystem::path(data.path) / kRecordsDirectory).string();
     recording.bound = {options.keepRecords, static_cast<std::uintmax_t>(options.keepRecordsMb) * kBytesPerMegabyte};
-    return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), recording, data);
+    return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), recording, data, language);
   } catch (const std::exception& failure) {
     std::cerr << "kestra: " << failure.what() << "\n";
     return kCannotStart;

@@ -40,7 +40,7 @@ void tellReplayEnd(screen::Platform& window, screen::Surface& screen, const char
 }  // namespace
 
 int playSession(screen::Platform& window, std::uint32_t seed, const Recording& recording,
-                const storage::DataDirectory& data) {
+                const storage::DataDirectory& data, text::Language language) {
   std::unique_ptr<record::RecordFile> file;
   std::unique_ptr<record::RecordingPlatform> recorder;
   std::string notRecorded;
@@ -48,12 +48,13 @@ int playSession(screen::Platform& window, std::uint32_t seed, const Recording& r
     notRecorded = "the data directory " + data.path + " cannot be written";
   } else if (!recording.directory.empty()) {
     // The slot files as the session finds them: the picker's markings and every load depend on them.
-    file = std::make_unique<record::RecordFile>(recording.directory, seed, record::slotFilesIn(data.path));
+    file = std::make_unique<record::RecordFile>(recording.directory, seed, record::slotFilesIn(data.path), language);
     if (file->why().empty()) recorder = std::make_unique<record::RecordingPlatform>(window, file->stream());
     else notRecorded = file->why();
   }
   auto game = std::make_unique<Game>(recorder ? static_cast<screen::Platform&>(*recorder) : window);
   game->seed = seed;
+  game->language = language;
   storage::startIn(*game, data, std::cerr);
   if (!notRecorded.empty()) {
     std::cerr << "kestra: the session is not recorded: " << notRecorded << "\n";

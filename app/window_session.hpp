@@ -7,6 +7,7 @@
 #include "record/record_pruning.hpp"
 #include "screen/platform.hpp"
 #include "storage/data_directory.hpp"
+#include "text/language.hpp"
 
 namespace kestra::app {
 
@@ -22,7 +23,7 @@ struct Recording {
 // cannot be written gets no record, and the title screen says when the
 // session is not recorded. The exit status.
 int playSession(screen::Platform& window, std::uint32_t seed, const Recording& recording,
-                const storage::DataDirectory& data);
+                const storage::DataDirectory& data, text::Language language);
 
 // Plays the record back in the window at the pace of its display times, in a
 // directory of its own holding the record's slot files, then tells on the

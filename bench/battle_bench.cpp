@@ -61,7 +61,7 @@ void setUp(Game& game, unsigned seed) {
     }
   }
   engine::takeStartSnapshot(game);
-  game.battle.controlMode = 0;
+  game.battle.controlMode = engine::kComputerPlaysBoth;
   for (int side = 0; side < 2; ++side) {
     game.battle.rules[side] = setup::defaultRules(game, side);
     for (int i = 1; i <= 46; ++i) game.battle.sides[side].gunState[i].baseHitValue = 7;
@@ -145,7 +145,14 @@ void longestWorkBetweenPolls() {
               1000 * longest, kBattles);
 }
 
-int main() {
+int main(int argc, char** argv) {
+  // --never-shown N: only N whole battles on a surface never shown, for a
+  // profiler or an instruction counter (callgrind) to measure.
+  if (argc == 3 && std::string(argv[1]) == "--never-shown") {
+    int battles = std::atoi(argv[2]);
+    for (int seed = 0; seed < battles; ++seed) oneBattle(static_cast<unsigned>(seed), false, nullptr);
+    return 0;
+  }
   // The movement phase alone, turn after turn.
   {
     screen::ScriptedPlatform platform;

@@ -14,7 +14,7 @@ node_tools=()
 command -v npm >/dev/null || node_tools+=(npm)
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev xvfb xdotool imagemagick libx11-dev clang libclang-rt-14-dev appstream lintian dpkg-dev file
-             openbox x11-utils "${web_packages[@]}" "${node_tools[@]}" chromium)
+             openbox x11-utils python3 "${web_packages[@]}" "${node_tools[@]}" chromium)
 elif [ "${1:-}" = "--web" ]; then
   packages+=("${web_packages[@]}")
 fi

@@ -12,6 +12,7 @@
 #include "shell/random.hpp"
 #include "shell/shell_state.hpp"
 #include "shipdb/shipdb_state.hpp"
+#include "text/language.hpp"
 
 namespace kestra {
 
@@ -23,7 +24,8 @@ struct Game {
   shell::RandomSource random;
   // Seeds the generator at start-up; without one, the seconds of the local time do.
   std::optional<std::uint32_t> seed;
-  std::string workingDirectory;  // where scenario files live; empty: the current directory
+  std::string workingDirectory;                        // where scenario files live; empty: the current directory
+  text::Language language = text::Language::Japanese;  // the edition every screen speaks
   shell::ShellState shell;
   shipdb::ShipDbState shipdb;
   engine::BattleState battle;

@@ -1,4 +1,5 @@
-// kestra-headless [--dir DIR | --player-data] [--seconds S | --seed N] [--max-turns T] [--record FILE] SCRIPT
+// kestra-headless [--dir DIR | --player-data] [--seconds S | --seed N] [--max-turns T] [--record FILE]
+//                 [--language en|ja] SCRIPT
 // kestra-headless --replay RECORD [--until-end] [--dir DIR] [--max-turns T] [SCRIPT]
 // The whole game on the scripted platform. DIR is the working directory
 // (scenario files), taken as it is; without it the game uses the player's
@@ -6,6 +7,8 @@
 // lacks put there. S (0..59) the seconds of the local time at start-up,
 // which seed the random generator, N a seed of its own (0..4294967295).
 // --record writes the session's record to FILE, as the window game does.
+// --language plays the English (en) or the Japanese (ja) edition; Japanese
+// unless told, so that scripts stay stable. A replay plays in its record's.
 // A replay plays a session record's events first, from the record's seed, in
 // a directory of its own holding the record's slot files (DIR, when given,
 // must hold no slot file); the script's lines follow the record's end.
@@ -36,6 +39,7 @@
 #include "shell/control.hpp"
 #include "shell/program.hpp"
 #include "storage/data_directory.hpp"
+#include "text/language.hpp"
 #include "turn_watchdog.hpp"
 
 namespace fs = std::filesystem;
@@ -62,6 +66,7 @@ struct Options {
   std::string recordPath;
   bool untilEnd = false;
   bool playerData = false;  // the player's data directory, as the window game uses it
+  std::optional<text::Language> language;
   long maxTurns = 100000;
 };
 
@@ -69,7 +74,7 @@ int usage(const std::string& why) {
   std::cerr
       << "kestra-headless: " << why << "\n"
       << "usage: kestra-headless [--dir DIR | --player-data] [--seconds S | --seed N] [--max-turns T] [--record FILE] "
-         "SCRIPT\n"
+         "[--language en|ja] SCRIPT\n"
       << "       kestra-headless --replay RECORD [--until-end] [--dir DIR] [--max-turns T] [SCRIPT]\n";
   return kUsageExitStatus;
 }
@@ -78,7 +83,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     bool takesValue = arg == "--dir" || arg == "--seconds" || arg == "--seed" || arg == "--replay" ||
-                      arg == "--max-turns" || arg == "--record";
+                      arg == "--max-turns" || arg == "--record" || arg == "--language";
     if (takesValue && i + 1 < argc) {
       std::string value = argv[++i];
       if (arg == "--dir") {
@@ -87,6 +92,9 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
         options.replayPath = value;
       } else if (arg == "--record") {
         options.recordPath = value;
+      } else if (arg == "--language") {
+        options.language = text::languageOfCode(value);
+        if (!options.language) return "--language takes en or ja";
       } else if (arg == "--max-turns") {
         auto turns = record::parseWholeNumber(value, 1, std::numeric_limits<std::int32_t>::max());
         if (!turns) return "--max-turns takes a whole number from 1";
@@ -115,6 +123,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
   if (options.playerData && (replay || !options.dir.empty() || !options.recordPath.empty()))
     return "--player-data plays a script alone, without --dir";
   if (replay && options.seed) return "a replay takes its seed from the record";
+  if (replay && options.language) return "a replay plays in the language of its record";
   if (replay && !options.recordPath.empty()) return "a replay is not recorded again";
   if (!options.recordPath.empty() && options.dir.empty()) return "--record needs --dir, the session's directory";
   return std::nullopt;
@@ -209,11 +218,13 @@ int replay(const Options& options, screen::ScriptedPlatform& after) {
 int recordSession(const Options& options, screen::ScriptedPlatform& inner, const fs::path& startDir) {
   std::uint32_t seed = options.seed ? *options.seed : static_cast<std::uint32_t>(options.seconds);
   std::ofstream out(startDir / options.recordPath, std::ios::binary);
-  out << record::recordHeader(seed, record::slotFilesIn(""));
+  const text::Language language = options.language.value_or(text::Language::Japanese);
+  out << record::recordHeader(seed, record::slotFilesIn(""), language);
   if (!out) return usage("cannot write " + options.recordPath);
   record::RecordingPlatform recorder(inner, out);
   auto game = std::make_unique<Game>(recorder);
   game->seed = seed;
+  game->language = language;
   int status = runGame(*game, options.maxTurns);
   recorder.finish(game->screen.textDump());
   return status;
@@ -246,13 +257,15 @@ int main(int argc, char** argv) {
   }
   if (!options.recordPath.empty()) return recordSession(options, platform, startDir);
   auto game = std::make_unique<Game>(platform);
+  game->language = options.language.value_or(text::Language::Japanese);
   // Without --dir the game plays in the directory the driver was started in,
   // as scripts and outside checks expect; --player-data asks for the player's.
   if (options.playerData) {
-    storage::startIn(*game,
-                     storage::openDataDirectory(std::nullopt,
-                                                storage::builtinScenarioDirectory(storage::runningExecutable(argv[0]))),
-                     std::cerr);
+    storage::startIn(
+        *game,
+        storage::openDataDirectory(std::nullopt, storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])),
+                                   game->language),
+        std::cerr);
   }
   game->seed = options.seed;
   return runGame(*game, options.maxTurns);

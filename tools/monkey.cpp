@@ -15,6 +15,7 @@
 #include "screen/scripted_platform.hpp"
 #include "shell/control.hpp"
 #include "shell/program.hpp"
+#include "text/texts.hpp"
 #include "turn_watchdog.hpp"
 
 namespace fs = std::filesystem;
@@ -33,9 +34,9 @@ class MonkeyPlatform : public screen::ScriptedPlatform {
     if (base_ == 0) base_ = depth;
     if (base_ > depth && base_ - depth > deepest_) deepest_ = base_ - depth;
     if (eventsLeft_-- <= 0) throw screen::ScriptExhausted();
-    std::string text = surface.textDump();
+    const std::string shown = surface.textDump();
     for (Screen& screen : screens)
-      if (text.find(screen.marker) != std::string::npos) ++screen.waits;
+      if (shown.find(text::get(language, screen.marker)) != std::string::npos) ++screen.waits;
     int roll = std::uniform_int_distribution<int>(0, 99)(random_);
     if (roll < 92)
       pushClick(std::uniform_int_distribution<int>(0, 639)(random_),
@@ -51,25 +52,26 @@ class MonkeyPlatform : public screen::ScriptedPlatform {
   // Screens the run reached, told by a text each of them shows.
   struct Screen {
     const char* name;
-    const char* marker;
+    text::Id marker;
     long waits = 0;
   };
   std::vector<Screen> screens = {
-      {"ship data viewer", "竣工年度"},
-      {"scenario catalogue", "海戦名称"},
-      {"builder: era", "年代はいつですか"},
-      {"builder: class", "番艦 の クラス は"},
-      {"builder: deployment", "初期位置は"},
-      {"builder: save question", "ＤＡＴＡをＳＡＶＥしますか"},
-      {"load picker", "シナリオデータを読み込みます"},
-      {"fleet list", "所属艦隊 艦名"},
-      {"setup: control mode", "操作はどれにしますか"},
-      {"setup: hit table", "1900-1910  1911-1915"},
-      {"setup: parameters", "射撃集中度 は"},
-      {"battle: order panel", "移動方向は"},
-      {"battle: gunnery", "砲撃フェイズ"},
-      {"battle: end", "全戦闘終了"},
+      {"ship data viewer", text::Id::viewerHeading},
+      {"scenario catalogue", text::Id::catalogueHeading},
+      {"builder: era", text::Id::eraQuestion},
+      {"builder: class", text::Id::classQuestion},
+      {"builder: deployment", text::Id::positionQuestion},
+      {"builder: save question", text::Id::saveQuestion},
+      {"load picker", text::Id::loadPickerTitle},
+      {"fleet list", text::Id::fleetListHeading},
+      {"setup: control mode", text::Id::controlQuestion},
+      {"setup: hit table", text::Id::hitTableValues},
+      {"setup: parameters", text::Id::ruleConcentration},
+      {"battle: order panel", text::Id::orderQuestion},
+      {"battle: gunnery", text::Id::gunneryPhase},
+      {"battle: end", text::Id::battleOver},
   };
+  text::Language language = text::Language::Japanese;  // the edition the monkey plays
 
  private:
   std::mt19937 random_;

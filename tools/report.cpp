@@ -19,8 +19,10 @@
 #include "report/battle_log.hpp"
 #include "report/csv_report.hpp"
 #include "report/html_report.hpp"
+#include "report/scenario_name.hpp"
 #include "screen/scripted_platform.hpp"
 #include "shell/program.hpp"
+#include "storage/data_directory.hpp"
 #include "storage/new_file.hpp"
 
 namespace fs = std::filesystem;
@@ -66,7 +68,7 @@ bool writeReport(const std::string& outDir, const std::vector<ReportFile>& files
 }
 
 // The replay and the report; the exit status.
-int replayAndReport(const std::string& recordPath, const std::string& outDir, bool force) {
+int replayAndReport(const std::string& recordPath, const std::string& outDir, bool force, const char* argv0) {
   auto opened = record::ReplaySession::open(recordPath);
   if (auto* why = std::get_if<std::string>(&opened)) {
     std::cerr << "kestra-report: " << *why << "\n";
@@ -100,6 +102,14 @@ int replayAndReport(const std::string& recordPath, const std::string& outDir, bo
     return kDivergedExitStatus;
   }
 
+  logger.recordEnded();
+  std::vector<report::ScenarioFile> slotFiles;
+  for (const record::SlotFile& file : session.record().files) slotFiles.push_back({file.name, file.bytes});
+  report::nameScenarios(
+      logger.battles(),
+      report::builtInScenarioFiles(storage::builtinScenarioDirectory(storage::runningExecutable(argv0)).string()),
+      slotFiles);
+
   std::error_code ec;
   fs::create_directories(outDir, ec);
   if (ec) return usage("cannot make " + outDir + ": " + ec.message());
@@ -130,7 +140,7 @@ int main(int argc, char** argv) {
   // The replay's directory goes before the tool ends on SIGTERM, SIGHUP or SIGINT.
   record::noteEndingSignals();
   try {
-    return replayAndReport(recordPath, outDir, force);
+    return replayAndReport(recordPath, outDir, force, argv[0]);
   } catch (const record::ReplayInterrupted& interrupted) {
     record::endAsSignalled(interrupted.signal);
   }

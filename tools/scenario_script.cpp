@@ -28,6 +28,7 @@
 #include "shipdb/tables.hpp"
 #include "storage/slot_files.hpp"
 #include "storage/slot_picker.hpp"
+#include "text/texts.hpp"
 
 using namespace kestra;
 
@@ -211,12 +212,12 @@ void composeNavy(Script& s, const Navy& navy, const std::string& side, const Gam
   s.click(builder::shipCountBox(navy.ships), side + ": " + std::to_string(navy.ships) + " ships");
 }
 
-void deploy(Script& s, const Group& g) {
+void deploy(Script& s, const Group& g, const Game& game) {
   int row = g.code / 100, column = g.code % 100;
   s.click(builder::deploymentCellPoint(row, column), "position " + std::to_string(g.code));
   s.click(builder::headingBox(engine::headingOfNumber(g.heading)),
           std::string("heading ") + static_cast<char>('A' + g.heading - 1));
-  answer(s, shell::kDeploymentYesNo, true, "よろしいですか ? YES");
+  answer(s, shell::kDeploymentYesNo, true, text::of(game, text::Id::isThisRight) + " YES");
 }
 
 void enterGroup(Script& s, const Group& g, int s0, const Game& game) {
@@ -237,12 +238,12 @@ void enterGroup(Script& s, const Group& g, int s0, const Game& game) {
           break;
         }
   }
-  if (g.flagship) deploy(s, g);
+  if (g.flagship) deploy(s, g, game);
 }
 
 std::string clickScript(const OrderOfBattle& order, const Game& game, const std::string& source) {
   Script s;
-  s.click(shell::menuButton(2), "built from " + source + ": シナリオを作る");
+  s.click(shell::menuButton(2), "built from " + source + ": " + text::of(game, text::Id::menuBuild));
   s.click(builder::eraBox(order.era), "era " + std::string(shipdb::eraLabel(order.era)));
   const std::array<std::string, 2> sideName = {"BLUE", "RED"};
   for (int side : {0, 1}) composeNavy(s, order.navies[side], sideName[side], game);
@@ -254,9 +255,9 @@ std::string clickScript(const OrderOfBattle& order, const Game& game, const std:
       s0 += g.count;
     }
   }
-  pair(s, true, "ＤＡＴＡをＳＡＶＥしますか ? YES");
+  pair(s, true, text::of(game, text::Id::saveQuestion) + " YES");
   s.click(storage::slotButton(storage::slotOfChar(order.slot)), std::string("slot ") + order.slot);
-  pair(s, true, "ＭＥＮＵに戻りますか ? YES");
+  pair(s, true, text::of(game, text::Id::menuQuestion) + " YES");
   return s.text();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game.hpp"
 #include "screen/number_text.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::builder {
 
@@ -21,16 +22,16 @@ int sideShipCount(const Game& game, int side) { return game.battle.sides[side].s
 
 void writeNavyLabel(Game& game, int side, int column, int row) {
   if (side == engine::kBlue) {
-    game.screen.printAt(column, row, screen::kTextCyan, "BLUE NAVY      ");
+    game.screen.printAt(column, row, screen::kTextCyan, text::of(game, text::Id::blueNavy));
   } else {
-    game.screen.printAt(column, row, screen::kTextRed, "RED  NAVY      ");
+    game.screen.printAt(column, row, screen::kTextRed, text::of(game, text::Id::redNavy));
   }
 }
 
 void writeShipTotal(Game& game, int side, int column, int row) {
-  game.screen.printAt(column, row, screen::kTextYellow, "総計");
+  game.screen.printAt(column, row, screen::kTextYellow, text::of(game, text::Id::totalShips));
   game.screen.printNumber(sideShipCount(game, side));
-  game.screen.print("隻");
+  game.screen.print(text::of(game, text::Id::shipsUnit));
 }
 
 void writeTotalsLine(Game& game, int side) {

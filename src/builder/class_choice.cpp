@@ -9,6 +9,8 @@
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 #include "shipdb/tables.hpp"
+#include "text/names.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::builder {
 
@@ -23,11 +25,11 @@ void drawClassGrid(Game& game, const SisterGroup& group) {
   for (int n = first; n <= last; ++n) {
     const shell::Rect box = classBox(n);
     labelledBox(game, box.left, box.top, box.right, box.bottom, box.left + 7, box.top + 6,
-                shipdb::shortClassName(group.classGroup, n), 1, 1);
+                text::shownName(game, shipdb::shortClassName(group.classGroup, n)), 1, 1);
   }
   s.blanks(4, 5, 6);
   s.printAt(7, 5, screen::kTextYellow, screen::rightAligned(group.first, 2));
-  s.printAt(10, 5, screen::kTextYellow, "番艦 の クラス は　?");
+  s.printAt(10, 5, screen::kTextYellow, text::of(game, text::Id::classQuestion));
 }
 
 void chooseClass(Game& game, SisterGroup& group) {
@@ -49,7 +51,7 @@ int chooseSisterCount(Game& game, const SisterGroup& group) {
   screen::Surface& s = game.screen;
   int count = sideShipCount(game, group.side);
   int maxSisters = shipdb::classRecord(game, group.classGroup, group.classNumber).maxSisters;
-  s.printAt(18, 5, screen::kTextYellow, "同型艦 は 合計何隻 ?");
+  s.printAt(18, 5, screen::kTextYellow, text::of(game, text::Id::sisterCountQuestion));
   int boxes = std::min(maxSisters, count + 1 - group.first);
   for (int i = 0; i < boxes; ++i) {
     const shell::Rect box = sisterBox(i + 1);
@@ -57,7 +59,8 @@ int chooseSisterCount(Game& game, const SisterGroup& group) {
                 screen::scaledNumberText(i + 1), 2, 1);
   }
   const shell::Rect& back = kSisterBackBox;
-  labelledBox(game, back.left, back.top, back.right, back.bottom, back.left + 27, back.top + 10, "戻 る", 1, 1);
+  labelledBox(game, back.left, back.top, back.right, back.bottom, back.left + 27, back.top + 10,
+              text::of(game, text::Id::classBack), 1, 1);
   int further = shell::waitForChoice(game, [&](int x, int y) -> std::optional<int> {
     if (x > 314 || x < 220) return std::nullopt;
     if (349 < y && y < 387) return kBackToClasses;
@@ -83,7 +86,8 @@ void chooseGroupNation(Game& game, SisterGroup& group) {
     s.clear();
     writeTotalsLine(game, group.side);
     drawNationGrid(game);
-    s.printAt(7, 5, screen::kTextYellow, screen::rightAligned(group.first, 2) + " 番艦の国籍は ?");
+    s.printAt(7, 5, screen::kTextYellow,
+              screen::rightAligned(group.first, 2) + text::of(game, text::Id::shipNationQuestion));
     group.nation = waitForNation(game);
     s.blanks(7, 5, 50);
     s.fillBox(150, 154, 506, 410, screen::kDrawingBlack);
@@ -98,7 +102,7 @@ void showClassList(Game& game, const SisterGroup& group) {
   for (int row = 1; row <= 23; ++row) s.blanks(45, row, 34);
   for (int n = 1; n <= shipdb::kClassesPerGroup; ++n)
     s.printAt(48, n, n >= first && n <= last ? screen::kTextYellow : screen::kTextBlue,
-              shipdb::classLabel(group.classGroup, n));
+              text::shownName(game, shipdb::classLabel(group.classGroup, n)));
   for (int row = 10; row <= 23; ++row) s.blanks(15, row, 30);
   for (int row = 1; row <= 22; ++row) s.blanks(74, row, 6);
   s.blanks(74, 23, 5);

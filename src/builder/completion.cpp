@@ -5,6 +5,7 @@
 #include "shell/control.hpp"
 #include "shell/prompts.hpp"
 #include "storage/scenario_io.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::builder {
 
@@ -20,7 +21,7 @@ void saveQuestion(Game& game) {
   for (;;) {
     try {
       game.screen.clear();
-      game.screen.printAt(12, 8, screen::kTextYellow, "ＤＡＴＡをＳＡＶＥしますか ?");
+      game.screen.printAt(12, 8, screen::kTextYellow, text::of(game, text::Id::saveQuestion));
       if (shell::askYesNo(game, shell::kQuestionYesNo)) {
         storage::saveScenario(game);
       }
@@ -36,7 +37,7 @@ void saveQuestion(Game& game) {
 void builderCompletion(Game& game) {
   saveQuestion(game);
   game.screen.clear();
-  game.screen.printAt(20, 8, screen::kTextYellow, "ＭＥＮＵに戻りますか ?");
+  game.screen.printAt(20, 8, screen::kTextYellow, text::of(game, text::Id::menuQuestion));
   if (shell::askYesNo(game, shell::kQuestionYesNo)) {
     game.screen.clear();
     return;  // to the menu, the scenario still in memory

@@ -9,6 +9,8 @@
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 #include "shipdb/tables.hpp"
+#include "text/names.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::builder {
 
@@ -90,13 +92,14 @@ void askFirepower(Game& game, const SisterGroup& group) {
   showReference(game, group, kFirepower);
   for (int k = 1; k <= 14; ++k) s.button(28, 108 + 18 * k, 188, 125 + 18 * k);
   for (int k = 1; k <= 14; ++k) s.printAt(k <= 8 ? 6 : 5, 6 + k, screen::kTextYellow, kFirepowerLines[k - 1]);
-  s.printAt(9, 22, screen::kTextYellow, "口径(インチ)Ｘ口径Ｘ口径Ｘ門数");
-  s.printAt(5, 23, screen::kTextYellow, "(砲身長や時代を考慮して増減して下さい)");
+  s.printAt(9, 22, screen::kTextYellow, text::of(game, text::Id::firepowerHint));
+  s.printAt(5, 23, screen::kTextYellow, text::of(game, text::Id::firepowerHintNote));
   s.blanks(5, 4, 30);
   s.blanks(7, 5, 36);
-  s.printAt(7, 4, screen::kTextYellow, screen::rightAligned(group.first, 2) + " 番艦 の ");
-  s.printAt(7, 5, screen::kTextYellow, "(" + game.battle.sides[group.side].shipName[group.first] + ")");
-  int k = askStep(game, "主砲砲撃力 は ?             ", kFirepowerScale);
+  s.printAt(7, 4, screen::kTextYellow, screen::rightAligned(group.first, 2) + text::of(game, text::Id::ratingsShipOf));
+  s.printAt(7, 5, screen::kTextYellow,
+            "(" + text::shownName(game, game.battle.sides[group.side].shipName[group.first]) + ")");
+  int k = askStep(game, text::of(game, text::Id::firepowerQuestion), kFirepowerScale);
   s.fillBox(28, 126, 188, 377, screen::kDrawingBlack);
   setForGroup(game, group, &engine::ShipRecord::firepower, k);
 }
@@ -107,7 +110,7 @@ void askPenetration(Game& game, const SisterGroup& group) {
   showReference(game, group, kPenetration);
   drawArmourBoxes(game);
   for (int k = 1; k <= 6; ++k) s.printAt(14, 7 + 2 * k, screen::kTextYellow, kPenetrationLines[k - 1]);
-  int k = askStep(game, "主砲貫通力 は ?       ", kArmourScale);
+  int k = askStep(game, text::of(game, text::Id::penetrationQuestion), kArmourScale);
   s.fillBox(102, 157, 266, 365, screen::kDrawingBlack);
   setForGroup(game, group, &engine::ShipRecord::penetration, k - 1);
 }
@@ -119,7 +122,7 @@ void askDurability(Game& game, const SisterGroup& group) {
   for (int k = 1; k <= 11; ++k)
     labelledBox(game, 94, 134 + 24 * k, 306, 156 + 24 * k, k <= 8 ? 112 : 104, 136 + 24 * k, kDurabilityLabels[k - 1],
                 1, 1);
-  int k = askStep(game, "船体耐久力 は ?       ", kDurabilityScale);
+  int k = askStep(game, text::of(game, text::Id::durabilityQuestion), kDurabilityScale);
   s.fillBox(94, 158, 306, 420, screen::kDrawingBlack);
   setForGroup(game, group, &engine::ShipRecord::durability, k);
 }
@@ -132,10 +135,10 @@ void askArmour(Game& game, const SisterGroup& group) {
   for (int row = 11; row <= 21; ++row) s.blanks(9, row, 26);
   drawArmourBoxes(game);
   for (int k = 1; k <= 6; ++k) s.printAt(22, 7 + 2 * k, screen::kTextYellow, kArmourDigits[k - 1]);
-  int belt = askStep(game, "舷側防御力 は  ?      ", kArmourScale);
+  int belt = askStep(game, text::of(game, text::Id::beltQuestion), kArmourScale);
   setForGroup(game, group, &engine::ShipRecord::beltArmour, belt - 1);
   showReference(game, group, kDeck);
-  int deck = askStep(game, "甲板防御力 は  ?      ", kArmourScale);
+  int deck = askStep(game, text::of(game, text::Id::deckQuestion), kArmourScale);
   s.fillBox(102, 157, 266, 365, screen::kDrawingBlack);
   setForGroup(game, group, &engine::ShipRecord::deckArmour, deck - 1);
 }
@@ -147,7 +150,7 @@ void askMovement(Game& game, const SisterGroup& group) {
     s.button(102, 93 + 54 * k, 266, 141 + 54 * k);
     s.printAt(14, 6 + 3 * k, screen::kTextYellow, kMovementLines[k - 1]);
   }
-  int k = askStep(game, "移動力 は ?             ", kMovementScale);
+  int k = askStep(game, text::of(game, text::Id::movementQuestion), kMovementScale);
   s.fillBox(102, 147, 266, 357, screen::kDrawingBlack);
   setForGroup(game, group, &engine::ShipRecord::movement, k + 1);
 }

@@ -9,6 +9,8 @@
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 #include "shell/prompts.hpp"
+#include "text/names.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::builder {
 
@@ -60,10 +62,11 @@ void writePlacementTexts(Game& game, const SisterGroup& group) {
   screen::Surface& s = game.screen;
   const engine::SideState& navy = game.battle.sides[group.side];
   writeShipTotal(game, group.side, 62, 3);
-  s.printAt(58, 6, screen::kTextWhite, screen::rightAligned(group.first, 2) + " 番艦の初期位置は ?");
-  s.printAt(60, 7, screen::kTextYellow, "(" + navy.shipName[group.first] + ")");
+  s.printAt(58, 6, screen::kTextWhite,
+            screen::rightAligned(group.first, 2) + text::of(game, text::Id::positionQuestion));
+  s.printAt(60, 7, screen::kTextYellow, "(" + text::shownName(game, navy.shipName[group.first]) + ")");
   for (int ship = group.first; ship <= group.last(); ++ship)
-    s.printAt(60, 12 + ship - group.first, screen::kTextYellow, navy.shipName[ship]);
+    s.printAt(60, 12 + ship - group.first, screen::kTextYellow, text::shownName(game, navy.shipName[ship]));
 }
 
 void drawEarlierShips(Game& game, const SisterGroup& group) {
@@ -81,7 +84,7 @@ void drawPlacedShips(Game& game, const SisterGroup& group) {
 DeploymentCell choosePosition(Game& game) {
   screen::Surface& s = game.screen;
   DeploymentCell cell = shell::waitForChoice(game, deploymentCellAt);
-  s.printAt(60, 21, screen::kTextYellow, "位置 ");
+  s.printAt(60, 21, screen::kTextYellow, text::of(game, text::Id::positionLabel));
   s.printNumber(cell.code);
   const shell::Point at = deploymentCellPoint(cell.row, cell.column);
   s.fillBox(at.x - 1, at.y, at.x, at.y + 1, screen::kDrawingYellow);
@@ -96,7 +99,7 @@ engine::Heading chooseHeading(Game& game) {
   s.line(507, 304, 558, 215, screen::kDrawingLightGrey);
   for (const HeadingBox& h : kHeadingBoxes)
     labelledBox(game, h.box.left, h.box.top, h.box.right, h.box.bottom, h.labelX, h.labelY, h.label, 2, 2);
-  s.printAt(67, 6, screen::kTextWhite, "初期進路は ?");
+  s.printAt(67, 6, screen::kTextWhite, text::of(game, text::Id::headingQuestion));
   return shell::waitForChoice(game, headingAt);
 }
 
@@ -133,7 +136,7 @@ bool confirmPlacement(Game& game) {
   screen::Surface& s = game.screen;
   for (int row = 5; row <= 21; ++row) s.blanks(56, row, 24);
   s.fillBox(433, 159, 635, 360, screen::kDrawingBlack);
-  s.printAt(60, 6, screen::kTextWhite, "よろしいですか ?");
+  s.printAt(60, 6, screen::kTextWhite, text::of(game, text::Id::isThisRight));
   return shell::askYesNo(game, shell::kDeploymentYesNo);
 }
 

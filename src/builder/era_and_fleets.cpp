@@ -7,6 +7,7 @@
 #include "shell/input.hpp"
 #include "shell/prompts.hpp"
 #include "shipdb/tables.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::builder {
 
@@ -20,9 +21,9 @@ void chooseNavyNation(Game& game, int side) {
   drawNationGrid(game);
   s.blanks(20, 5, 50);
   if (side == kBlue) {
-    s.printAt(30, 5, screen::kTextCyan, "BLUE NAVY の国籍は ?");
+    s.printAt(30, 5, screen::kTextCyan, text::of(game, text::Id::blueNationQuestion));
   } else {
-    s.printAt(30, 5, screen::kTextMagenta, "RED  NAVY の国籍は ?");
+    s.printAt(30, 5, screen::kTextMagenta, text::of(game, text::Id::redNationQuestion));
   }
   game.battle.sides[side].sideNation = waitForNation(game);
 }
@@ -42,20 +43,19 @@ void chooseShipCount(Game& game, int side) {
   screen::Surface& s = game.screen;
   engine::SideState& navy = game.battle.sides[side];
   s.clear();
-  if (!game.builder.mixedNations[side])
-    s.printAt(30, 3, screen::kTextWhite, shipdb::nationName(game, navy.sideNation) + "海軍");
+  if (!game.builder.mixedNations[side]) s.printAt(30, 3, screen::kTextWhite, shipdb::navyName(game, navy.sideNation));
   for (int i = 0; i < engine::kMaxShips; ++i) {
     const shell::Rect box = shipCountBox(i + 1);
     labelledBox(game, box.left, box.top, box.right, box.bottom, box.left - 10 + (i < 9 ? 9 : 0), box.top + 10,
                 screen::scaledNumberText(i + 1), 2, 1);
   }
   if (side == kBlue) {
-    s.printAt(24, 6, screen::kTextCyan, "BLUE ");
+    s.printAt(24, 6, screen::kTextCyan, text::of(game, text::Id::blueSideCount));
   } else {
-    s.printAt(24, 6, screen::kTextMagenta, "RED  ");
+    s.printAt(24, 6, screen::kTextMagenta, text::of(game, text::Id::redSideCount));
   }
   s.setTextColour(screen::kTextYellow);
-  s.print(" NAVY の戦艦は何隻 ?");
+  s.print(text::of(game, text::Id::shipCountQuestion));
   int count = shell::waitForChoice(game, shipCountAt);
   navy.scenarioShipCount = count;
   for (int ship = 1; ship <= count; ++ship) navy.ships[ship].status = engine::kStatusInNavy;
@@ -94,7 +94,7 @@ void chooseEra(Game& game) {
     s.button(box.left, box.top, box.right, box.bottom);
     s.printAt(34, 11 + 2 * k, screen::kTextYellow, shipdb::eraLabel(k + 1));
   }
-  s.printAt(30, 6, screen::kTextYellow, "年代はいつですか ?");
+  s.printAt(30, 6, screen::kTextYellow, text::of(game, text::Id::eraQuestion));
   game.battle.era = shell::waitForChoice(game, eraAt);
   s.clear();
 }
@@ -102,12 +102,12 @@ void chooseEra(Game& game) {
 void composeNavy(Game& game, int side) {
   screen::Surface& s = game.screen;
   if (side == kBlue) {
-    s.printAt(24, 8, screen::kTextCyan, "BLUE");
+    s.printAt(24, 8, screen::kTextCyan, text::of(game, text::Id::blueSideSame));
   } else {
-    s.printAt(24, 8, screen::kTextMagenta, "RED ");
+    s.printAt(24, 8, screen::kTextMagenta, text::of(game, text::Id::redSideSame));
   }
   s.setTextColour(screen::kTextYellow);
-  s.print(" NAVY はすべて同国籍 ?");
+  s.print(text::of(game, text::Id::sameNationQuestion));
   bool oneNation = shell::askYesNo(game, shell::kQuestionYesNo);
   game.builder.mixedNations[side] = !oneNation;
   if (oneNation) chooseNavyNation(game, side);
@@ -119,7 +119,7 @@ void askCustomRatings(Game& game, int side) {
   game.builder.fleetCounter[side] = 0;
   s.clear();
   writeTotalsLine(game, side);
-  s.printAt(20, 6, screen::kTextYellow, "各艦の能力は自分で決めますか ?");
+  s.printAt(20, 6, screen::kTextYellow, text::of(game, text::Id::customRatingsQuestion));
   game.builder.customRatings[side] = shell::askYesNo(game, shell::kQuestionYesNo);
   s.blanks(20, 6, 56);
   s.fillBox(190, 214, 470, 268, screen::kDrawingBlack);

@@ -5,6 +5,7 @@
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 #include "shell/prompts.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::builder {
 
@@ -26,7 +27,7 @@ void startFleet(Game& game, const SisterGroup& group) {
   screen::Surface& s = game.screen;
   engine::SideState& navy = game.battle.sides[group.side];
   s.fillBox(189, 163, 319, 299, screen::kDrawingBlack);
-  s.printAt(18, 5, screen::kTextYellow, " 登場 ターン は ?");
+  s.printAt(18, 5, screen::kTextYellow, text::of(game, text::Id::entryTurnQuestion));
   for (int i = 0; i < 20; ++i) {
     const shell::Rect box = entryTurnBox(i + 1);
     labelledBox(game, box.left, box.top, box.right, box.bottom, box.left - 10 + (i < 9 ? 9 : 0), box.top + 10,
@@ -58,7 +59,7 @@ std::optional<int> entryTurnAt(int x, int y) {
 
 void assignFleet(Game& game, const SisterGroup& group) {
   if (group.first > 1) {
-    game.screen.printAt(15, 5, screen::kTextYellow, " は 艦隊旗艦ですか ?");
+    game.screen.printAt(15, 5, screen::kTextYellow, text::of(game, text::Id::flagshipQuestion));
     if (!shell::askYesNo(game, shell::kNamingYesNo)) {
       joinLatestFleet(game, group);
       game.screen.fillBox(189, 163, 319, 299, screen::kDrawingBlack);

@@ -14,7 +14,7 @@ void drawNationGrid(Game& game) {
     int column = i % 2, row = i / 2;
     const shell::Rect box = nationBox(i + 1);
     game.screen.button(box.left, box.top, box.right, box.bottom);
-    game.screen.printAt(20 + 26 * column, 9 + 2 * row, screen::kTextYellow, shipdb::nationName(game, i + 1) + "海軍");
+    game.screen.printAt(20 + 26 * column, 9 + 2 * row, screen::kTextYellow, shipdb::navyName(game, i + 1));
   }
 }
 

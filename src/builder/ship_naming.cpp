@@ -6,6 +6,8 @@
 #include "shell/input.hpp"
 #include "shell/prompts.hpp"
 #include "shipdb/tables.hpp"
+#include "text/names.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::builder {
 
@@ -21,10 +23,11 @@ void pickOwnNames(Game& game, const SisterGroup& group, int maxSisters) {
                 shipdb::classShipName(game, group.classGroup, group.classNumber, k), 1, 1);
   }
   for (int ship = group.first, given = 1; ship <= group.last(); ++ship, ++given) {
-    s.printAt(7, 5, screen::kTextYellow, screen::rightAligned(ship, 2) + " 番艦 の 艦名は ?                 ");
+    s.printAt(7, 5, screen::kTextYellow, screen::rightAligned(ship, 2) + text::of(game, text::Id::shipNameQuestion));
     int k = shell::waitForChoice(game, [&](int x, int y) { return nameBoxAt(x, y, maxSisters); });
     navy.shipName[ship] = shipdb::classShipName(game, group.classGroup, group.classNumber, k);
-    s.printAt(27, given + 8, screen::kTextYellow, screen::rightAligned(given, 2) + " " + navy.shipName[ship]);
+    s.printAt(27, given + 8, screen::kTextYellow,
+              screen::rightAligned(given, 2) + " " + text::shownName(game, navy.shipName[ship]));
   }
   s.fillBox(20, 156, 200, 392, screen::kDrawingBlack);
 }
@@ -42,7 +45,7 @@ void nameShips(Game& game, const SisterGroup& group) {
   screen::Surface& s = game.screen;
   engine::SideState& navy = game.battle.sides[group.side];
   int maxSisters = shipdb::classRecord(game, group.classGroup, group.classNumber).maxSisters;
-  s.printAt(15, 5, screen::kTextYellow, "の 艦名は自分で決めますか ?");
+  s.printAt(15, 5, screen::kTextYellow, text::of(game, text::Id::ownNamesQuestion));
   bool ownNames = shell::askYesNo(game, shell::kNamingYesNo);
   s.fillBox(189, 163, 319, 299, screen::kDrawingBlack);
   if (ownNames) {

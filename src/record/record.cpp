@@ -1,6 +1,7 @@
 #include "record/record.hpp"
 
 #include <charconv>
+#include <optional>
 #include <sstream>
 
 #include "record/checksum.hpp"
@@ -44,8 +45,8 @@ class Reader {
 
   std::variant<Record, RecordError> read() {
     Record record;
-    if (!readFormat() || !readSeed(record) || !readFiles(record) || !readEvents(record) || !readFinal(record) ||
-        !readEnd())
+    if (!readFormat() || !readSeed(record) || !readLanguage(record) || !readFiles(record) || !readEvents(record) ||
+        !readFinal(record) || !readEnd())
       return *error_;
     return record;
   }
@@ -82,6 +83,18 @@ class Reader {
     auto w = words(*text);
     if (w.size() != 2 || w[0] != "seed" || !parseNumber(w[1], record.seed))
       return fail(line(), "seed N expected, N a whole number 0..4294967295");
+    return true;
+  }
+
+  // The optional language line after the seed.
+  bool readLanguage(Record& record) {
+    if (at_ >= lines_.size() || lines_[at_].rfind("language", 0) != 0) return true;
+    const std::string* text = next("the language line");
+    auto w = words(*text);
+    std::optional<text::Language> language;
+    if (w.size() == 2) language = text::languageOfCode(w[1]);
+    if (!language) return fail(line(), "language CODE expected, CODE ja or en");
+    record.language = *language;
     return true;
   }
 
@@ -179,8 +192,9 @@ class Reader {
 
 std::variant<Record, RecordError> parseRecord(const std::string& text) { return Reader(text).read(); }
 
-std::string recordHeader(std::uint32_t seed, const std::vector<SlotFile>& files) {
+std::string recordHeader(std::uint32_t seed, const std::vector<SlotFile>& files, text::Language language) {
   std::string out = std::string(kFormatLine) + "\nseed " + std::to_string(seed) + "\n";
+  if (language != text::Language::Japanese) out += "language " + std::string(text::languageCode(language)) + "\n";
   for (const SlotFile& file : files) {
     out += "file " + file.name + " " + std::to_string(file.bytes.size()) + " " + hex8(crc32(file.bytes)) + "\n";
     std::string encoded = base64Encode(file.bytes);

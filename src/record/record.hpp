@@ -3,6 +3,8 @@
 // text, one item a line:
 //   KESTRA record 1                 format name and version
 //   seed N                          the generator's seed at start-up
+//   language CODE                   the edition played, "en"; a record
+//                                     without this line is Japanese
 //   file NAME SIZE CRC              a slot file present at start-up: its name,
 //   data BASE64                       byte count and CRC-32 (8 hex digits),
 //   ...                               then its bytes in base64 lines
@@ -21,6 +23,7 @@
 
 #include "screen/platform.hpp"
 #include "storage/slot_files.hpp"
+#include "text/language.hpp"
 
 namespace kestra::record {
 
@@ -62,6 +65,7 @@ struct RecordEntry {
 
 struct Record {
   std::uint32_t seed = 0;
+  text::Language language = text::Language::Japanese;
   std::vector<SlotFile> files;
   std::vector<RecordEntry> entries;
   std::string finalText;  // the text grid as the surface's text dump writes it
@@ -75,8 +79,10 @@ struct RecordError {
 // Reads a whole record; a damaged or foreign one gives the first bad line.
 std::variant<Record, RecordError> parseRecord(const std::string& text);
 
-// The header's lines: format, seed, every slot file, "events".
-std::string recordHeader(std::uint32_t seed, const std::vector<SlotFile>& files);
+// The header's lines: format, seed, the language unless it is Japanese, every
+// slot file, "events".
+std::string recordHeader(std::uint32_t seed, const std::vector<SlotFile>& files,
+                         text::Language language = text::Language::Japanese);
 // The closing lines: the final text grid and "end".
 std::string recordTrailer(const std::string& finalText);
 // One entry's line, with its line end.

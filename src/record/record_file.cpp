@@ -85,7 +85,8 @@ bool isRecordName(std::string_view name) {
   return rest.size() >= 2 && rest[0] == '-' && rest[1] != '0' && std::all_of(rest.begin() + 1, rest.end(), digit);
 }
 
-RecordFile::RecordFile(const std::string& directory, std::uint32_t seed, const std::vector<SlotFile>& files)
+RecordFile::RecordFile(const std::string& directory, std::uint32_t seed, const std::vector<SlotFile>& files,
+                       text::Language language)
     : directory_(directory), stem_(dateAndTime()) {
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
@@ -99,7 +100,7 @@ RecordFile::RecordFile(const std::string& directory, std::uint32_t seed, const s
     return;
   }
   out_.open(temporary_, std::ios::binary | std::ios::trunc);
-  out_ << recordHeader(seed, files);
+  out_ << recordHeader(seed, files, language);
   if (!healthy()) why_ = temporary_ + ": cannot be written";
 }
 

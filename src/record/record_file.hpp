@@ -28,7 +28,8 @@ bool isRecordName(std::string_view name);
 class RecordFile {
  public:
   // When the record cannot be started, why() says why: the session is not recorded.
-  RecordFile(const std::string& directory, std::uint32_t seed, const std::vector<SlotFile>& files);
+  RecordFile(const std::string& directory, std::uint32_t seed, const std::vector<SlotFile>& files,
+             text::Language language = text::Language::Japanese);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;

@@ -30,6 +30,7 @@ std::variant<std::unique_ptr<ReplaySession>, std::string> ReplaySession::open(co
 
 void ReplaySession::prepare(Game& game) const {
   game.seed = record_.seed;
+  game.language = record_.language;
   game.workingDirectory = directory_;
 }
 

@@ -1,7 +1,9 @@
 #include "report/battle_log.hpp"
 
 #include "game.hpp"
+#include "report/report_texts.hpp"
 #include "shipdb/tables.hpp"
+#include "storage/scenario_file.hpp"
 
 namespace kestra::report {
 
@@ -14,19 +16,31 @@ FinalStatus finalStatus(const engine::ShipRecord& ship, int turn) {
   return ship.status == engine::kStatusDamaged ? FinalStatus::Damaged : FinalStatus::Intact;
 }
 
+// A battle cut short: a ship that met no event is intact, or not yet entered.
+void closeCutShort(BattleLog& log) {
+  if (log.ended) return;
+  for (auto& side : log.ships)
+    for (ShipEntry& entry : side)
+      if (entry.status == FinalStatus::Intact && entry.entryTurn > lastTurn(log))
+        entry.status = FinalStatus::NotEntered;
+}
+
 }  // namespace
 
 void BattleLogger::battleStarted(const Game& game) {
+  if (!battles_.empty()) closeCutShort(battles_.back());
   BattleLog log;
   log.number = static_cast<int>(battles_.size()) + 1;
   log.seed = seed_;
   log.era = game.battle.era;
   log.eraLabel = std::string(shipdb::eraLabel(game.battle.era));
   log.controlMode = game.battle.controlMode;
+  log.scenarioBytes = storage::encodeScenario(storage::scenarioInMemory(game));
   for (int side : {engine::kBlue, engine::kRed}) {
     const engine::SideState& s = game.battle.sides[side];
     log.nation[side] = shipdb::nationName(game, s.ships[1].nation);
-    for (int i = 1; i <= s.shipCount; ++i) log.ships[side].push_back({side, i, s.ships[i].fleetCode, s.shipName[i]});
+    for (int i = 1; i <= s.shipCount; ++i)
+      log.ships[side].push_back({side, i, s.ships[i].fleetCode, s.shipName[i], s.ships[i].entryTurn});
   }
   battles_.push_back(std::move(log));
 }
@@ -48,7 +62,20 @@ void BattleLogger::salvoFired(const Game& game, const engine::Salvo& salvo) {
 }
 
 void BattleLogger::statusChanged(const Game& game, const engine::ShipStatusChange& change) {
-  battles_.back().rows.push_back(StatusRow{game.battle.turn, change});
+  BattleLog& log = battles_.back();
+  log.rows.push_back(StatusRow{game.battle.turn, change});
+  FinalStatus& status = log.ships[change.side][change.ship - 1].status;
+  switch (change.change) {
+    case engine::StatusChange::Damaged:
+      if (status == FinalStatus::Intact) status = FinalStatus::Damaged;
+      break;
+    case engine::StatusChange::Sunk: status = FinalStatus::Sunk; break;
+    case engine::StatusChange::LeftMap: status = FinalStatus::LeftMap; break;
+  }
+}
+
+void BattleLogger::recordEnded() {
+  if (!battles_.empty()) closeCutShort(battles_.back());
 }
 
 void BattleLogger::battleEnded(const Game& game) {
@@ -62,11 +89,11 @@ void BattleLogger::battleEnded(const Game& game) {
 
 std::string_view finalStatusName(FinalStatus status) {
   switch (status) {
-    case FinalStatus::Intact: return "intact";
-    case FinalStatus::Damaged: return "damaged";
-    case FinalStatus::Sunk: return "sunk";
-    case FinalStatus::LeftMap: return "left the map";
-    case FinalStatus::NotEntered: return "not entered";
+    case FinalStatus::Intact: return text::kIntact;
+    case FinalStatus::Damaged: return text::kDamaged;
+    case FinalStatus::Sunk: return text::kSunk;
+    case FinalStatus::LeftMap: return text::kLeftMap;
+    case FinalStatus::NotEntered: return text::kNotEntered;
   }
   return "";
 }
@@ -74,11 +101,15 @@ std::string_view finalStatusName(FinalStatus status) {
 std::string_view sideName(int side) { return side == engine::kBlue ? "BLUE" : "RED"; }
 
 std::string controlModeText(int mode) {
-  bool blueMoves = mode > 0, redMoves = mode == 2 || mode == 4;
-  bool blueFires = mode >= 3, redFires = mode == 4;
-  auto who = [](bool player) { return player ? "player" : "computer"; };
-  return "mode " + std::to_string(mode) + ": BLUE movement " + who(blueMoves) + ", fire " + who(blueFires) +
-         "; RED movement " + who(redMoves) + ", fire " + who(redFires);
+  engine::SideControl blue = engine::sideControl(mode, engine::kBlue), red = engine::sideControl(mode, engine::kRed);
+  auto who = [](bool player) { return std::string(player ? text::kByPlayer : text::kByComputer); };
+  return text::fillText(text::kControlMode, {std::to_string(mode), who(blue.movesByHand), who(blue.firesByHand),
+                                             who(red.movesByHand), who(red.firesByHand)});
+}
+
+int lastTurn(const BattleLog& log) {
+  if (log.ended) return log.endTurn;
+  return log.turns.empty() ? 0 : log.turns.back().turn;
 }
 
 }  // namespace kestra::report

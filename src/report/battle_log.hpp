@@ -17,8 +17,11 @@ struct ShipEntry {
   int side = 0;
   int index = 0;
   int fleetCode = 0;
-  std::string name;                          // UTF-8
-  FinalStatus status = FinalStatus::Intact;  // at the end of the battle
+  std::string name;  // UTF-8
+  int entryTurn = 1;
+  // Where the battle's part of the record ends: at "全戦闘終了" as the game
+  // lists it; in a battle cut short, as its events left the ship.
+  FinalStatus status = FinalStatus::Intact;
 };
 
 // The state of both sides when a turn starts: ships afloat and the sum of
@@ -44,6 +47,8 @@ struct BattleLog {
   std::uint32_t seed = 0;
   int era = 0;
   std::string eraLabel;
+  std::string scenarioBytes;          // the scenario in memory as its file holds it, to know where it came from
+  std::string scenarioName;           // the catalogue's title, the file's name, or empty for one built in the session
   std::array<std::string, 2> nation;  // of each side's flagship
   int controlMode = 0;
   std::array<std::vector<ShipEntry>, 2> ships;  // entry i - 1 is ship i
@@ -61,12 +66,15 @@ class BattleLogger : public engine::BattleListener {
  public:
   explicit BattleLogger(std::uint32_t seed) : seed_(seed) {}
   const std::vector<BattleLog>& battles() const { return battles_; }
+  std::vector<BattleLog>& battles() { return battles_; }
 
   void battleStarted(const Game& game) override;
   void turnStarted(const Game& game) override;
   void salvoFired(const Game& game, const engine::Salvo& salvo) override;
   void statusChanged(const Game& game, const engine::ShipStatusChange& change) override;
   void battleEnded(const Game& game) override;
+  // The record has ended: a battle still going keeps what its events made of its ships.
+  void recordEnded();
 
  private:
   std::uint32_t seed_;
@@ -77,5 +85,7 @@ std::string_view finalStatusName(FinalStatus status);
 std::string_view sideName(int side);
 // The control mode as the setup screen words it: who orders what.
 std::string controlModeText(int mode);
+// The turn the battle's part of the record ended in: the end turn, or the last turn started.
+int lastTurn(const BattleLog& log);
 
 }  // namespace kestra::report

@@ -2,20 +2,14 @@
 
 #include <variant>
 
+#include "report/csv_cell.hpp"
+
 namespace kestra::report {
 
 namespace {
 
 constexpr const char* kHeader =
     "turn,event,side,ship,name,target_ship,target_name,hit_value,hit_roll,hit,armour_roll,effect,by_ship,by_name\n";
-
-// A field quoted when it holds a comma, a quote or a line end.
-std::string field(const std::string& text) {
-  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
 
 std::string_view effectName(engine::SalvoEffect effect) {
   switch (effect) {
@@ -38,8 +32,8 @@ std::string_view changeName(engine::StatusChange change) {
 std::string salvoLine(const BattleLog& log, const SalvoRow& row) {
   const engine::Salvo& s = row.salvo;
   std::string line = std::to_string(row.turn) + ",salvo," + std::string(sideName(s.side)) + "," +
-                     std::to_string(s.firer) + "," + field(log.ship(s.side, s.firer).name) + "," +
-                     std::to_string(s.target) + "," + field(log.ship(1 - s.side, s.target).name) + "," +
+                     std::to_string(s.firer) + "," + csvCell(log.ship(s.side, s.firer).name) + "," +
+                     std::to_string(s.target) + "," + csvCell(log.ship(1 - s.side, s.target).name) + "," +
                      std::to_string(s.hitValue) + "," + std::to_string(s.hitRoll) + "," + (s.hit ? "yes" : "no") + ",";
   if (s.hit) line += std::to_string(s.armourRoll) + "," + std::string(effectName(s.effect));
   else line += ",";
@@ -48,10 +42,10 @@ std::string salvoLine(const BattleLog& log, const SalvoRow& row) {
 
 std::string statusLine(const BattleLog& log, const StatusRow& row) {
   const engine::ShipStatusChange& c = row.change;
-  std::string line = std::to_string(row.turn) + "," + field(std::string(changeName(c.change))) + "," +
+  std::string line = std::to_string(row.turn) + "," + csvCell(std::string(changeName(c.change))) + "," +
                      std::string(sideName(c.side)) + "," + std::to_string(c.ship) + "," +
-                     field(log.ship(c.side, c.ship).name) + ",,,,,,,,";
-  if (c.firer) line += std::to_string(c.firer) + "," + field(log.ship(1 - c.side, c.firer).name);
+                     csvCell(log.ship(c.side, c.ship).name) + ",,,,,,,,";
+  if (c.firer) line += std::to_string(c.firer) + "," + csvCell(log.ship(1 - c.side, c.firer).name);
   else line += ",";
   return line + "\n";
 }

@@ -1,6 +1,8 @@
 #include "report/html_report.hpp"
 
 #include "battle/engine/ship_table.hpp"
+#include "report/battle_outcome.hpp"
+#include "report/report_texts.hpp"
 #include "report/ship_summary.hpp"
 #include "report/svg_chart.hpp"
 
@@ -15,12 +17,13 @@ constexpr const char* kStyle =
     "body{font-family:sans-serif;margin:2em;color:#111}table{border-collapse:collapse;margin:0.5em 0 1.5em}"
     "th,td{border:1px solid #bbb;padding:0.2em 0.6em;text-align:left}td.n{text-align:right}"
     ".charts{display:flex;flex-wrap:wrap;gap:1em}.chart{border:1px solid #ddd}"
-    ".sunk,.left{color:#888}.damaged{color:#b60}";
+    ".sunk,.left{color:#888}.damaged{color:#b60}.outcome{font-size:1.15em;font-weight:bold}";
 
 std::string cell(const std::string& content, const char* cls = nullptr) {
   return cls ? "<td class=\"" + std::string(cls) + "\">" + content + "</td>" : "<td>" + content + "</td>";
 }
 std::string number(int n) { return cell(std::to_string(n), "n"); }
+std::string header(std::string_view name) { return "<th>" + std::string(name) + "</th>"; }
 
 const char* statusClass(FinalStatus status) {
   switch (status) {
@@ -46,16 +49,21 @@ std::string charts(const BattleLog& log) {
     firepower.push_back(guns);
   }
   int first = log.turns.empty() ? 1 : log.turns.front().turn;
-  return "<div class=\"charts\">" + svgLineChart("Ships afloat at the start of each turn", first, afloat) +
-         svgLineChart("Total firepower at the start of each turn", first, firepower) + "</div>";
+  ChartAxes afloatAxes{std::string(text::kAfloatChart), std::string(text::kAfloatAxis), std::string(text::kTurnAxis)};
+  ChartAxes firepowerAxes{std::string(text::kFirepowerChart), std::string(text::kFirepowerAxis),
+                          std::string(text::kTurnAxis)};
+  return "<div class=\"charts\">" + svgLineChart(afloatAxes, first, afloat) +
+         svgLineChart(firepowerAxes, first, firepower) + "</div>";
 }
 
 std::string shipTable(const BattleLog& log, int side) {
-  std::string out = "<h3>" + std::string(sideName(side)) + " NAVY: " + escapeHtml(log.nation[side]) + "</h3>";
+  std::string out = "<h3>" +
+                    escapeHtml(text::fillText(text::kNavyHeading, {std::string(sideName(side)), log.nation[side]})) +
+                    "</h3>";
   out += "<table class=\"ships\" id=\"ships-" + std::string(side == engine::kBlue ? "blue" : "red") + "\">";
-  out +=
-      "<tr><th>ship</th><th>name</th><th>salvos fired</th><th>hits</th><th>hits taken</th>"
-      "<th>final status</th><th>sunk by</th></tr>";
+  out += "<tr>" + header(text::kShipColumn) + header(text::kNameColumn) + header(text::kSalvosColumn) +
+         header(text::kHitsColumn) + header(text::kHitsTakenColumn) + header(text::kStatusColumn) +
+         header(text::kSunkByColumn) + "</tr>";
   for (const ShipSummary& s : summarise(log, side)) {
     out += "<tr>" + number(s.ship->index) + cell(escapeHtml(s.ship->name)) + number(s.salvosFired) + number(s.hits) +
            number(s.hitsTaken) + cell(std::string(finalStatusName(s.ship->status)), statusClass(s.ship->status)) +
@@ -65,9 +73,10 @@ std::string shipTable(const BattleLog& log, int side) {
 }
 
 std::string endList(const BattleLog& log) {
-  if (!log.ended) return "<p>The session ended before this battle did.</p>";
-  std::string out = "<h2>全戦闘終了 TURN " + std::to_string(log.endTurn) + "</h2>";
-  out += "<table class=\"end-list\"><tr><th>side</th><th>fleet</th><th>name</th><th>status</th></tr>";
+  if (!log.ended) return "<p>" + std::string(text::kSessionEndedFirst) + "</p>";
+  std::string out = "<h2>" + text::fillText(text::kEndListHeading, {std::to_string(log.endTurn)}) + "</h2>";
+  out += "<table class=\"end-list\"><tr>" + header(text::kSideColumn) + header(text::kFleetColumn) +
+         header(text::kNameColumn) + header(text::kEndStatusColumn) + "</tr>";
   for (int side : {engine::kBlue, engine::kRed})
     for (const ShipEntry& ship : log.ships[side])
       out += "<tr>" + cell(std::string(sideName(side))) + number(ship.fleetCode) + cell(escapeHtml(ship.name)) +
@@ -77,18 +86,27 @@ std::string endList(const BattleLog& log) {
 
 }  // namespace
 
+std::string scenarioName(const BattleLog& log) {
+  return log.scenarioName.empty() ? std::string(text::kScenarioOfTheSession) : log.scenarioName;
+}
+
 std::string battleHtml(const BattleLog& log) {
-  std::string title = "KESTRA battle " + std::to_string(log.number);
-  std::string out = "<!DOCTYPE html>\n<html lang=\"ja\"><head><meta charset=\"utf-8\"><title>" + title +
+  std::string title = text::fillText(text::kPageTitle, {std::to_string(log.number), scenarioName(log)});
+  std::string out = "<!DOCTYPE html>\n<html lang=\"ja\"><head><meta charset=\"utf-8\"><title>" + escapeHtml(title) +
                     "</title><style>" + kStyle + "</style></head><body>";
-  out += "<h1>" + title + "</h1><dl class=\"scenario\">";
-  out += "<dt>scenario</dt><dd>" + escapeHtml(log.eraLabel) + ": BLUE " + escapeHtml(log.nation[0]) + " (" +
-         std::to_string(log.ships[0].size()) + " ships) against RED " + escapeHtml(log.nation[1]) + " (" +
-         std::to_string(log.ships[1].size()) + " ships)</dd>";
-  out += "<dt>control mode</dt><dd>" + escapeHtml(controlModeText(log.controlMode)) + "</dd>";
-  out += "<dt>seed</dt><dd>" + std::to_string(log.seed) + "</dd></dl>";
+  out += "<h1>" + escapeHtml(title) + "</h1>";
+  out += "<p class=\"outcome\">" + escapeHtml(outcomeLine(log)) + "</p><dl class=\"scenario\">";
+  out += "<dt>" + std::string(text::kScenarioTerm) + "</dt><dd>" +
+         escapeHtml(text::fillText(text::kScenarioSides,
+                                   {scenarioName(log), log.eraLabel, log.nation[0], std::to_string(log.ships[0].size()),
+                                    log.nation[1], std::to_string(log.ships[1].size())})) +
+         "</dd>";
+  out += "<dt>" + std::string(text::kControlModeTerm) + "</dt><dd>" + escapeHtml(controlModeText(log.controlMode)) +
+         "</dd>";
+  out += "<dt>" + std::string(text::kSeedTerm) + "</dt><dd>" + std::to_string(log.seed) + "</dd></dl>";
   out += charts(log);
-  out += "<h2>Ships</h2>" + shipTable(log, engine::kBlue) + shipTable(log, engine::kRed);
+  out += "<h2>" + std::string(text::kShipsHeading) + "</h2>" + shipTable(log, engine::kBlue) +
+         shipTable(log, engine::kRed);
   out += endList(log);
   return out + "</body></html>\n";
 }

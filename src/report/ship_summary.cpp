@@ -1,5 +1,7 @@
 #include "report/ship_summary.hpp"
 
+#include "report/report_texts.hpp"
+
 namespace kestra::report {
 
 std::vector<ShipSummary> summarise(const BattleLog& log, int side) {
@@ -22,7 +24,7 @@ std::vector<ShipSummary> summarise(const BattleLog& log, int side) {
     }
     const engine::ShipStatusChange& c = std::get<StatusRow>(row).change;
     if (c.side != side || c.change != engine::StatusChange::Sunk) continue;
-    out[c.ship - 1].sunkBy = c.firer ? log.ship(1 - side, c.firer).name : "collision";
+    out[c.ship - 1].sunkBy = c.firer ? log.ship(1 - side, c.firer).name : std::string(text::kCollision);
   }
   return out;
 }

@@ -6,8 +6,12 @@ namespace kestra::report {
 
 namespace {
 
-constexpr int kWidth = 480, kHeight = 240;
-constexpr int kLeft = 48, kRight = 16, kTop = 28, kBottom = 36;
+constexpr int kWidth = 480, kHeight = 262;
+// The legend has a row of its own between the title and the plot, where no line runs.
+constexpr int kTitleBaseline = 18, kLegendTop = 28;
+constexpr int kLeft = 60, kRight = 16, kTop = 50, kBottom = 36;
+constexpr int kLegendSwatch = 12, kLegendStep = 90;
+constexpr int kAxisTitleX = 16;
 constexpr int kPlotWidth = kWidth - kLeft - kRight, kPlotHeight = kHeight - kTop - kBottom;
 constexpr int kTicks = 4;
 
@@ -32,7 +36,8 @@ std::string escapeHtml(const std::string& text) {
   return out;
 }
 
-std::string svgLineChart(const std::string& title, int firstTurn, const std::vector<ChartSeries>& series) {
+std::string svgLineChart(const ChartAxes& axes, int firstTurn, const std::vector<ChartSeries>& series) {
+  const std::string& title = axes.title;
   size_t points = 0;
   int top = 1;
   for (const ChartSeries& s : series) {
@@ -47,7 +52,7 @@ std::string svgLineChart(const std::string& title, int firstTurn, const std::vec
                     "\" height=\"" + std::to_string(kHeight) + "\" viewBox=\"0 0 " + std::to_string(kWidth) + " " +
                     std::to_string(kHeight) + "\" role=\"img\" aria-label=\"" + escapeHtml(title) + "\">";
   out += "<title>" + escapeHtml(title) + "</title>";
-  out += text(kWidth / 2, 18, "middle", title);
+  out += text(kWidth / 2, kTitleBaseline, "middle", title);
   out += "<g class=\"axes\" stroke=\"#888\">";
   out += "<line x1=\"" + std::to_string(kLeft) + "\" y1=\"" + std::to_string(kTop) + "\" x2=\"" +
          std::to_string(kLeft) + "\" y2=\"" + std::to_string(kTop + kPlotHeight) + "\"/>";
@@ -60,18 +65,20 @@ std::string svgLineChart(const std::string& title, int firstTurn, const std::vec
   int lastTurn = firstTurn + static_cast<int>(points) - 1;
   out += text(kLeft, kTop + kPlotHeight + 16, "middle", std::to_string(firstTurn));
   if (points > 1) out += text(kLeft + kPlotWidth, kTop + kPlotHeight + 16, "middle", std::to_string(lastTurn));
-  out += text(kLeft + kPlotWidth / 2, kHeight - 4, "middle", "turn");
-  int legendX = kLeft + 8;
+  out += text(kLeft + kPlotWidth / 2, kHeight - 4, "middle", axes.xTitle);
+  out += "<text x=\"0\" y=\"0\" text-anchor=\"middle\" transform=\"translate(" + std::to_string(kAxisTitleX) + " " +
+         std::to_string(kTop + kPlotHeight / 2) + ") rotate(-90)\">" + escapeHtml(axes.yTitle) + "</text>";
+  int legendX = kLeft;
   for (const ChartSeries& s : series) {
     std::string pointsText;
     for (size_t i = 0; i < s.values.size(); ++i)
       pointsText += std::to_string(x(i)) + "," + std::to_string(y(s.values[i])) + " ";
     out += "<polyline class=\"series\" fill=\"none\" stroke-width=\"2\" stroke=\"" + s.colour + "\" points=\"" +
            pointsText + "\"><title>" + escapeHtml(s.name) + "</title></polyline>";
-    out += "<rect x=\"" + std::to_string(legendX) + "\" y=\"" + std::to_string(kTop + 2) +
-           "\" width=\"12\" height=\"4\" fill=\"" + s.colour + "\"/>";
-    out += text(legendX + 16, kTop + 8, "start", s.name);
-    legendX += 90;
+    out += "<rect class=\"legend\" x=\"" + std::to_string(legendX) + "\" y=\"" + std::to_string(kLegendTop + 2) +
+           "\" width=\"" + std::to_string(kLegendSwatch) + "\" height=\"4\" fill=\"" + s.colour + "\"/>";
+    out += text(legendX + kLegendSwatch + 4, kLegendTop + 8, "start", s.name);
+    legendX += kLegendStep;
   }
   return out + "</svg>";
 }

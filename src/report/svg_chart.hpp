@@ -11,9 +11,16 @@ struct ChartSeries {
   std::vector<int> values;  // one a turn, from the first turn on
 };
 
-// The chart's <svg> element, titled, with its axes, a legend, and the first
-// turn's number at the left end of the turn axis.
-std::string svgLineChart(const std::string& title, int firstTurn, const std::vector<ChartSeries>& series);
+struct ChartAxes {
+  std::string title;
+  std::string yTitle;  // what the values are, with their unit
+  std::string xTitle;
+};
+
+// The chart's <svg> element, titled, with its axes and their titles, a legend
+// in a row of its own above the plot, and the first turn's number at the left
+// end of the turn axis.
+std::string svgLineChart(const ChartAxes& axes, int firstTurn, const std::vector<ChartSeries>& series);
 
 // Text made safe inside HTML and SVG.
 std::string escapeHtml(const std::string& text);

@@ -10,21 +10,57 @@
 
 namespace kestra::screen {
 
-Surface::Surface() { clear(); }
+namespace {
+// What a surface never shown reads back: black, without text.
+const std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight> kBlackPixels{};
+const TextCell kBlankCell{};
+}  // namespace
+
+// A fresh canvas is all black without text, as a clear leaves it.
+Surface::Surface() : canvas_(std::make_unique<Canvas>()) {}
+
+Surface::Surface(const Surface& other)
+    : canvas_(other.canvas_ ? std::make_unique<Canvas>(*other.canvas_) : nullptr),
+      column_(other.column_),
+      row_(other.row_),
+      textColour_(other.textColour_) {}
+
+Surface& Surface::operator=(const Surface& other) {
+  if (this == &other) return *this;
+  if (!other.canvas_) canvas_.reset();
+  else if (canvas_) *canvas_ = *other.canvas_;
+  else canvas_ = std::make_unique<Canvas>(*other.canvas_);
+  column_ = other.column_;
+  row_ = other.row_;
+  textColour_ = other.textColour_;
+  return *this;
+}
+
+Surface::~Surface() = default;
 
 void Surface::setNeverShown() {
   clear();
-  shown_ = false;
+  canvas_.reset();
 }
 
 void Surface::clear() {
   column_ = 0;
   row_ = 0;
-  if (!shown_) return;
-  pixels_.fill(0);
-  unpainted_.fill(UnpaintedCell{});
-  unpaintedCount_ = 0;
-  cells_.fill(TextCell{});
+  if (!canvas_) return;
+  canvas_->pixels.fill(0);
+  canvas_->unpainted.fill(UnpaintedCell{});
+  canvas_->unpaintedCount = 0;
+  canvas_->cells.fill(TextCell{});
+}
+
+const std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight>& Surface::pixels() const {
+  if (!canvas_) return kBlackPixels;
+  if (canvas_->unpaintedCount > 0) paintAllCells();
+  return canvas_->pixels;
+}
+
+const TextCell& Surface::cell(int column, int row) const {
+  return canvas_ ? canvas_->cells[row * kTextColumns + column] : kBlankCell;
 }
 
 void Surface::locate(int column, int row) {
@@ -35,7 +71,7 @@ void Surface::locate(int column, int row) {
 void Surface::setTextColour(int textColour) { textColour_ = textColour & 7; }
 
 void Surface::print(std::string_view text) {
-  if (!shown_) return moveCursorOver(text);
+  if (!canvas_) return moveCursorOver(text);
   for (char32_t ch : CodePoints(text)) {
     int width = ch < 0x80 ? 1 : cellWidth(ch);  // every ASCII character is one byte of code page 932
     if (column_ + width > kTextColumns) {       // the line is full: go on at the next row
@@ -45,8 +81,8 @@ void Surface::print(std::string_view text) {
     if (row_ >= kTextRows) return;  // nothing is printed below the last row
     for (int half = 0; half < width; ++half) {
       putCell(column_ + half, row_, ch, half == 1);
-      UnpaintedCell& paint = unpainted_[row_ * kTextColumns + column_ + half];
-      if (!paint.waiting) ++unpaintedCount_;
+      UnpaintedCell& paint = canvas_->unpainted[row_ * kTextColumns + column_ + half];
+      if (!paint.waiting) ++canvas_->unpaintedCount;
       paint = UnpaintedCell{ch, static_cast<std::uint8_t>(textColour_), static_cast<std::uint8_t>(half), true};
     }
     column_ += width;
@@ -113,11 +149,12 @@ void Surface::blanks(int column, int row, int count) {
 }
 
 void Surface::putCell(int column, int row, char32_t ch, bool rightHalf) {
-  TextCell& target = cells_[row * kTextColumns + column];
+  auto& cells = canvas_->cells;
+  TextCell& target = cells[row * kTextColumns + column];
   // Overwriting half of a full-width character leaves no whole character behind.
-  if (target.rightHalf && column > 0) cells_[row * kTextColumns + column - 1] = TextCell{};
-  if (!target.rightHalf && column + 1 < kTextColumns && cells_[row * kTextColumns + column + 1].rightHalf)
-    cells_[row * kTextColumns + column + 1] = TextCell{};
+  if (target.rightHalf && column > 0) cells[row * kTextColumns + column - 1] = TextCell{};
+  if (!target.rightHalf && column + 1 < kTextColumns && cells[row * kTextColumns + column + 1].rightHalf)
+    cells[row * kTextColumns + column + 1] = TextCell{};
   target = TextCell{ch == U' ' ? 0 : ch, static_cast<std::uint8_t>(textColour_), rightHalf};
 }
 
@@ -136,11 +173,11 @@ const std::array<std::uint64_t, 256> kBitsToBytes = [] {
 }  // namespace
 
 void Surface::paintCell(int index) const {
-  UnpaintedCell& paint = unpainted_[index];
+  UnpaintedCell& paint = canvas_->unpainted[index];
   const FontEntry* glyph = findGlyph(paint.ch);
   const std::uint64_t ink = kTextToDrawing[paint.colour] * 0x0101010101010101ull;
   int row = index / kTextColumns, column = index % kTextColumns;
-  std::uint8_t* cellTop = &pixels_[row * kCellHeight * kSurfaceWidth + column * kCellWidth];
+  std::uint8_t* cellTop = &canvas_->pixels[row * kCellHeight * kSurfaceWidth + column * kCellWidth];
   for (int y = 0; y < kCellHeight; ++y) {
     // The glyph's 16 rows sit between a blank row above and below.
     std::uint8_t bits = (glyph && y >= 1 && y <= 16) ? glyph->rows[(y - 1) * 2 + paint.half] : 0;
@@ -148,44 +185,47 @@ void Surface::paintCell(int index) const {
     std::memcpy(cellTop + y * kSurfaceWidth, &line, 8);
   }
   paint.waiting = false;
-  --unpaintedCount_;
+  --canvas_->unpaintedCount;
 }
 
 void Surface::paintAllCells() const {
-  for (int i = 0; i < kTextColumns * kTextRows && unpaintedCount_ > 0; ++i)
-    if (unpainted_[i].waiting) paintCell(i);
+  for (int i = 0; i < kTextColumns * kTextRows && canvas_->unpaintedCount > 0; ++i)
+    if (canvas_->unpainted[i].waiting) paintCell(i);
 }
 
 void Surface::paintCellsIn(int left, int top, int right, int bottom) const {
-  if (unpaintedCount_ == 0) return;
+  if (canvas_->unpaintedCount == 0) return;
   for (int r = top / kCellHeight; r <= bottom / kCellHeight; ++r)
     for (int c = left / kCellWidth; c <= right / kCellWidth; ++c)
-      if (unpainted_[r * kTextColumns + c].waiting) paintCell(r * kTextColumns + c);
+      if (canvas_->unpainted[r * kTextColumns + c].waiting) paintCell(r * kTextColumns + c);
 }
 
 void Surface::coverCells(int x1, int y1, int x2, int y2) {
+  if (!canvas_) return;
+  auto& cells = canvas_->cells;
   int c1 = std::max(0, std::min(x1, x2) / kCellWidth);
   int c2 = std::min(kTextColumns - 1, std::max(x1, x2) / kCellWidth);
   int r1 = std::max(0, std::min(y1, y2) / kCellHeight);
   int r2 = std::min(kTextRows - 1, std::max(y1, y2) / kCellHeight);
   for (int r = r1; r <= r2; ++r) {
     for (int c = c1; c <= c2; ++c) {
-      TextCell& cell = cells_[r * kTextColumns + c];
+      TextCell& cell = cells[r * kTextColumns + c];
       if (cell.ch == 0 && !cell.rightHalf) continue;
-      if (cell.rightHalf && c > 0) cells_[r * kTextColumns + c - 1] = TextCell{};
-      if (!cell.rightHalf && c + 1 < kTextColumns && cells_[r * kTextColumns + c + 1].rightHalf)
-        cells_[r * kTextColumns + c + 1] = TextCell{};
+      if (cell.rightHalf && c > 0) cells[r * kTextColumns + c - 1] = TextCell{};
+      if (!cell.rightHalf && c + 1 < kTextColumns && cells[r * kTextColumns + c + 1].rightHalf)
+        cells[r * kTextColumns + c + 1] = TextCell{};
       cell = TextCell{};
     }
   }
 }
 
 void Surface::setPixel(int x, int y, int colour) {
-  if (!shown_ || x < 0 || y < 0 || x >= kSurfaceWidth || y >= kSurfaceHeight) return;
+  if (!canvas_ || x < 0 || y < 0 || x >= kSurfaceWidth || y >= kSurfaceHeight) return;
   const int cellIndex = (y / kCellHeight) * kTextColumns + x / kCellWidth;
-  if (unpainted_[cellIndex].waiting) paintCell(cellIndex);  // the glyph first, then the pixel over it
-  pixels_[y * kSurfaceWidth + x] = static_cast<std::uint8_t>(colour & 15);
-  if (cells_[cellIndex].ch != 0 || cells_[cellIndex].rightHalf) coverCells(x, y, x, y);
+  if (canvas_->unpainted[cellIndex].waiting) paintCell(cellIndex);  // the glyph first, then the pixel over it
+  canvas_->pixels[y * kSurfaceWidth + x] = static_cast<std::uint8_t>(colour & 15);
+  const TextCell& covered = canvas_->cells[cellIndex];
+  if (covered.ch != 0 || covered.rightHalf) coverCells(x, y, x, y);
 }
 
 void Surface::fillBox(int x1, int y1, int x2, int y2, int colour) {
@@ -193,10 +233,11 @@ void Surface::fillBox(int x1, int y1, int x2, int y2, int colour) {
   int right = std::min(kSurfaceWidth - 1, std::max(x1, x2));
   int top = std::max(0, std::min(y1, y2));
   int bottom = std::min(kSurfaceHeight - 1, std::max(y1, y2));
-  if (!shown_ || left > right || top > bottom) return;
+  if (!canvas_ || left > right || top > bottom) return;
   paintCellsIn(left, top, right, bottom);  // glyphs partly under the box keep their uncovered part
+  auto& pixels = canvas_->pixels;
   for (int y = top; y <= bottom; ++y)
-    std::fill(pixels_.begin() + y * kSurfaceWidth + left, pixels_.begin() + y * kSurfaceWidth + right + 1,
+    std::fill(pixels.begin() + y * kSurfaceWidth + left, pixels.begin() + y * kSurfaceWidth + right + 1,
               static_cast<std::uint8_t>(colour & 15));
   coverCells(left, top, right, bottom);
 }
@@ -214,7 +255,7 @@ void Surface::button(int x1, int y1, int x2, int y2) {
 }
 
 void Surface::line(int x1, int y1, int x2, int y2, int colour) {
-  if (!shown_) return;
+  if (!canvas_) return;
   // Bresenham, both end points included.
   int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
@@ -235,7 +276,7 @@ void Surface::line(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void Surface::scaledText(int x, int y, std::string_view text, int mx, int my, int colour) {
-  if (!shown_) return;
+  if (!canvas_) return;
   int penX = x;
   for (char32_t ch : CodePoints(text)) {
     int width = cellWidth(ch);
@@ -257,7 +298,7 @@ void Surface::scaledText(int x, int y, std::string_view text, int mx, int my, in
 std::string Surface::textRow(int row) const {
   std::string out;
   for (int c = 0; c < kTextColumns; ++c) {
-    const TextCell& cell = cells_[row * kTextColumns + c];
+    const TextCell& cell = this->cell(c, row);
     if (cell.rightHalf) continue;  // its character was written with the left half
     if (cell.ch == 0) {
       out.push_back(' ');

@@ -7,6 +7,7 @@
 // cell. What the pixels show is the same as if every print painted at once.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,11 +28,19 @@ struct TextCell {
 class Surface {
  public:
   Surface();
+  Surface(const Surface& other);
+  Surface& operator=(const Surface& other);
+  Surface(Surface&&) noexcept = default;
+  Surface& operator=(Surface&&) noexcept = default;
+  ~Surface();
 
   // From now on the surface is never shown (battles nobody watches): it is
-  // cleared once and then keeps only the cursor and the text colour, which
-  // the game reads back; nothing is drawn or printed into it any more.
+  // cleared once and then keeps only the cursor and the text colour; nothing
+  // is drawn or printed into it any more, and it holds no pixels, so copying
+  // it costs nothing. Read, it shows a black screen without text.
   void setNeverShown();
+  // False once the surface is never shown: whoever draws may skip the work.
+  bool isShown() const { return canvas_ != nullptr; }
 
   // The whole surface, text and drawings, to black; cursor home.
   void clear();
@@ -54,7 +63,7 @@ class Surface {
   void fillBox(int x1, int y1, int x2, int y2, int colour);
   void line(int x1, int y1, int x2, int y2, int colour);
   void pixel(int x, int y, int colour) {
-    if (shown_) setPixel(x, y, colour);
+    if (canvas_) setPixel(x, y, colour);
   }
   // Scaled text with a transparent background; each cell becomes 8*mx by 18*my pixels.
   void scaledText(int x, int y, std::string_view text, int mx, int my, int colour);
@@ -64,11 +73,8 @@ class Surface {
 
   // The pixels as shown, every printed cell painted.
   std::uint8_t at(int x, int y) const { return pixels()[y * kSurfaceWidth + x]; }
-  const std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight>& pixels() const {
-    if (unpaintedCount_ > 0) paintAllCells();
-    return pixels_;
-  }
-  const TextCell& cell(int column, int row) const { return cells_[row * kTextColumns + column]; }
+  const std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight>& pixels() const;
+  const TextCell& cell(int column, int row) const;
 
   // The text grid as 24 lines of UTF-8, a full-width character once for its
   // two cells, a blank cell as a space.
@@ -97,12 +103,15 @@ class Surface {
   void paintCellsIn(int left, int top, int right, int bottom) const;
   void setPixel(int x, int y, int colour);
 
-  // Painting happens when the pixels are read, so it may happen in a const reader.
-  mutable std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight> pixels_{};
-  mutable std::array<UnpaintedCell, kTextColumns * kTextRows> unpainted_{};
-  mutable int unpaintedCount_ = 0;
-  bool shown_ = true;
-  std::array<TextCell, kTextColumns * kTextRows> cells_{};
+  // What a shown surface holds. Painting happens when the pixels are read,
+  // so it may happen in a const reader.
+  struct Canvas {
+    std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight> pixels{};
+    std::array<UnpaintedCell, kTextColumns * kTextRows> unpainted{};
+    int unpaintedCount = 0;
+    std::array<TextCell, kTextColumns * kTextRows> cells{};
+  };
+  std::unique_ptr<Canvas> canvas_;  // none once never shown
   int column_ = 0;
   int row_ = 0;
   int textColour_ = kTextWhite;

@@ -47,7 +47,7 @@ void handleEvent(Game& game, const screen::InputEvent& event) {
       }
       // While the computer plays both sides, Escape ends the battle at the
       // end of the turn; it also ends a prompt like any key.
-      if (event.key == screen::Key::Escape && game.shell.functionKeyEnabled && game.battle.controlMode == 0)
+      if (event.key == screen::Key::Escape && game.shell.functionKeyEnabled && engine::computerPlaysBoth(game.battle))
         game.battle.endRequested = true;
       game.shell.keyPending = true;
       return;

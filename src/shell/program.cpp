@@ -7,6 +7,7 @@
 #include "builder/builder.hpp"
 #include "builder/completion.hpp"
 #include "game.hpp"
+#include "screen/utf8.hpp"
 #include "shell/control.hpp"
 #include "shell/input.hpp"
 #include "shell/program_play_entry.hpp"
@@ -15,22 +16,24 @@
 #include "shipdb/tables.hpp"
 #include "shipdb/viewer.hpp"
 #include "storage/catalogue.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::shell {
 
 namespace {
 
 struct MenuLabel {
-  int column;
   int row;
-  const char* text;
+  text::Id text;
 };
 
+// Each label is centred on this column, over its button.
+constexpr int kMenuLabelCentre = 40;
 constexpr MenuLabel kMenuLabels[kMenuItems] = {
-    {30, 10, "シナリオをプレイする"},
-    {33, 13, "シナリオを作る"},
-    {30, 16, "登場艦のデータを見る"},
-    {28, 19, "既製シナリオの説明を見る"},
+    {10, text::Id::menuPlay},
+    {13, text::Id::menuBuild},
+    {16, text::Id::menuDatabase},
+    {19, text::Id::menuCatalogue},
 };
 
 constexpr int kHitPercent[13] = {0, 0, 3, 8, 17, 28, 42, 58, 72, 83, 92, 97, 100};
@@ -38,7 +41,7 @@ constexpr int kHitPercent[13] = {0, 0, 3, 8, 17, 28, 42, 58, 72, 83, 92, 97, 100
 void buildScenario(Game& game) {
   screen::Surface& s = game.screen;
   for (int row : {9, 13, 15, 17, 19}) s.blanks(27, row, 30);
-  s.printAt(31, 22, screen::kTextCyan, "  お待ちください");
+  s.printAt(31, 22, screen::kTextCyan, text::of(game, text::Id::menuPleaseWait));
   // Shown while the tables are made ready; the builder's first screen clears it.
   game.platform->present(s);
   if (!shipdb::classTablesReady(game)) shipdb::prepareClassTables(game);
@@ -74,10 +77,10 @@ void runFrom(Game& game, Place place) {
 
 void drawTitle(Game& game) {
   screen::Surface& s = game.screen;
-  s.scaledText(220, 8, "Ｋ  Ｅ  Ｓ  Ｔ  Ｒ  Ａ", 2, 2, screen::kDrawingWhite);
-  s.printAt(6, 1, screen::kTextWhite, "艦隊砲撃戦ゲーム");
-  s.printAt(34, 4, screen::kTextWhite, "KESTRA     for WINDOWS 95");
-  s.printAt(64, 2, screen::kTextYellow, "Ver. 2.1");
+  s.scaledText(220, 8, text::of(game, text::Id::titleLogo), 2, 2, screen::kDrawingWhite);
+  s.printAt(6, 1, screen::kTextWhite, text::of(game, text::Id::titleSubtitle));
+  s.printAt(34, 4, screen::kTextWhite, text::of(game, text::Id::titleEdition));
+  s.printAt(64, 2, screen::kTextYellow, text::of(game, text::Id::titleVersion));
 }
 
 void mainMenu(Game& game) {
@@ -87,9 +90,10 @@ void mainMenu(Game& game) {
     const Rect box = menuButton(item);
     const MenuLabel& label = kMenuLabels[item - 1];
     s.button(box.left, box.top, box.right, box.bottom);
-    s.printAt(label.column, label.row, screen::kTextYellow, label.text);
+    const std::string& shown = text::of(game, label.text);
+    s.printAt(kMenuLabelCentre - screen::textCells(shown) / 2, label.row, screen::kTextYellow, shown);
   }
-  s.scaledText(260, 405, "Click Left Button", 1, 1, screen::kDrawingYellow);
+  s.scaledText(260, 405, text::of(game, text::Id::clickLeftButton), 1, 1, screen::kDrawingYellow);
   int choice = waitForChoice(game, [](int x, int y) -> std::optional<int> {
     for (int item = 1; item <= kMenuItems; ++item)
       if (menuButton(item).contains(x, y)) return item;

@@ -4,6 +4,7 @@
 #include "game.hpp"
 #include "shell/prompts.hpp"
 #include "storage/scenario_io.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::shell {
 
@@ -29,7 +30,7 @@ void playEntry(Game& game) {
   }
   // The question keeps the text colour the menu left.
   game.screen.locate(20, 8);
-  game.screen.print("同じシナリオでもう一度しますか ?");
+  game.screen.print(text::of(game, text::Id::playAgainQuestion));
   if (askYesNo(game, kQuestionYesNo)) {
     setup::battleSetup(game);
     return;

@@ -5,7 +5,9 @@
 
 #include "game.hpp"
 #include "screen/number_text.hpp"
+#include "screen/utf8.hpp"
 #include "shell/input.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::shell {
 
@@ -24,9 +26,12 @@ bool waitForKeyOrPress(Game& game, int ms) {
   }
 }
 
-void drawLabelledButton(Game& game, const Rect& r, std::string_view label, int labelWidth) {
+// The label in scaled text at magnification 2, centred.
+void drawLabelledButton(Game& game, const Rect& r, std::string_view label) {
+  constexpr int kLabelCellWidth = 16;
   drawButton(game, r);
-  int width = r.right - r.left;
+  const int width = r.right - r.left;
+  const int labelWidth = screen::textCells(label) * kLabelCellWidth;
   game.screen.scaledText(r.left + (width - labelWidth) / 2, r.top + 9, label, 2, 2, screen::kDrawingYellow);
 }
 
@@ -34,9 +39,14 @@ void drawLabelledButton(Game& game, const Rect& r, std::string_view label, int l
 
 void drawButton(Game& game, const Rect& r) { game.screen.button(r.left, r.top, r.right, r.bottom); }
 
+void drawCentredLabel(Game& game, int centreX, int y, std::string_view label) {
+  game.screen.scaledText(centreX - screen::textCells(label) * screen::kCellWidth / 2, y, label, 1, 1,
+                         screen::kDrawingYellow);
+}
+
 bool askYesNo(Game& game, const YesNoPair& pair) {
-  drawLabelledButton(game, pair.yes, "ＹＥＳ", 96);
-  drawLabelledButton(game, pair.no, "ＮＯ", 64);
+  drawLabelledButton(game, pair.yes, text::of(game, text::Id::yes));
+  drawLabelledButton(game, pair.no, text::of(game, text::Id::no));
   return waitForChoice(game, [&](int x, int y) -> std::optional<bool> {
     if (pair.yes.contains(x, y)) return true;
     if (pair.no.contains(x, y)) return false;
@@ -51,7 +61,7 @@ void waitForClick(Game& game) {
   int row = game.shell.clickPromptPos.row - 1;
   game.shell.waitTakesAnyPress = true;
   for (;;) {
-    game.screen.printAt(column, row, screen::kTextGreen, "Click Left Button");
+    game.screen.printAt(column, row, screen::kTextGreen, text::of(game, text::Id::clickLeftButton));
     if (waitForKeyOrPress(game, kPromptVisibleMs)) break;
     game.screen.blanks(column, row, 17);
     if (waitForKeyOrPress(game, kPromptHiddenMs)) break;
@@ -81,14 +91,14 @@ void displayTimeDialog(Game& game, bool openedByKey) {
   // The copy is large, so it lives on the heap rather than the stack.
   const auto covered = std::make_unique<const screen::Surface>(s);
   if (openedByKey) s.fillBox(34, 62, 622, 220, screen::kDrawingBlack);
-  s.scaledText(184, 62, "戦闘状況の表示時間は ?", 1, 1, screen::kDrawingWhite);
+  s.scaledText(184, 62, text::of(game, text::Id::displayTimeQuestion), 1, 1, screen::kDrawingWhite);
   for (int i = 0; i <= 9; ++i) {
     s.outlineBox(60 * i + 34, 104, 60 * i + 82, 152, screen::kDrawingWhite);
     s.fillBox(60 * i + 35, 105, 60 * i + 81, 151, screen::kDrawingGrey);
     s.scaledText(60 * i + 10, 110, screen::scaledNumberText(i), 4, 2, screen::kDrawingYellow);
   }
-  s.scaledText(174, 162, "（ ９では Click するまで継続表示 ）", 1, 1, screen::kDrawingYellow);
-  s.printAt(30, 11, screen::kTextYellow, "現在 ");
+  s.scaledText(174, 162, text::of(game, text::Id::displayTimeNote), 1, 1, screen::kDrawingYellow);
+  s.printAt(30, 11, screen::kTextYellow, text::of(game, text::Id::displayTimeNow));
   s.printNumber(game.shell.displayTime);
   // The accepted band is wider than the buttons: presses between buttons count
   // for the 60-pixel band [28 + 60i, 87 + 60i] that holds them.

@@ -1,6 +1,8 @@
 #pragma once
 // The shared prompt widgets: the blinking "Click Left Button", the YES/NO
 // pair, the pause after a combat result and the display-time dialog.
+#include <string_view>
+
 #include "shell/shell_state.hpp"
 
 namespace kestra {
@@ -35,6 +37,8 @@ inline constexpr YesNoPair kParameterYesNo{{290, 79, 418, 133}, {442, 79, 570, 1
 
 // Draws a button: outlined in white, the inside filled in grey.
 void drawButton(Game& game, const Rect& r);
+// A button label in scaled text at magnification 1, in yellow, centred on centreX.
+void drawCentredLabel(Game& game, int centreX, int y, std::string_view label);
 
 // Draws the pair (YES then NO) and waits for a press inside one of them.
 // True for YES.

@@ -4,6 +4,7 @@
 #include "shell/control.hpp"
 #include "shell/input.hpp"
 #include "shell/prompts.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::shell {
 
@@ -26,7 +27,7 @@ void haltProgram(Game& game, int errorCode) {
   game.shell.functionKeyEnabled = false;
   s.locate(30, 22);
   s.printNumber(errorCode);
-  s.printAt(24, 23, screen::kTextYellow, "中断しました 任意のキーを押してください");
+  s.printAt(24, 23, screen::kTextYellow, text::of(game, text::Id::haltNotice));
   game.shell.keyPending = false;
   game.shell.leftPressEnabled = false;
   while (!game.shell.keyPending) {
@@ -47,25 +48,25 @@ void onRuntimeError(Game& game, int e, FileStage stage) {
   s.locate(24, 23);
   s.setTextColour(screen::kTextYellow);
   if (e == kWrongDevice || (e == kDriveNotReady && stage == FileStage::ReadingChosenFile))
-    showAndContinue(game, "ＤＩＳＫがセットされてません", Place::SaveQuestion);
+    showAndContinue(game, text::of(game, text::Id::errorNoDisk), Place::SaveQuestion);
   if (e == kDriveNotReady && stage == FileStage::ProbingLoadSlots) {
     s.clear();
     throw ContinueAt{Place::MainMenu};
   }
-  if (e == kDiskFull) showAndContinue(game, "ＤＩＳＫにスペースがないです", Place::SaveQuestion);
+  if (e == kDiskFull) showAndContinue(game, text::of(game, text::Id::errorDiskFull), Place::SaveQuestion);
   if (e == kFileNotFound && stage == FileStage::ReadingChosenFile) {
     s.printAt(24, 6, screen::kTextMagenta, "");
-    showAndContinue(game, "その名のシナリオはありません", Place::LoadPickerQuestion);
+    showAndContinue(game, text::of(game, text::Id::errorNoScenario), Place::LoadPickerQuestion);
   }
-  if (e == kWriteProtected) showAndContinue(game, "ＤＩＳＫが書き込み禁止です　", Place::SaveQuestion);
+  if (e == kWriteProtected) showAndContinue(game, text::of(game, text::Id::errorWriteProtected), Place::SaveQuestion);
   if (e == kFileExists) {
     s.printAt(20, 6, screen::kTextYellow, "");
-    showAndContinue(game, "その名のシナリオはすでに存在しています", Place::SavePickerStart);
+    showAndContinue(game, text::of(game, text::Id::errorScenarioExists), Place::SavePickerStart);
   }
   // A damaged file is refused whole, and the scenario in memory stays.
   if (e == kDamagedScenario && stage == FileStage::ReadingChosenFile) {
     s.printAt(24, 6, screen::kTextMagenta, "");
-    showAndContinue(game, "シナリオデータが壊れています", Place::LoadPickerQuestion);
+    showAndContinue(game, text::of(game, text::Id::errorScenarioDamaged), Place::LoadPickerQuestion);
   }
   haltProgram(game, e);
 }

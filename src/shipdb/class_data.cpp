@@ -3,19 +3,19 @@
 namespace kestra::shipdb {
 
 const std::array<NationSource, kNationCount> kNations{{
-    {"日本", 1, 1, 23},           // 1
-    {"アメリカ", 2, 1, 16},       // 2
-    {"イギリス", 3, 1, 23},       // 3
-    {"ドイツ", 4, 1, 18},         // 4
-    {"フランス", 5, 1, 7},        // 5
-    {"イタリア", 5, 8, 11},       // 6
-    {"ロシア", 5, 12, 19},        // 7
-    {"オーストリア", 4, 19, 21},  // 8
-    {"トルコ", 4, 22, 23},        // 9
-    {"ギリシャ", 5, 20, 21},      // 10
-    {"スペイン", 5, 22, 23},      // 11
-    {"南米", 2, 17, 20},          // 12
-    {"北欧", 2, 21, 23},          // 13
+    {text::Id::nation1, text::Id::navy1, 1, 1, 23},     // 1
+    {text::Id::nation2, text::Id::navy2, 2, 1, 16},     // 2
+    {text::Id::nation3, text::Id::navy3, 3, 1, 23},     // 3
+    {text::Id::nation4, text::Id::navy4, 4, 1, 18},     // 4
+    {text::Id::nation5, text::Id::navy5, 5, 1, 7},      // 5
+    {text::Id::nation6, text::Id::navy6, 5, 8, 11},     // 6
+    {text::Id::nation7, text::Id::navy7, 5, 12, 19},    // 7
+    {text::Id::nation8, text::Id::navy8, 4, 19, 21},    // 8
+    {text::Id::nation9, text::Id::navy9, 4, 22, 23},    // 9
+    {text::Id::nation10, text::Id::navy10, 5, 20, 21},  // 10
+    {text::Id::nation11, text::Id::navy11, 5, 22, 23},  // 11
+    {text::Id::nation12, text::Id::navy12, 2, 17, 20},  // 12
+    {text::Id::nation13, text::Id::navy13, 2, 21, 23},  // 13
 }};
 
 const std::array<std::string_view, kEraCount> kEraLabels{

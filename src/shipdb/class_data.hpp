@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "shipdb/tables.hpp"
+#include "text/text_id.hpp"
 
 namespace kestra::shipdb {
 
@@ -12,7 +13,8 @@ inline constexpr int kEraCount = 6;
 inline constexpr int kShipNameCount = 383;
 
 struct NationSource {
-  std::string_view name;
+  text::Id name;
+  text::Id navyName;  // the nation's navy, as the builder names it
   int classGroup;
   int firstClass;
   int lastClass;

@@ -5,6 +5,8 @@
 
 #include "game.hpp"
 #include "shipdb/class_data.hpp"
+#include "text/names.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::shipdb {
 
@@ -63,8 +65,11 @@ const ClassDisplayTable& displayTable() {
 }  // namespace
 
 void fillNationNames(Game& game) {
-  for (int code = 1; code <= kNationCount; ++code) game.shipdb.nationName[code] = std::string(nation(code).name);
+  for (int code = 1; code <= kNationCount; ++code)
+    game.shipdb.nationName[code] = std::string(text::of(game, nation(code).name));
 }
+
+std::string_view navyName(const Game& game, int nationCode) { return text::of(game, nation(nationCode).navyName); }
 
 const std::string& nationName(const Game& game, int nationCode) {
   checkNation(nationCode);
@@ -105,7 +110,8 @@ void prepareClassTables(Game& game) {
           .refitMovement = s.refit[2],
           .classYear = s.year,
       };
-      for (int k = 1; k <= s.maxSisters; ++k) game.shipdb.classShipName[g][c][k] = std::string(kShipNames.at(next++));
+      for (int k = 1; k <= s.maxSisters; ++k)
+        game.shipdb.classShipName[g][c][k] = text::shownName(game, kShipNames.at(next++));
     }
   }
 }

@@ -21,6 +21,8 @@ inline constexpr int kClassesPerGroup = 23;
 // Start-up fill of nationName 1..13.
 void fillNationNames(Game& game);
 const std::string& nationName(const Game& game, int nationCode);
+// The nation's navy, as the builder names it ("日本海軍").
+std::string_view navyName(const Game& game, int nationCode);
 
 // The era labels 1..6, "1900 - 1910" .. "1943 - 1945".
 std::string_view eraLabel(int era);

@@ -4,6 +4,8 @@
 #include "screen/number_text.hpp"
 #include "shell/prompts.hpp"
 #include "shipdb/tables.hpp"
+#include "text/names.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::shipdb {
 
@@ -21,8 +23,9 @@ void printYear(Game& game, int row, int year) {
 void showPage(Game& game, int group) {
   screen::Surface& s = game.screen;
   s.clear();
-  s.printAt(25, 0, screen::kTextYellow, "竣工年度  砲撃 貫通 耐久 舷側 甲板 速力   国籍");
-  for (int c = 1; c <= kClassesPerGroup; ++c) s.printAt(0, c, kItemColour, displayLabel(group, c));
+  s.printAt(25, 0, screen::kTextYellow, text::of(game, text::Id::viewerHeading));
+  for (int c = 1; c <= kClassesPerGroup; ++c)
+    s.printAt(0, c, kItemColour, text::shownName(game, displayLabel(group, c)));
   // Item by item down the page, as the columns fill on screen.
   for (int c = 1; c <= kClassesPerGroup; ++c) printYear(game, c, classDisplay(group, c).year);
   for (int k = 0; k < 6; ++k)

@@ -6,6 +6,7 @@
 #include "game.hpp"
 #include "screen/utf8.hpp"
 #include "shell/prompts.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::storage {
 
@@ -14,28 +15,28 @@ namespace {
 struct CatalogueLine {
   int column;
   int row;
-  std::string_view text;
+  text::Id text;
 };
 
 // Half-width and full-width blanks line up every letter at column 13, every
 // year at 21, every battle name at 33 and every second line at 35.
 constexpr std::array<CatalogueLine, 16> kLines{{
-    {13, 1, "Ｋ      １９０４年　黄海海戦"},
-    {35, 2, "日本第１艦隊対ロシア旅順艦隊"},
-    {13, 4, "Ｎ　    １９０５年　日本海海戦"},
-    {35, 5, "対馬海峡　　連合艦隊対バルチック艦隊"},
-    {13, 7, "Ｊ    　１９１７年　ジュットランド海戦"},
-    {35, 8, "第１次世界大戦　イギリス対ドイツ"},
-    {13, 10, "Ｂ　    １９１８年　バルト海海戦"},
-    {0, 11, "史実による                         第１次世界大戦　イギリス対ドイツ"},
-    {0, 13, "仮想戦       Ａ      １９２３年　大西洋海戦"},
-    {35, 14, "軍縮条約非締結下でのアメリカ対イギリス"},
-    {13, 16, "Ｏ      １９３０年　オレンジ作戦"},
-    {35, 17, "マリアナ沖　 　八八艦隊対三年計画艦隊"},
-    {13, 19, "Ｍ      １９４１年　マーシャル沖海戦"},
-    {35, 20, "米海軍戦争計画によるマーシャル進攻を想定"},
-    {13, 22, "Ｒ      １９４２年　西太平洋海戦"},
-    {35, 23, "第２次世界大戦　　日米艦隊決戦"},
+    {13, 1, text::Id::catalogueK},
+    {35, 2, text::Id::catalogueKSides},
+    {13, 4, text::Id::catalogueN},
+    {35, 5, text::Id::catalogueNSides},
+    {13, 7, text::Id::catalogueJ},
+    {35, 8, text::Id::catalogueJSides},
+    {13, 10, text::Id::catalogueB},
+    {0, 11, text::Id::catalogueBSides},
+    {0, 13, text::Id::catalogueA},
+    {35, 14, text::Id::catalogueASides},
+    {13, 16, text::Id::catalogueO},
+    {35, 17, text::Id::catalogueOSides},
+    {13, 19, text::Id::catalogueM},
+    {35, 20, text::Id::catalogueMSides},
+    {13, 22, text::Id::catalogueR},
+    {35, 23, text::Id::catalogueRSides},
 }};
 
 // Full-width letters follow the ASCII ones at this distance in Unicode.
@@ -45,17 +46,17 @@ bool isBlank(char32_t ch) { return ch == U' ' || ch == U'　'; }
 
 }  // namespace
 
-std::optional<std::string> builtInScenarioTitle(char slotLetter) {
+std::optional<std::string> builtInScenarioTitle(char slotLetter, text::Language language) {
   if (slotLetter < 'A' || slotLetter > 'Z') return std::nullopt;
   const char32_t letter = static_cast<char32_t>(slotLetter) + kFullWidthOffset;
   for (const CatalogueLine& line : kLines) {
     // A line that names a scenario: its letter, blanks, the year and the battle.
-    std::u32string text = screen::decodeUtf8(line.text);
-    std::size_t at = text.find(letter);
+    std::u32string shown = screen::decodeUtf8(text::get(language, line.text));
+    std::size_t at = shown.find(letter);
     if (at == std::u32string::npos) continue;
     ++at;
-    while (at < text.size() && isBlank(text[at])) ++at;
-    return screen::encodeUtf8(std::u32string_view(text).substr(at));
+    while (at < shown.size() && isBlank(shown[at])) ++at;
+    return screen::encodeUtf8(std::u32string_view(shown).substr(at));
   }
   return std::nullopt;
 }
@@ -63,8 +64,9 @@ std::optional<std::string> builtInScenarioTitle(char slotLetter) {
 void showScenarioCatalogue(Game& game) {
   screen::Surface& s = game.screen;
   s.clear();
-  s.printAt(9, 0, screen::kTextWhite, "シナリオ名　 　年代　    　海戦名称");
-  for (const CatalogueLine& line : kLines) s.printAt(line.column, line.row, screen::kTextYellow, line.text);
+  s.printAt(9, 0, screen::kTextWhite, text::of(game, text::Id::catalogueHeading));
+  for (const CatalogueLine& line : kLines)
+    s.printAt(line.column, line.row, screen::kTextYellow, text::of(game, line.text));
   // Between the historical and the hypothetical battles, across the empty row 12.
   s.outlineBox(1, 224, 639, 226, screen::kDrawingMagenta);
   game.shell.clickPromptPos = {54, 1};

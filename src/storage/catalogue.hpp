@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "text/language.hpp"
+
 namespace kestra {
 struct Game;
 }
@@ -14,6 +16,6 @@ void showScenarioCatalogue(Game& game);
 
 // The year and the battle's name the catalogue gives a built-in scenario
 // ("１９０５年　日本海海戦"), by its slot letter; nothing for other slots.
-std::optional<std::string> builtInScenarioTitle(char slotLetter);
+std::optional<std::string> builtInScenarioTitle(char slotLetter, text::Language language = text::Language::Japanese);
 
 }  // namespace kestra::storage

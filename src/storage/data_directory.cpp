@@ -8,6 +8,7 @@
 
 #include "game.hpp"
 #include "storage/builtin_scenarios.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::storage {
 
@@ -50,7 +51,8 @@ fs::path runningExecutable(const char* argv0) {
   return fs::absolute(argv0, error);
 }
 
-DataDirectory openDataDirectory(const std::optional<fs::path>& chosen, const fs::path& builtinScenarios) {
+DataDirectory openDataDirectory(const std::optional<fs::path>& chosen, const fs::path& builtinScenarios,
+                                text::Language language) {
   DataDirectory result;
   fs::path dir;
   if (chosen) {
@@ -73,7 +75,8 @@ DataDirectory openDataDirectory(const std::optional<fs::path>& chosen, const fs:
     result.readOnly = true;
     result.report.push_back("cannot make the data directory " + dir.string() + ": " + made.message() +
                             "; the built-in scenarios can be played, nothing can be saved");
-    result.notice = {"データの保存場所を作れません", dir.string(), "既製シナリオは遊べますが、保存はできません"};
+    result.notice = {std::string(text::get(language, text::Id::dataCannotMake)), dir.string(),
+                     std::string(text::get(language, text::Id::dataBuiltInOnly))};
     return result;
   }
   BuiltinScenarioCopy copy = copyMissingBuiltinScenarios(builtinScenarios.string(), result.path);
@@ -81,14 +84,16 @@ DataDirectory openDataDirectory(const std::optional<fs::path>& chosen, const fs:
     result.readOnly = true;
     result.report.push_back("cannot write in the data directory " + result.path + ": " + reason(errno) +
                             "; scenario files there can be loaded, nothing can be saved");
-    result.notice = {"データの保存場所に書き込めません", result.path, "シナリオは読めますが、保存はできません"};
+    result.notice = {std::string(text::get(language, text::Id::dataCannotWrite)), result.path,
+                     std::string(text::get(language, text::Id::dataLoadOnly))};
     return result;
   }
   for (const std::string& failure : copy.failures)
     result.report.push_back("cannot put the built-in scenario " + failure + " into " + result.path);
   if (!copy.failures.empty())
-    result.notice = {"既製シナリオを保存場所に置けませんでした", result.path,
-                     copy.firstError == ENOSPC ? "ＤＩＳＫにスペースがないです" : "ＤＩＳＫに書き込めません"};
+    result.notice = {std::string(text::get(language, text::Id::dataCannotCopy)), result.path,
+                     std::string(text::get(
+                         language, copy.firstError == ENOSPC ? text::Id::errorDiskFull : text::Id::errorCannotWrite))};
   return result;
 }
 

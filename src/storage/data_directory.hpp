@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "text/language.hpp"
+
 namespace kestra {
 struct Game;
 }
@@ -30,13 +32,14 @@ struct DataDirectory {
   std::string path;                 // where scenario files are read and saved
   bool readOnly = false;            // saving there fails; the player is told at start-up
   std::vector<std::string> report;  // what went wrong, one line each, for standard error
-  std::vector<std::string> notice;  // the same for the window, in the game's words
+  std::vector<std::string> notice;  // the same for the window, in the game's words and language
 };
 
 // chosen: the directory the player named (--data-dir); nothing: the player's
 // data directory, or the current directory when there is none.
 DataDirectory openDataDirectory(const std::optional<std::filesystem::path>& chosen,
-                                const std::filesystem::path& builtinScenarios);
+                                const std::filesystem::path& builtinScenarios,
+                                text::Language language = text::Language::Japanese);
 
 // Starts the game in the directory: its files are read and saved there, and
 // what went wrong goes to `report` now and to the window at start-up.

@@ -2,6 +2,8 @@
 
 #include "game.hpp"
 #include "shell/prompts.hpp"
+#include "text/names.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::storage {
 
@@ -19,7 +21,7 @@ void showFleetList(Game& game, int side) {
   s.clear();
   s.locate(0, 0);
   s.setTextColour(screen::kTextYellow);
-  s.printLine("所属艦隊 艦名 砲撃 貫通 耐久 舷側 甲板 移動 登場ターン");
+  s.printLine(text::of(game, text::Id::fleetListHeading));
   for (int i = 1; i <= navy.shipCount; ++i) {
     const engine::ShipRecord& ship = navy.ships[i];
     if (ship.firepower == 0) continue;
@@ -28,7 +30,7 @@ void showFleetList(Game& game, int side) {
     int row = i <= 23 ? i : i - 23;
     int fleet = engine::fleetNumber(ship);
     numberAt(s, base, row, 7 - (fleet - 1) % 7, fleet);
-    s.printAt(base + 3, row, screen::kTextYellow, navy.shipName[i]);
+    s.printAt(base + 3, row, screen::kTextYellow, text::shownName(game, navy.shipName[i]));
     // The five ratings are stored one below what the player sees.
     for (int rating = 1; rating <= 5; ++rating)
       numberAt(s, base + 15 + 3 * rating, row, screen::kTextYellow, ship.*engine::kShownRatings[rating - 1] + 1);

@@ -3,14 +3,16 @@
 // Every file the game or its tools create that must not be left partial goes
 // through here. Failures come back as the operating system's error number
 // (errno), for the caller to classify.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kestra::storage {
 
-// Puts all the bytes into the open file: 0 or the error number.
-using FileWriter = int (*)(int fd, std::string_view bytes);
+// Puts all the bytes into the open file: 0 or the error number. A writer
+// may bring its own bytes (a long file spooled elsewhere) and ignore these.
+using FileWriter = std::function<int(int fd, std::string_view bytes)>;
 int writeAllBytes(int fd, std::string_view bytes);
 
 // How a finished file gets its name, in the order they are tried.

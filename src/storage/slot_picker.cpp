@@ -6,6 +6,7 @@
 #include "shell/input.hpp"
 #include "storage/file_failure.hpp"
 #include "storage/slot_files.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::storage {
 
@@ -23,7 +24,7 @@ bool holdsFileOrContinuesElsewhere(Game& game, int slot, shell::FileStage stage)
 void drawSlotPicker(Game& game, const PickerVariant& variant) {
   screen::Surface& s = game.screen;
   s.clear();
-  s.printAt(variant.headingColumn, 3, screen::kTextYellow, variant.heading);
+  s.printAt(variant.headingColumn, 3, screen::kTextYellow, text::of(game, variant.heading));
   for (int slot = 0; slot < kFileSlots; ++slot) {
     bool framed = holdsFileOrContinuesElsewhere(game, slot, variant.probeStage) == variant.framesOccupied;
     const shell::Rect box = slotButton(slot);
@@ -33,13 +34,13 @@ void drawSlotPicker(Game& game, const PickerVariant& variant) {
   }
   const shell::Rect back = slotButton(kBackButton);
   s.button(back.left, back.top, back.right, back.bottom);
-  s.scaledText(511, 314, "戻る", 1, 1, screen::kDrawingYellow);
+  s.scaledText(511, 314, text::of(game, text::Id::pickerBack), 1, 1, screen::kDrawingYellow);
   askSlotName(game);
 }
 
 void askSlotName(Game& game) {
   game.screen.blanks(10, 6, 60);
-  game.screen.printAt(32, 6, screen::kTextWhite, "シナリオ名は ?");
+  game.screen.printAt(32, 6, screen::kTextWhite, text::of(game, text::Id::pickerNameQuestion));
 }
 
 std::optional<int> slotAt(int x, int y) {

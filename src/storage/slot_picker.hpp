@@ -6,6 +6,7 @@
 
 #include "shell/prompts.hpp"
 #include "shell/runtime_error.hpp"
+#include "text/text_id.hpp"
 
 namespace kestra {
 struct Game;
@@ -14,16 +15,14 @@ struct Game;
 namespace kestra::storage {
 
 struct PickerVariant {
-  const char* heading;
+  text::Id heading;
   int headingColumn;
   shell::FileStage probeStage;
   bool framesOccupied;  // load: slots with a file get a button; save: free slots do
 };
 
-inline constexpr PickerVariant kLoadPicker{"シナリオデータを読み込みます", 24, shell::FileStage::ProbingLoadSlots,
-                                           true};
-inline constexpr PickerVariant kSavePicker{"シナリオデータをディスクに書き込みます", 18, shell::FileStage::Saving,
-                                           false};
+inline constexpr PickerVariant kLoadPicker{text::Id::loadPickerTitle, 24, shell::FileStage::ProbingLoadSlots, true};
+inline constexpr PickerVariant kSavePicker{text::Id::savePickerTitle, 18, shell::FileStage::Saving, false};
 
 // Clears the screen, probes and draws every slot, then asks for the slot.
 // Can continue elsewhere: a probe that fails other than by a missing file

@@ -1,6 +1,9 @@
 // The window game's command line.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,28 @@ TEST(CommandLine, OptionsSetWhatTheGameStartsWith) {
   EXPECT_EQ(all.options.dataDir, "/srv/kestra");
 }
 
+TEST(CommandLine, TheLanguageIsAskedForRememberedOrTheLocales) {
+  EXPECT_EQ(parse({}).options.language, std::nullopt);
+  EXPECT_EQ(parse({"--language", "en"}).options.language, text::Language::English);
+  EXPECT_EQ(parse({"--language=ja"}).options.language, text::Language::Japanese);
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kestra-language-" + std::to_string(::getpid()));
+  const std::string settings = (dir / "window").string();
+  // Nothing asked for nor remembered: the locale's.
+  EXPECT_EQ(chooseLanguage(std::nullopt, settings, nullptr, nullptr, "en_GB.UTF-8"), text::Language::English);
+  EXPECT_EQ(chooseLanguage(std::nullopt, settings, nullptr, nullptr, nullptr), text::Language::Japanese);
+  // Asked for: played and remembered, whatever the locale says next time.
+  EXPECT_EQ(chooseLanguage(text::Language::English, settings, nullptr, nullptr, "ja_JP.UTF-8"),
+            text::Language::English);
+  EXPECT_EQ(chooseLanguage(std::nullopt, settings, nullptr, nullptr, "ja_JP.UTF-8"), text::Language::English);
+  EXPECT_EQ(chooseLanguage(text::Language::Japanese, settings, "en_US.UTF-8", nullptr, nullptr),
+            text::Language::Japanese);
+  EXPECT_EQ(chooseLanguage(std::nullopt, settings, "en_US.UTF-8", nullptr, nullptr), text::Language::Japanese);
+  // Without a settings file nothing is remembered.
+  EXPECT_EQ(chooseLanguage(std::nullopt, "", nullptr, nullptr, "de_DE"), text::Language::English);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
   for (const char* option : {"--help", "-h"}) {
     CommandLine help = parse({option});
@@ -56,6 +81,8 @@ TEST(CommandLine, AWrongCommandLineGivesTheUsageAndStatusTwo) {
       {{"--scale", "2x"}, "--scale takes a whole number from 1 to 16"},
       {{"--data-dir="}, "--data-dir takes a directory"},
       {{"scenario.dat"}, "unexpected argument 'scenario.dat'"},
+      {{"--language", "fr"}, "--language takes en or ja"},
+      {{"--replay", "a.record", "--language", "en"}, "a replay plays in the language of its record"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);

@@ -64,7 +64,8 @@ TEST(LabCommand, TheSameResultsWhateverTheNumberOfThreads) {
 
 TEST(LabCommand, ASweepChangesItsParameterAndDrawsThePicture) {
   ScratchDir dir;
-  LabRun run = lab(dir, "--runs 10 --jobs 4 --sweep red-hit=2..12 --csv sweep.csv --plot sweep.svg N");
+  LabRun run =
+      lab(dir, "--runs 10 --jobs 4 --blue-max-speed 4 --sweep red-hit=2..12 --csv sweep.csv --plot sweep.svg N");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("RED 基本命中値 from 2 to 12"), std::string::npos) << run.out;
   std::string csv = dir.read("sweep.csv");
@@ -77,6 +78,9 @@ TEST(LabCommand, ASweepChangesItsParameterAndDrawsThePicture) {
   EXPECT_EQ(count(svg, "<polygon"), 2) << "one interval band a side";
   EXPECT_EQ(count(svg, "<circle"), 2 * 11) << "a point for every value and side";
   EXPECT_EQ(count(svg, "<text"), 0) << "text is drawn from the game's font";
+  // The subtitle names every setting held fixed, and not the swept one.
+  EXPECT_EQ(count(svg, "aria-label=\"held: BLUE 最高制限速度 4; ターン上限 200\""), 1) << svg.substr(0, 2000);
+  EXPECT_EQ(count(svg, "RED 基本命中値 "), 0);
 }
 
 TEST(LabCommand, CtrlCReportsTheBattlesPlayedMarkedIncomplete) {
@@ -105,7 +109,8 @@ TEST(LabCommand, BadInputIsRefusedWithExitTwoAndNoFile) {
       {"--sweep red-hit=9..5 K", "A <= B"},
       {"--sweep red-hit=1..5 K", "values the game offers"},
       {"--plot p.svg K", "--plot needs a --sweep"},
-      {"--runs 1000000 --sweep red-hit=2..3 K", "at most 1000000 battles"},
+      {"--runs 100000000 --sweep red-hit=2..12 K", "at most 1000000000 battles"},
+      {"--even A", "--even searches one scenario and prints what it finds"},
       {"Z", "no readable scenario file"},
       {"damaged-KESTRA.DAT", "damaged"},
       {"--json taken.csv K", "exists"},

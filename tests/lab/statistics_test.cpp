@@ -61,6 +61,12 @@ TEST(Statistics, EndTurnMedianAndNearestRankPoints) {
   EXPECT_DOUBLE_EQ(odd.median, 7);
   EXPECT_EQ(odd.low, 3) << "rank ceil(0.15) = 1";
   EXPECT_EQ(odd.high, 9) << "rank ceil(2.85) = 3";
+  // Twelve turns 1..12: the 95 % point is rank ceil(11.4) = 12, where rounding would give rank 11.
+  std::vector<int> twelve;
+  for (int t = 1; t <= 12; ++t) twelve.push_back(t);
+  TurnFigures dozen = turnFigures(twelve);
+  EXPECT_EQ(dozen.high, 12) << "rank ceil(11.4) = 12, not round(11.4) = 11";
+  EXPECT_EQ(dozen.low, 1) << "rank ceil(0.6) = 1";
 }
 
 // Three battles of a scenario with one ship a side, worked by hand.

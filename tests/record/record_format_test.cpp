@@ -61,6 +61,26 @@ TEST(RecordFormat, WhatIsWrittenReadsBack) {
   EXPECT_EQ(r.finalText.substr(0, 3), "ab\n");
 }
 
+TEST(RecordFormat, TheLanguageIsStoredUnlessJapaneseAndARecordWithoutOneIsJapanese) {
+  const std::string english = recordHeader(7, {}, text::Language::English) + recordTrailer("");
+  EXPECT_NE(english.find("\nseed 7\nlanguage en\n"), std::string::npos);
+  auto parsed = parseRecord(english);
+  ASSERT_TRUE(std::holds_alternative<Record>(parsed));
+  EXPECT_EQ(std::get<Record>(parsed).language, text::Language::English);
+  const std::string japanese = recordHeader(7, {}) + recordTrailer("");
+  EXPECT_EQ(japanese.find("language"), std::string::npos);
+  parsed = parseRecord(japanese);
+  ASSERT_TRUE(std::holds_alternative<Record>(parsed));
+  EXPECT_EQ(std::get<Record>(parsed).language, text::Language::Japanese);
+  for (const char* wrong : {"language fr", "language", "language en ja"}) {
+    std::string text = english;
+    text.replace(text.find("language en"), std::string("language en").size(), wrong);
+    parsed = parseRecord(text);
+    ASSERT_TRUE(std::holds_alternative<RecordError>(parsed)) << wrong;
+    EXPECT_EQ(std::get<RecordError>(parsed).line, 3);
+  }
+}
+
 TEST(RecordFormat, EventsUseTheHeadlessScriptsWords) {
   std::string text = sampleRecord();
   for (const char* line : {"\nclick 300 190\n", "\nnone 37\n", "\nkey F1\n", "\ntimeout 2\n", "\nquit\n"})

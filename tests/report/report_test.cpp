@@ -1,25 +1,17 @@
 // kestra-report on a session of three battles of slot J (37 British ships
 // against 21 German), everything left to the computer: the CSV of each battle
 // agrees with the end-of-battle list the game itself showed, and the page
-// holds the scenario, the charts and the tables.
+// holds the scenario, the outcome, the charts and the tables. And a session
+// closed in the middle of a battle: its table agrees with its events.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <map>
-#include <memory>
+#include <regex>
 #include <sstream>
 #include <vector>
 
 #include "battle/engine/ship_table.hpp"
-#include "game.hpp"
-#include "record/recording_platform.hpp"
-#include "record/session_files.hpp"
-#include "screen/scripted_platform.hpp"
-#include "shell/program.hpp"
-#include "storage/builtin_scenarios.hpp"
-#include "storage/scratch_dir.hpp"
+#include "recorded_session.hpp"
 
 namespace kestra::test {
 namespace {
@@ -37,39 +29,14 @@ struct EndList {
 // Where ship i of a side stands in the end-of-battle list of a battle of more than 23 ships a side.
 std::pair<int, int> listCell(int side, int i) { return {40 * side + 20 * (i / 24), i - 23 * (i / 24)}; }
 
-std::vector<std::string> splitCsvLine(const std::string& line) {
-  std::vector<std::string> fields;
-  std::string field;
-  bool quoted = false;
-  for (char c : line) {
-    if (c == '"') quoted = !quoted;
-    else if (c == ',' && !quoted) fields.push_back(std::exchange(field, ""));
-    else field += c;
-  }
-  fields.push_back(field);
-  return fields;
-}
-
 struct Session {
   ScratchDir data, out;
   std::vector<EndList> endLists;
   std::array<int, 2> shipCount{};
 
   Session() {
-    EXPECT_EQ(storage::copyMissingBuiltinScenarios(KESTRA_SOURCE_DIR "/scenarios", data.path.string()).added, 8);
     screen::ScriptedPlatform player;
-    for (auto [x, y] : {std::pair{300, 190},
-                        {142, 276},
-                        {320, 200},
-                        {320, 200},
-                        {320, 207},
-                        {50, 128},
-                        {406, 361},
-                        {354, 106},
-                        {330, 61},
-                        {354, 106},
-                        {330, 61}})
-      player.pushClick(x, y);
+    for (auto [x, y] : clicksIntoBattle('J')) player.pushClick(x, y);
     Game* running = nullptr;
     for (int battle = 1; battle <= kBattles; ++battle) {
       player.pushAction([&](const screen::Surface& s) {
@@ -85,22 +52,7 @@ struct Session {
       });
       player.pushClick(battle < kBattles ? 470 : 540, 8);  // REPLAY ? YES, and NO after the last
     }
-    std::ostringstream text;
-    text << record::recordHeader(kSeed, record::slotFilesIn(data.path.string()));
-    record::RecordingPlatform recorder(player, text);
-    auto game = std::make_unique<Game>(recorder);
-    running = game.get();
-    game->seed = kSeed;
-    game->workingDirectory = data.path.string();
-    try {
-      shell::startProgram(*game);
-    } catch (const screen::ScriptExhausted&) {}
-    recorder.finish(game->screen.textDump());
-    data.write("session.record", text.str());
-    std::string command = "'" KESTRA_REPORT "' '" + data.file("session.record").string() + "' --out '" +
-                          out.path.string() + "' > /dev/null";
-    int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(recordAndReport(player, kSeed, data, out, [&](Game& game) { running = &game; }), 0);
   }
 };
 
@@ -154,18 +106,127 @@ TEST(Report, EachBattlesCsvAgreesWithTheEndOfBattleList) {
   }
 }
 
-TEST(Report, ThePageShowsScenarioChartsTablesAndTheEndList) {
+// Each ship's state from its CSV rows: a sinking or leaving is final, a
+// damage lowers intact to damaged. By (side, ship); ships without rows are missing.
+std::map<std::pair<int, int>, std::string> statesFromEvents(const std::string& csvText) {
+  std::map<std::pair<int, int>, std::string> states;
+  std::istringstream csv(csvText);
+  std::string line;
+  std::getline(csv, line);
+  while (std::getline(csv, line)) {
+    auto f = splitCsvLine(line);
+    if (f[1] == "salvo") continue;
+    std::string& state = states.try_emplace({f[2] == "BLUE" ? 0 : 1, std::stoi(f[3])}, "intact").first->second;
+    if (f[1] == "damaged" && state != "intact") continue;
+    state = f[1];
+  }
+  return states;
+}
+
+struct ShipRow {
+  std::string status, sunkBy;
+};
+
+// The page's ship table of a side: (ship number) -> final status and "sunk by".
+std::map<int, ShipRow> shipTable(const std::string& page, const std::string& side) {
+  std::map<int, ShipRow> rows;
+  std::size_t from = page.find("id=\"ships-" + side + "\"");
+  std::string table = page.substr(from, page.find("</table>", from) - from);
+  static const std::regex row(
+      "<tr><td class=\"n\">(\\d+)</td><td>[^<]*</td>(?:<td class=\"n\">\\d+</td>){3}"
+      "<td class=\"[a-z]+\">([^<]*)</td><td>([^<]*)</td></tr>");
+  for (std::sregex_iterator it(table.begin(), table.end(), row), end; it != end; ++it)
+    rows[std::stoi((*it)[1])] = {(*it)[2], (*it)[3]};
+  return rows;
+}
+
+TEST(Report, ThePageShowsScenarioOutcomeChartsTablesAndTheEndList) {
   Session session;
   std::string page = session.out.read("battle-2.html");
   for (const char* part : {"<svg", "Ships afloat", "Total firepower", "id=\"ships-blue\"", "id=\"ships-red\"",
                            "class=\"end-list\"", "全戦闘終了", "1916 - 1920", "イギリス", "ドイツ", "seed</dt><dd>11<",
                            "mode 0: BLUE movement computer", "LION"})
     EXPECT_NE(page.find(part), std::string::npos) << part;
+  // The catalogue's title of slot J names the battle.
+  EXPECT_NE(page.find("<title>KESTRA battle 2: １９１７年　ジュットランド海戦 (J)</title>"), std::string::npos);
+  // Axis titles with their units.
+  for (const char* axis : {">ships afloat</text>", ">firepower (sum of ratings)</text>", ">turn (at its start)</text>"})
+    EXPECT_NE(page.find(axis), std::string::npos) << axis;
   EXPECT_EQ(page.find("<script"), std::string::npos) << "no scripts";
   EXPECT_EQ(page.find("src="), std::string::npos) << "nothing fetched";
   std::string outside = page;
   for (size_t at; (at = outside.find("http://www.w3.org/2000/svg")) != std::string::npos;) outside.erase(at, 26);
   EXPECT_EQ(outside.find("http"), std::string::npos) << "no addresses but the SVG namespace";
+}
+
+// The opening line names the side the end-of-battle list leaves afloat, the
+// end turn, and each side's ships sunk as the events count them.
+TEST(Report, TheOpeningLineSaysWhoWonWhenAndWhatEachSideLost) {
+  Session session;
+  for (int battle = 1; battle <= kBattles; ++battle) {
+    SCOPED_TRACE(battle);
+    std::string page = session.out.read("battle-" + std::to_string(battle) + ".html");
+    std::array<int, 2> sunk{}, afloat{};
+    for (const auto& [key, state] : statesFromEvents(session.out.read("battle-" + std::to_string(battle) + ".csv")))
+      sunk[key.first] += state == "sunk";
+    for (const auto& [key, colour] : session.endLists[battle - 1].colour)
+      afloat[key.first] += colour == kIntactColour || colour == kDamagedColour;
+    ASSERT_TRUE(afloat[0] == 0 || afloat[1] == 0) << "a battle the computer fights ends with a side sunk";
+    std::smatch end;
+    ASSERT_TRUE(std::regex_search(page, end, std::regex("全戦闘終了 TURN (\\d+)")));
+    std::string winner = afloat[0] > 0 ? "BLUE won: RED" : "RED won: BLUE";
+    std::string opening =
+        "<p class=\"outcome\">" + winner + " had no ship afloat at the start of turn " + end[1].str() + ". ";
+    EXPECT_NE(page.find(opening), std::string::npos) << page.substr(0, 800);
+    for (int side = 0; side < 2; ++side) {
+      std::string count = std::string(side ? "RED" : "BLUE") + " lost " +
+                          (sunk[side] ? std::to_string(sunk[side]) + " of " : "none of ") +
+                          std::to_string(session.shipCount[side]) + " ships";
+      EXPECT_NE(page.find(count), std::string::npos) << count;
+    }
+  }
+}
+
+// The player closes the window during turn 4 of slot N, everything left to
+// the computer: the battle never reaches its end, and each ship's final
+// status is what the battle's events made of it by then.
+class QuitsAtTurn : public screen::ScriptedPlatform {
+ public:
+  explicit QuitsAtTurn(int turn) : turn_(turn) {}
+  const Game* game = nullptr;
+  std::optional<screen::InputEvent> pollEvent() override {
+    if (game && game->battle.turn >= turn_) return screen::InputEvent{screen::InputEvent::Kind::Quit};
+    return ScriptedPlatform::pollEvent();
+  }
+
+ private:
+  int turn_;
+};
+
+TEST(Report, ABattleCutShortListsEachShipAsItsEventsLeftIt) {
+  constexpr int kQuitTurn = 4;
+  ScratchDir data, out;
+  QuitsAtTurn player(kQuitTurn);
+  for (auto [x, y] : clicksIntoBattle('N')) player.pushClick(x, y);
+  ASSERT_EQ(recordAndReport(player, kSeed, data, out, [&](Game& game) { player.game = &game; }), 0);
+  std::string page = out.read("battle-1.html");
+  EXPECT_NE(page.find("the session ended during turn 4"), std::string::npos);
+  EXPECT_NE(page.find("１９０５年　日本海海戦 (N)"), std::string::npos);
+  auto states = statesFromEvents(out.read("battle-1.csv"));
+  int sunk = 0;
+  for (int side = 0; side < 2; ++side) {
+    std::map<int, ShipRow> table = shipTable(page, side ? "red" : "blue");
+    ASSERT_FALSE(table.empty());
+    for (const auto& [ship, row] : table) {
+      SCOPED_TRACE(testing::Message() << "side " << side << " ship " << ship);
+      auto found = states.find({side, ship});
+      std::string expected = found == states.end() ? "intact" : found->second;
+      EXPECT_EQ(row.status, expected);
+      EXPECT_EQ(row.sunkBy.empty(), expected != "sunk") << "only a sunk ship names who sank it";
+      sunk += expected == "sunk";
+    }
+  }
+  EXPECT_GT(sunk, 0) << "the battle must have sunk a ship by then to tell anything";
 }
 
 }  // namespace

@@ -42,6 +42,25 @@ TEST(WindowSettings, ASizeNoWindowCouldHaveIsForgotten) {
   }
 }
 
+TEST(WindowSettings, KeepTheLanguageChosenBesideTheWindowsSize) {
+  TempDir dir;
+  const std::string file = (dir.path / "config" / "kestra" / "window").string();
+  EXPECT_EQ(readRememberedLanguage(file), std::nullopt);
+  ASSERT_TRUE(rememberLanguage(file, "en"));
+  EXPECT_EQ(readRememberedLanguage(file), "en");
+  EXPECT_EQ(readWindowSettings(file), std::nullopt) << "no size is remembered yet";
+  ASSERT_TRUE(writeWindowSettings(file, {{1500, 1000}, true}));
+  EXPECT_EQ(readRememberedLanguage(file), "en") << "the window's settings keep the language";
+  ASSERT_TRUE(rememberLanguage(file, "ja"));
+  EXPECT_EQ(readRememberedLanguage(file), "ja");
+  EXPECT_EQ(readWindowSettings(file), (WindowSettings{{1500, 1000}, true})) << "the language keeps the size";
+  for (const char* hostile : {"language ../../etc\n", "language Japanese\n", "language\n", "language enenenenenen\n"}) {
+    std::ofstream(file) << "width 1280\nheight 864\n" << hostile;
+    EXPECT_EQ(readRememberedLanguage(file), std::nullopt) << hostile;
+    EXPECT_EQ(readWindowSettings(file), (WindowSettings{{1280, 864}, false})) << hostile;
+  }
+}
+
 TEST(Icon, IsTheTitlesGlyphInYellowOnNavyAtEverySize) {
   const std::uint32_t navy = packedArgb(kDrawingPalette[2]), yellow = packedArgb(kDrawingPalette[13]);
   const auto small = iconPixels(16);

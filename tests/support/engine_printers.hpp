@@ -3,6 +3,7 @@
 // the name of an order or a range band, rather than their bytes.
 #include <ostream>
 
+#include "battle/engine/continuation.hpp"
 #include "battle/engine/hex_map.hpp"
 #include "battle/engine/movement.hpp"
 
@@ -41,6 +42,21 @@ inline void PrintTo(RangeBand band, std::ostream* out) {
     case RangeBand::Long: *out << "Long"; return;
   }
   *out << "RangeBand " << static_cast<int>(band);
+}
+
+inline void PrintTo(ContinuationEnd end, std::ostream* out) {
+  switch (end) {
+    case ContinuationEnd::BlueWins: *out << "BlueWins"; return;
+    case ContinuationEnd::RedWins: *out << "RedWins"; return;
+    case ContinuationEnd::BothSunk: *out << "BothSunk"; return;
+    case ContinuationEnd::Unfinished: *out << "Unfinished"; return;
+  }
+  *out << "ContinuationEnd " << static_cast<int>(end);
+}
+
+inline void PrintTo(const ContinuationResult& result, std::ostream* out) {
+  PrintTo(result.end, out);
+  *out << " at turn " << result.endTurn;
 }
 
 }  // namespace kestra::engine

@@ -40,7 +40,7 @@ std::vector<int> choices(const Parameter& parameter) {
 
 void configureBattle(Game& game, const BattleConditions& conditions) {
   game.shell.displayTime = 0;
-  game.battle.controlMode = 0;
+  game.battle.controlMode = engine::kComputerPlaysBoth;
   game.battle.showKillChance = conditions.showKillChance;
   engine::takeStartSnapshot(game);
   for (int side : {engine::kBlue, engine::kRed}) {
@@ -96,6 +96,22 @@ std::vector<int> valuesBetween(const Parameter& parameter, int low, int high) {
   for (int v : choices(parameter))
     if (v >= low && v <= high) values.push_back(v);
   return values;
+}
+
+std::vector<std::string> heldConditions(const BattleConditions& c, const Parameter* swept) {
+  std::vector<std::string> items;
+  for (const Parameter& p : parameters()) {
+    if (&p == swept) continue;
+    const SideConditions& side = c.sides[p.side];
+    std::optional<int> value;
+    if (p.kind == Parameter::Kind::BaseHitValue) value = side.baseHitValue;
+    if (p.kind == Parameter::Kind::Rule) value = side.rules[static_cast<int>(p.item)];
+    if (value) items.push_back(displayName(p) + " " + std::to_string(*value));
+  }
+  if (swept == nullptr || swept->kind != Parameter::Kind::TurnCap)
+    items.push_back(displayName(*findParameter("turns")) + " " + std::to_string(c.turnCap));
+  if (c.showKillChance) items.emplace_back("kill chances shown on the target list (no rule reads them)");
+  return items;
 }
 
 void setParameter(BattleConditions& conditions, const Parameter& parameter, int value) {

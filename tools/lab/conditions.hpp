@@ -53,5 +53,9 @@ bool isValidValue(const Parameter& parameter, int value);
 // The offered values from low to high, both included.
 std::vector<int> valuesBetween(const Parameter& parameter, int low, int high);
 void setParameter(BattleConditions& conditions, const Parameter& parameter, int value);
+// The conditions a study holds that differ from what a player leaving the
+// setup alone gets, and the turn cap, as the game names them ("RED 基本命中値 6");
+// the swept parameter is left out.
+std::vector<std::string> heldConditions(const BattleConditions& conditions, const Parameter* swept);
 
 }  // namespace kestra::lab

@@ -1,6 +1,7 @@
 // The study as data: one CSV row a battle, and the JSON summary.
 #include <array>
 
+#include "report/csv_cell.hpp"
 #include "results.hpp"
 #include "text_format.hpp"
 
@@ -9,14 +10,6 @@ namespace kestra::lab {
 namespace {
 
 constexpr std::array<const char*, 2> kSideWords = {"blue", "red"};
-
-// A CSV field: quoted when it holds a comma, a quote or a line end.
-std::string csvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string out = "\"";
-  for (char c : text) out += c == '"' ? "\"\"" : std::string(1, c);
-  return out + "\"";
-}
 
 std::string jsonString(const std::string& text) {
   std::string out = "\"";
@@ -74,21 +67,16 @@ std::string jsonCase(const Study& study, const CaseResult& r) {
 
 }  // namespace
 
-std::string csvText(const Study& study, const StudyResult& result) {
-  std::string text = "scenario,parameter,value,seed,result,end_turn,blue_sunk,red_sunk,blue_left_map,red_left_map\n";
-  std::string parameter = study.swept ? study.swept->name : "";
-  for (const CaseResult& r : result.cases) {
-    const StudyCase& c = *r.studyCase;
-    std::string value = c.sweepValue ? std::to_string(*c.sweepValue) : "";
-    for (std::size_t b = r.firstBattle; b < r.firstBattle + r.battles; ++b) {
-      const BattleRecord& battle = result.run.records[b];
-      text += csvField(study.scenarios[c.scenario].label) + "," + parameter + "," + value +
-              formatted(",%u,", battle.seed) + endName(battle.end) +
-              formatted(",%d,%d,%d,%d,%d\n", battle.endTurn, countSunk(battle.ships[0]), countSunk(battle.ships[1]),
-                        countLeftMap(battle.ships[0]), countLeftMap(battle.ships[1]));
-    }
-  }
-  return text;
+std::string csvHeader() {
+  return "scenario,parameter,value,seed,result,end_turn,blue_sunk,red_sunk,blue_left_map,red_left_map\n";
+}
+
+std::string csvRow(const Study& study, std::size_t battle, const BattleRecord& record) {
+  const StudyCase& c = study.cases[caseOfBattle(study, battle)];
+  return report::csvCell(study.scenarios[c.scenario].label) + "," + (study.swept ? study.swept->name : "") + "," +
+         (c.sweepValue ? std::to_string(*c.sweepValue) : "") + formatted(",%u,", record.seed) + endName(record.end) +
+         formatted(",%d,%d,%d,%d,%d\n", record.endTurn, countSunk(record.ships[0]), countSunk(record.ships[1]),
+                   countLeftMap(record.ships[0]), countLeftMap(record.ships[1]));
 }
 
 std::string jsonText(const Study& study, const StudyResult& result) {

@@ -1,5 +1,7 @@
 #include "glyph_text.hpp"
 
+#include "report/svg_chart.hpp"
+
 #include "screen/font.hpp"
 #include "screen/palette.hpp"
 #include "screen/utf8.hpp"
@@ -41,7 +43,9 @@ std::string glyphText(std::string_view text, double x, double y, double scale, A
     }
     penX += columns * scale;
   }
-  return "<path shape-rendering=\"crispEdges\" " + extra + " d=\"" + path + "\"/>\n";
+  // The words themselves go with the picture of them, for screen readers and searches.
+  return "<path shape-rendering=\"crispEdges\" aria-label=\"" + report::escapeHtml(std::string(text)) + "\" " + extra +
+         " d=\"" + path + "\"/>\n";
 }
 
 }  // namespace kestra::lab

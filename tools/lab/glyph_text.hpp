@@ -11,7 +11,7 @@ enum class Anchor { Start, Middle, End };
 
 // The text's width in picture units at the scale (one font pixel = scale units).
 double glyphTextWidth(std::string_view text, double scale);
-// An SVG <path> of the text with its top at y; `extra` goes into the element
+// An SVG <path> of the text with its top at y, labelled with the text; `extra` goes into the element
 // (a fill, a transform).
 std::string glyphText(std::string_view text, double x, double y, double scale, Anchor anchor, const std::string& extra);
 

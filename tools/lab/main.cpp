@@ -8,10 +8,12 @@
 #include <iostream>
 #include <set>
 
+#include "even.hpp"
 #include "options.hpp"
 #include "plot.hpp"
 #include "progress.hpp"
 #include "results.hpp"
+#include "spool.hpp"
 #include "storage/new_file.hpp"
 #include "study.hpp"
 
@@ -34,7 +36,7 @@ int badInput(const std::string& message) {
 
 struct OutputFile {
   std::string path;
-  std::string (*make)(const Study&, const StudyResult&);
+  std::string (*make)(const Study&, const StudyResult&);  // none: the CSV, spooled as the battles are played
 };
 
 // Each output must be a new file in a directory that exists, so that a long
@@ -51,9 +53,11 @@ std::optional<std::string> checkOutputs(const std::vector<OutputFile>& outputs) 
   return std::nullopt;
 }
 
-bool writeOutput(const OutputFile& out, const Study& study, const StudyResult& result) {
+bool writeOutput(const OutputFile& out, const Study& study, const StudyResult& result, std::optional<Spool>& csv) {
   std::filesystem::path path(out.path);
-  int error = storage::writeNewFile(path.parent_path().string(), path.filename().string(), out.make(study, result));
+  int error =
+      out.make ? storage::writeNewFile(path.parent_path().string(), path.filename().string(), out.make(study, result))
+               : csv->finish();
   if (error == 0) return true;
   std::cerr << "kestra-lab: cannot write " << out.path << ": " << std::strerror(error) << " (nothing written)\n";
   return false;
@@ -70,32 +74,54 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::vector<OutputFile> outputs;
-  if (!options.csvPath.empty()) outputs.push_back({options.csvPath, csvText});
+  if (!options.csvPath.empty()) outputs.push_back({options.csvPath, nullptr});
   if (!options.jsonPath.empty()) outputs.push_back({options.jsonPath, jsonText});
   if (!options.plotPath.empty()) outputs.push_back({options.plotPath, plotSvg});
   if (auto fault = checkOutputs(outputs)) return badInput(*fault);
-  auto built = buildStudy(options);
+  LabOptions studied = options;
+  if (!options.evenScenario.empty()) studied.scenarios = {options.evenScenario};
+  auto built = buildStudy(studied);
   if (auto* message = std::get_if<std::string>(&built)) return badInput(*message);
   const Study& study = std::get<Study>(built);
+  if (!options.evenScenario.empty()) {
+    if (study.scenarios.size() != 1) return badInput("--even searches one scenario at a time");
+    std::signal(SIGINT, onInterrupt);
+    EvenResult even = findEvenContest(study.scenarios[0], options.conditions, options.runs, options.firstSeed,
+                                      options.jobs, interrupted);
+    std::signal(SIGINT, SIG_DFL);
+    std::cout << evenText(study.scenarios[0], even);
+    return even.complete ? 0 : kInterrupted;
+  }
+
+  std::optional<Spool> csv;
+  if (!options.csvPath.empty()) {
+    csv.emplace(options.csvPath);
+    if (!csv->opened()) return badInput("cannot write in the directory of " + options.csvPath);
+    csv->append(csvHeader());
+  }
 
   std::signal(SIGINT, onInterrupt);
-  std::vector<BattleTask> tasks = battleTasks(study);
-  ProgressBar bar(tasks.size(), options.showProgress);
-  RunResult run = runBattles(tasks, options.jobs, interrupted, [&](std::size_t done) { bar.update(done); });
+  StudyCollector collector(study);
+  ProgressBar bar(battleCount(study), options.showProgress);
+  RunResult run = runBattles(
+      battleCount(study), [&](std::size_t battle) { return playTask(battleTask(study, battle)); }, options.jobs,
+      interrupted, [&](std::size_t done) { bar.update(done); },
+      [&](std::size_t battle, const BattleRecord& record) {
+        collector.add(battle, record);
+        if (csv) csv->append(csvRow(study, battle, record));
+      });
   bar.finish();
   std::signal(SIGINT, SIG_DFL);
 
-  StudyResult result = summariseStudy(study, std::move(run));
+  StudyResult result = collector.result(run);
   std::cout << (options.balanceTable ? balanceText(study, result) : tableText(study, result));
   std::cout.flush();
   bool written = true;
-  for (const OutputFile& out : outputs) written = writeOutput(out, study, result) && written;
+  for (const OutputFile& out : outputs) written = writeOutput(out, study, result, csv) && written;
   if (!result.run.complete) return kInterrupted;
-  bool halted = false;
-  for (const BattleRecord& r : result.run.records) {
-    if (r.end != BattleEnd::Halted) continue;
-    std::cerr << "kestra-lab: seed " << r.seed << " halted: " << r.failure << "\n";
-    halted = true;
-  }
-  return halted || !written ? kSomethingFailed : 0;
+  for (const HaltedBattle& h : result.halted)
+    std::cerr << "kestra-lab: seed " << h.seed << " halted: " << h.failure << "\n";
+  if (result.haltCount > result.halted.size())
+    std::cerr << "kestra-lab: " << result.haltCount - result.halted.size() << " more battles halted\n";
+  return result.haltCount > 0 || !written ? kSomethingFailed : 0;
 }

@@ -22,11 +22,12 @@ enum OptionCode : int {
   kBalance,
   kNoProgress,
   kHelp,
+  kEven,
   kFirstParameter  // the parameters' options follow, in the order of parameters()
 };
 
 constexpr int kMaxJobs = 1024;
-constexpr long kMaxRuns = 1000000;
+constexpr long kMaxRuns = 100000000;
 
 std::vector<option> optionTable() {
   std::vector<option> table = {
@@ -36,6 +37,7 @@ std::vector<option> optionTable() {
       {"csv", required_argument, nullptr, kCsv},          {"json", required_argument, nullptr, kJson},
       {"plot", required_argument, nullptr, kPlot},        {"balance", no_argument, nullptr, kBalance},
       {"no-progress", no_argument, nullptr, kNoProgress}, {"help", no_argument, nullptr, kHelp},
+      {"even", required_argument, nullptr, kEven},
   };
   const std::vector<Parameter>& all = parameters();
   for (std::size_t i = 0; i < all.size(); ++i)
@@ -83,6 +85,9 @@ std::string usageText() {
       "  --sweep P=A..B    play every value of parameter P from A to B\n"
       "  --csv FILE        one row a battle;  --json FILE  the whole summary;  --plot FILE.svg  the sweep's win rates\n"
       "  --balance         the short balance table, one line a scenario\n"
+      "  --even SCENARIO   the base hit values, then rule parameters, that bring the weaker side closest to\n"
+      "                    winning half its battles, confirmed on other seeds (--runs battles a candidate, default "
+      "1000)\n"
       "  --no-progress     no progress bar\n"
       "Parameters (options and sweeps); base hit values take 2..12 or 'nation', the rest the values\n"
       "their setup screens offer:\n";
@@ -111,6 +116,7 @@ std::variant<LabOptions, std::string> parseOptions(int argc, char** argv, const 
       case kRuns:
         fault = numberOption("runs", optarg, 1, kMaxRuns, number);
         o.runs = static_cast<int>(number);
+        o.runsGiven = true;
         break;
       case kSeed:
         fault = numberOption("seed", optarg, 0, std::numeric_limits<unsigned>::max(), number);
@@ -134,6 +140,7 @@ std::variant<LabOptions, std::string> parseOptions(int argc, char** argv, const 
       case kBalance: o.balanceTable = true; break;
       case kNoProgress: o.showProgress = false; break;
       case kHelp: o.help = true; break;
+      case kEven: o.evenScenario = optarg; break;
       case '?': return "unknown option or missing value: '" + std::string(argv[optind - 1]) + "'";
       default: fault = parameterOption(parameters()[code - kFirstParameter], optarg, o.conditions); break;
     }
@@ -144,6 +151,12 @@ std::variant<LabOptions, std::string> parseOptions(int argc, char** argv, const 
       std::numeric_limits<unsigned>::max())
     return "--seed and --runs: the last seed would not fit 32 bits";
   if (!o.plotPath.empty() && !o.sweep) return "--plot needs a --sweep to draw";
+  if (!o.evenScenario.empty()) {
+    if (o.sweep || !o.csvPath.empty() || !o.jsonPath.empty() || o.balanceTable || !o.scenarios.empty())
+      return "--even searches one scenario and prints what it finds: no --sweep, --csv, --json, --balance or other "
+             "scenarios with it";
+    if (!o.runsGiven) o.runs = kEvenRuns;
+  }
   return o;
 }
 

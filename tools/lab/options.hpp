@@ -11,11 +11,15 @@
 namespace kestra::lab {
 
 inline constexpr int kDefaultRuns = 100;
+// An even contest's candidates are told apart by this many battles each unless --runs says otherwise.
+inline constexpr int kEvenRuns = 1000;
 
 struct LabOptions {
   std::vector<std::string> scenarios;  // slot letters ("KNJ") or scenario file paths
   std::string directory;               // where slot letters are looked for
   int runs = kDefaultRuns;
+  bool runsGiven = false;
+  std::string evenScenario;  // --even: the one scenario searched
   unsigned firstSeed = 0;
   int jobs = 1;
   BattleConditions conditions;

@@ -20,6 +20,9 @@ constexpr double kGlyphHeight = 16;
 constexpr int kPercentStep = 10;
 constexpr int kMostXTicks = 16;
 constexpr double kBandOpacity = 0.18;
+constexpr double kSubtitleTop = 52, kLineStep = 18;
+constexpr double kLegendGap = 20;  // from the last subtitle line to the legend
+constexpr double kTextMargin = 16;
 
 struct SideStyle {
   const char* label;
@@ -103,6 +106,28 @@ std::string legend(double top) {
   return svg + glyphText(note, x, top, kLabelScale, Anchor::Start, fill("#555555"));
 }
 
+// The settings the study held, as lines that fit the picture's width.
+std::vector<std::string> heldLines(const Study& study) {
+  std::vector<std::string> lines;
+  std::string line = "held: ";
+  bool first = true;
+  for (const std::string& item : heldConditions(study.cases.front().conditions, study.swept)) {
+    std::string next = line + (first ? "" : "; ") + item;
+    if (!first && glyphTextWidth(next, kLabelScale) > kWidth - 2 * kTextMargin) {
+      lines.push_back(line + ";");
+      next = item;
+    }
+    line = next;
+    first = false;
+  }
+  lines.push_back(line);
+  return lines;
+}
+
+double panelHeight(const Study& study) {
+  return kPanelHeight + kLineStep * static_cast<double>(heldLines(study).size());
+}
+
 std::string panel(const Study& study, const StudyResult& result, std::size_t scenarioIndex, double top) {
   const LabScenario& scenario = study.scenarios[scenarioIndex];
   std::vector<const CaseResult*> cases;
@@ -116,29 +141,35 @@ std::string panel(const Study& study, const StudyResult& result, std::size_t sce
                               Anchor::Middle, fill("#000000"));
   svg += glyphText("BLUE " + scenario.navyNames[0] + " against RED " + scenario.navyNames[1] + ", " +
                        std::to_string(study.runs) + " battles a value" + (result.run.complete ? "" : " (INCOMPLETE)"),
-                   kWidth / 2, top + 52, kLabelScale, Anchor::Middle, fill("#333333"));
+                   kWidth / 2, top + kSubtitleTop, kLabelScale, Anchor::Middle, fill("#333333"));
+  double below = top + kSubtitleTop;
+  for (const std::string& line : heldLines(study)) {
+    below += kLineStep;
+    svg += glyphText(line, kWidth / 2, below, kLabelScale, Anchor::Middle, fill("#333333"));
+  }
   if (cases.empty()) return svg;
-  Axes axes{top + kTop, static_cast<double>(values.front()), static_cast<double>(values.back())};
+  const double shift = below - (top + kSubtitleTop);
+  Axes axes{top + shift + kTop, static_cast<double>(values.front()), static_cast<double>(values.back())};
   if (axes.lowValue == axes.highValue) {  // a single value stands in the middle
     axes.lowValue -= 1;
     axes.highValue += 1;
   }
   svg += frame(axes, values, displayName(*study.swept));
   for (const SideStyle& side : kSides) svg += sideSeries(axes, cases, side);
-  svg += legend(top + 72);
+  svg += legend(below + kLegendGap);
   return svg;
 }
 
 }  // namespace
 
 std::string plotSvg(const Study& study, const StudyResult& result) {
-  const double height = kPanelHeight * static_cast<double>(study.scenarios.size());
+  const double height = panelHeight(study) * static_cast<double>(study.scenarios.size());
   std::string svg = formatted(
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" viewBox=\"0 0 %.0f %.0f\">\n"
       "<rect width=\"100%%\" height=\"100%%\" fill=\"#ffffff\"/>\n",
       kWidth, height, kWidth, height);
   for (std::size_t s = 0; s < study.scenarios.size(); ++s)
-    svg += panel(study, result, s, kPanelHeight * static_cast<double>(s));
+    svg += panel(study, result, s, panelHeight(study) * static_cast<double>(s));
   return svg + "</svg>\n";
 }
 

@@ -4,16 +4,22 @@
 
 namespace kestra::lab {
 
-StudyResult summariseStudy(const Study& study, RunResult run) {
+StudyCollector::StudyCollector(const Study& study) : study_(study), cases_(study.cases.size()) {}
+
+void StudyCollector::add(std::size_t battle, const BattleRecord& record) {
+  cases_[caseOfBattle(study_, battle)].add(record);
+  if (record.end != BattleEnd::Halted) return;
+  if (haltCount_++ < kHaltsKept) halted_.push_back({record.seed, record.failure});
+}
+
+StudyResult StudyCollector::result(const RunResult& run) const {
   StudyResult result;
-  const std::size_t runs = static_cast<std::size_t>(study.runs);
-  for (std::size_t c = 0; c < study.cases.size(); ++c) {
-    std::size_t first = c * runs;
-    if (first >= run.records.size()) break;
-    std::size_t count = std::min(runs, run.records.size() - first);
-    result.cases.push_back({&study.cases[c], first, count, summarise(run.records, first, count)});
-  }
-  result.run = std::move(run);
+  for (std::size_t c = 0; c < cases_.size(); ++c)
+    if (cases_[c].battles() > 0)
+      result.cases.push_back({&study_.cases[c], static_cast<std::size_t>(cases_[c].battles()), cases_[c].summary()});
+  result.run = run;
+  result.halted = halted_;
+  result.haltCount = haltCount_;
   return result;
 }
 

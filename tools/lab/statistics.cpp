@@ -12,11 +12,10 @@ constexpr std::array<double, 30> kStudentT95 = {12.706, 4.303, 3.182, 2.776, 2.5
                                                 2.201,  2.179, 2.160, 2.145, 2.131, 2.120, 2.110, 2.101, 2.093, 2.086,
                                                 2.080,  2.074, 2.069, 2.064, 2.060, 2.056, 2.052, 2.048, 2.045, 2.042};
 
-// The rank-th smallest value, rank counted from 1, of the sorted values for
-// the share p: the smallest value with at least p of all at or below it.
-int nearestRank(const std::vector<int>& sorted, double p) {
-  auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(sorted.size())));
-  return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+// The rank, counted from 1, of the value for the share p among n sorted
+// values: the smallest value with at least p of all at or below it.
+long nearestRank(long n, double p) {
+  return std::clamp<long>(static_cast<long>(std::ceil(p * static_cast<double>(n))), 1, n);
 }
 
 constexpr double kLowShare = 0.05;
@@ -44,75 +43,99 @@ Proportion proportion(long count, long trials) {
 }
 
 MeanFigure meanWithInterval(const std::vector<double>& values) {
-  const auto n = static_cast<long>(values.size());
-  if (n == 0) return {};
-  double sum = 0;
-  for (double v : values) sum += v;
-  const double mean = sum / static_cast<double>(n);
-  if (n == 1) return {mean, {mean, mean}};
-  double squares = 0;
-  for (double v : values) squares += (v - mean) * (v - mean);
-  const double margin = studentT95(n - 1) * std::sqrt(squares / static_cast<double>(n - 1) / static_cast<double>(n));
+  double sum = 0, squares = 0;
+  for (double v : values) {
+    sum += v;
+    squares += v * v;
+  }
+  return meanWithInterval(static_cast<long>(values.size()), sum, squares);
+}
+
+MeanFigure meanWithInterval(long count, double sum, double sumOfSquares) {
+  if (count == 0) return {};
+  const double n = static_cast<double>(count), mean = sum / n;
+  if (count == 1) return {mean, {mean, mean}};
+  const double variance = std::max(0.0, (sumOfSquares - sum * mean) / (n - 1));
+  const double margin = studentT95(count - 1) * std::sqrt(variance / n);
   return {mean, {mean - margin, mean + margin}};
 }
 
 TurnFigures turnFigures(std::vector<int> turns) {
+  std::map<int, long> byTurn;
+  for (int t : turns) ++byTurn[t];
+  return turnFigures(byTurn);
+}
+
+TurnFigures turnFigures(const std::map<int, long>& battlesByTurn) {
   TurnFigures figures;
-  figures.battles = static_cast<long>(turns.size());
-  if (turns.empty()) return figures;
-  std::sort(turns.begin(), turns.end());
   double sum = 0;
-  for (int t : turns) sum += t;
-  figures.mean = sum / static_cast<double>(turns.size());
-  std::size_t middle = turns.size() / 2;
-  figures.median = turns.size() % 2 ? turns[middle] : (turns[middle - 1] + turns[middle]) / 2.0;
-  figures.low = nearestRank(turns, kLowShare);
-  figures.high = nearestRank(turns, kHighShare);
-  figures.shortest = turns.front();
-  figures.longest = turns.back();
+  for (auto [turn, count] : battlesByTurn) {
+    figures.battles += count;
+    sum += static_cast<double>(turn) * static_cast<double>(count);
+  }
+  if (figures.battles == 0) return figures;
+  figures.mean = sum / static_cast<double>(figures.battles);
+  // The value of rank k (from 1) in the sorted turns.
+  auto ranked = [&](long k) {
+    for (auto [turn, count] : battlesByTurn) {
+      if (k <= count) return turn;
+      k -= count;
+    }
+    return battlesByTurn.rbegin()->first;
+  };
+  const long n = figures.battles;
+  figures.median = n % 2 ? ranked(n / 2 + 1) : (ranked(n / 2) + ranked(n / 2 + 1)) / 2.0;
+  figures.low = ranked(nearestRank(n, kLowShare));
+  figures.high = ranked(nearestRank(n, kHighShare));
+  figures.shortest = battlesByTurn.begin()->first;
+  figures.longest = battlesByTurn.rbegin()->first;
   return figures;
 }
 
-Summary summarise(const std::vector<BattleRecord>& records, std::size_t first, std::size_t count) {
-  Summary summary;
-  summary.battles = static_cast<long>(count);
-  std::array<long, kBattleEnds> ends{};
-  std::vector<int> turns;
-  std::array<std::vector<double>, 2> sunk;
-  std::array<long, 2> leftMap{};
-  const BattleRecord& sample = records[first];
-  std::array<std::vector<long>, 2> shipSunk, shipTaken, shipScored;
-  for (int side : {0, 1}) {
-    shipSunk[side].assign(sample.ships[side].size(), 0);
-    shipTaken[side] = shipScored[side] = shipSunk[side];
-  }
-  for (std::size_t b = first; b < first + count; ++b) {
-    const BattleRecord& r = records[b];
-    ++ends[static_cast<int>(r.end)];
-    if (r.end != BattleEnd::Unfinished && r.end != BattleEnd::Halted) turns.push_back(r.endTurn);
+void SummaryBuilder::add(const BattleRecord& r) {
+  if (battles_++ == 0)
     for (int side : {0, 1}) {
-      for (std::size_t i = 0; i < r.ships[side].size(); ++i) {
-        const ShipOutcome& ship = r.ships[side][i];
-        shipSunk[side][i] += isSunk(ship);
-        shipTaken[side][i] += ship.hitsTaken;
-        shipScored[side][i] += ship.hitsScored;
-      }
-      sunk[side].push_back(countSunk(r.ships[side]));
-      leftMap[side] += countLeftMap(r.ships[side]);
+      shipSunk_[side].assign(r.ships[side].size(), 0);
+      shipTaken_[side] = shipScored_[side] = shipSunk_[side];
     }
-  }
-  for (int e = 0; e < kBattleEnds; ++e) summary.ends[e] = proportion(ends[e], summary.battles);
-  summary.endTurn = turnFigures(std::move(turns));
-  const double n = static_cast<double>(count);
+  ++ends_[static_cast<int>(r.end)];
+  if (r.end != BattleEnd::Unfinished && r.end != BattleEnd::Halted) ++endTurns_[r.endTurn];
   for (int side : {0, 1}) {
-    summary.shipsSunk[side] = meanWithInterval(sunk[side]);
-    summary.shipsLeftMap[side] = static_cast<double>(leftMap[side]) / n;
-    for (std::size_t i = 0; i < shipSunk[side].size(); ++i)
-      summary.ships[side].push_back({proportion(shipSunk[side][i], summary.battles),
-                                     static_cast<double>(shipTaken[side][i]) / n,
-                                     static_cast<double>(shipScored[side][i]) / n});
+    for (std::size_t i = 0; i < r.ships[side].size() && i < shipSunk_[side].size(); ++i) {
+      const ShipOutcome& ship = r.ships[side][i];
+      shipSunk_[side][i] += isSunk(ship);
+      shipTaken_[side][i] += ship.hitsTaken;
+      shipScored_[side][i] += ship.hitsScored;
+    }
+    const long sunk = countSunk(r.ships[side]);
+    sunk_[side] += sunk;
+    sunkSquares_[side] += sunk * sunk;
+    leftMap_[side] += countLeftMap(r.ships[side]);
+  }
+}
+
+Summary SummaryBuilder::summary() const {
+  Summary summary;
+  summary.battles = battles_;
+  for (int e = 0; e < kBattleEnds; ++e) summary.ends[e] = proportion(ends_[e], battles_);
+  summary.endTurn = turnFigures(endTurns_);
+  const double n = static_cast<double>(battles_);
+  for (int side : {0, 1}) {
+    summary.shipsSunk[side] =
+        meanWithInterval(battles_, static_cast<double>(sunk_[side]), static_cast<double>(sunkSquares_[side]));
+    summary.shipsLeftMap[side] = static_cast<double>(leftMap_[side]) / n;
+    for (std::size_t i = 0; i < shipSunk_[side].size(); ++i)
+      summary.ships[side].push_back({proportion(shipSunk_[side][i], battles_),
+                                     static_cast<double>(shipTaken_[side][i]) / n,
+                                     static_cast<double>(shipScored_[side][i]) / n});
   }
   return summary;
+}
+
+Summary summarise(const std::vector<BattleRecord>& records, std::size_t first, std::size_t count) {
+  SummaryBuilder builder;
+  for (std::size_t b = first; b < first + count; ++b) builder.add(records[b]);
+  return builder.summary();
 }
 
 }  // namespace kestra::lab

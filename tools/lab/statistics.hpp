@@ -4,6 +4,7 @@
 // and 100 % and for few battles), Student's t intervals for means.
 #include <array>
 #include <cstddef>
+#include <map>
 #include <vector>
 
 #include "battle_run.hpp"
@@ -36,6 +37,8 @@ struct MeanFigure {
   Interval interval;  // 95 %, by Student's t; the mean itself for a single value
 };
 MeanFigure meanWithInterval(const std::vector<double>& values);
+// The same from the count, the sum and the sum of squares of the values.
+MeanFigure meanWithInterval(long count, double sum, double sumOfSquares);
 
 // End turns of the battles that came to an end.
 struct TurnFigures {
@@ -48,6 +51,8 @@ struct TurnFigures {
   int longest = 0;
 };
 TurnFigures turnFigures(std::vector<int> turns);
+// The same from how many battles ended at each turn.
+TurnFigures turnFigures(const std::map<int, long>& battlesByTurn);
 
 struct ShipFigures {
   Proportion sunk;
@@ -65,5 +70,23 @@ struct Summary {
 };
 // The battles must be of one scenario, at least one of them.
 Summary summarise(const std::vector<BattleRecord>& records, std::size_t first, std::size_t count);
+
+// A summary gathered one battle at a time, in the battles' order: what it
+// keeps does not grow with their number (the end turns are counted by turn),
+// and its sums are of whole numbers, so the figures are exact and the same
+// whatever the order of the threads that played them.
+class SummaryBuilder {
+ public:
+  void add(const BattleRecord& record);
+  long battles() const { return battles_; }
+  Summary summary() const;
+
+ private:
+  long battles_ = 0;
+  std::array<long, kBattleEnds> ends_{};
+  std::map<int, long> endTurns_;
+  std::array<long, 2> sunk_{}, sunkSquares_{}, leftMap_{};
+  std::array<std::vector<long>, 2> shipSunk_, shipTaken_, shipScored_;
+};
 
 }  // namespace kestra::lab

@@ -111,13 +111,14 @@ std::variant<Study, std::string> buildStudy(const LabOptions& options) {
   return study;
 }
 
-std::vector<BattleTask> battleTasks(const Study& study) {
-  std::vector<BattleTask> tasks;
-  for (const StudyCase& c : study.cases)
-    for (int r = 0; r < study.runs; ++r)
-      tasks.push_back(
-          {&study.scenarios[c.scenario].prepared, &c.conditions, study.firstSeed + static_cast<unsigned>(r)});
-  return tasks;
+std::size_t battleCount(const Study& study) { return study.cases.size() * static_cast<std::size_t>(study.runs); }
+
+BattleTask battleTask(const Study& study, std::size_t battle) {
+  const StudyCase& c = study.cases[caseOfBattle(study, battle)];
+  const auto run = static_cast<unsigned>(battle % static_cast<std::size_t>(study.runs));
+  return {&study.scenarios[c.scenario].prepared, &c.conditions, study.firstSeed + run};
 }
+
+BattleRecord playTask(const BattleTask& task) { return playBattle(*task.prepared, *task.conditions, task.seed); }
 
 }  // namespace kestra::lab

@@ -13,9 +13,9 @@
 
 namespace kestra::lab {
 
-// Every battle's ships are kept until the study is summed up: this many
-// battles take about a gigabyte.
-inline constexpr std::size_t kMostBattles = 1000000;
+// A study's memory does not grow with its battles; this many take weeks on a
+// laptop's cores, more is surely a slip of the keyboard.
+inline constexpr std::size_t kMostBattles = 1000000000;
 
 struct LabScenario {
   std::string label;                     // the slot letter, or the file's path
@@ -41,7 +41,14 @@ struct Study {
 // Every scenario read and checked; a message when one is missing or damaged.
 std::variant<Study, std::string> buildStudy(const LabOptions& options);
 // The battles of every case in order, `runs` seeds each.
-std::vector<BattleTask> battleTasks(const Study& study);
+struct BattleTask {
+  const PreparedGame* prepared = nullptr;
+  const BattleConditions* conditions = nullptr;
+  unsigned seed = 0;
+};
+std::size_t battleCount(const Study& study);
+BattleTask battleTask(const Study& study, std::size_t battle);
+BattleRecord playTask(const BattleTask& task);
 // Which case a battle of the task list belongs to.
 inline std::size_t caseOfBattle(const Study& study, std::size_t battle) {
   return battle / static_cast<std::size_t>(study.runs);

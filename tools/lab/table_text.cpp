@@ -21,16 +21,7 @@ std::string proportionLine(const std::string& label, const Proportion& p) {
 // The conditions that differ from what a player leaving the setup alone gets.
 std::string conditionsText(const BattleConditions& c, const Parameter* swept) {
   std::string text;
-  for (const Parameter& p : parameters()) {
-    if (&p == swept) continue;
-    const SideConditions& side = c.sides[p.side];
-    std::optional<int> value;
-    if (p.kind == Parameter::Kind::BaseHitValue) value = side.baseHitValue;
-    if (p.kind == Parameter::Kind::Rule) value = side.rules[static_cast<int>(p.item)];
-    if (value) text += "; " + displayName(p) + " " + std::to_string(*value);
-  }
-  if (swept == nullptr || swept->kind != Parameter::Kind::TurnCap) text += "; ターン上限 " + std::to_string(c.turnCap);
-  if (c.showKillChance) text += "; kill chances shown on the target list (no rule reads them)";
+  for (const std::string& item : heldConditions(c, swept)) text += "; " + item;
   return text;
 }
 
@@ -110,7 +101,7 @@ std::string tableText(const Study& study, const StudyResult& result) {
   if (!result.run.complete)
     text +=
         formatted("INCOMPLETE: interrupted after %zu of %zu battles; the figures are those of the battles played.\n\n",
-                  result.run.records.size(), study.cases.size() * static_cast<std::size_t>(study.runs));
+                  result.run.played, battleCount(study));
   if (study.swept) return text + sweepText(study, result);
   for (std::size_t i = 0; i < result.cases.size(); ++i) text += (i ? "\n" : "") + caseText(study, result.cases[i]);
   return text;

@@ -38,6 +38,10 @@ class BattleListener {
   virtual ~BattleListener() = default;
   // After the ships are set for a new battle (also a replay from "REPLAY ?").
   virtual void battleStarted(const Game&) {}
+  // Before a turn starts, the turn counter still that of the last turn
+  // played: the state a continuation of the battle starts from
+  // (turnStartState in continuation.hpp).
+  virtual void turnBeginning(const Game&) {}
   // After the live ships of both sides are counted, before the end test.
   virtual void turnStarted(const Game&) {}
   // A fleet leader's order as it is carried out ("wait" orders are not told).

@@ -30,10 +30,12 @@ bool playTurn(Game& game) {
 
 void runBattle(Game& game) {
   for (;;) {
-    // A side without live ships at the turn start ends the battle; the status
-    // table is shown once more before the end.
-    if (!playTurn(game)) showStatusTable(game);
-    else if (!endsDrawnHere(game) && endOfTurnTest(game)) continue;
+    bool sideWithoutShips = !playTurn(game);
+    if (!sideWithoutShips && !endsDrawnHere(game) && endOfTurnTest(game)) continue;
+    // Every battle ends on the status table as the battle left it: a side
+    // without live ships at the turn start shows it once more, a drawn battle
+    // shows it unless its last gunnery phase has just done so.
+    if (sideWithoutShips || !someSideFired(game)) showStatusTable(game);
     if (!endBattle(game)) return;  // NO to "REPLAY ?": back to the main menu
   }
 }

@@ -7,6 +7,8 @@
 #include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
+#include "text/names.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::engine {
 
@@ -25,7 +27,7 @@ void listFleetsAtEnd(Game& game) {
       int colour = isOnMap(ship) ? statusListColour(ship) : screen::kTextBlue;
       ListSlot slot = listSlot(side, i);
       game.screen.printAt(slot.column, slot.row, colour,
-                          screen::rightAligned(ship.fleetCode, 3) + " " + own.shipName[i]);
+                          screen::rightAligned(ship.fleetCode, 3) + " " + text::shownName(game, own.shipName[i]));
     }
   }
 }
@@ -45,15 +47,15 @@ bool endBattle(Game& game) {
   restoreStartState(game);
   game.shell.keyPending = false;
   s.blanks(0, 0, 79);
-  s.printAt(11, 0, screen::kTextGreen, "全戦闘終了");
-  s.printAt(26, 0, screen::kTextYellow, "TURN  ");
+  s.printAt(11, 0, screen::kTextGreen, text::of(game, text::Id::battleOver));
+  s.printAt(26, 0, screen::kTextYellow, text::of(game, text::Id::turnLabel));
   s.printNumber(game.battle.turn);
   game.battle.turn = 0;
-  s.printAt(45, 0, screen::kTextWhite, "REPLAY ?");
+  s.printAt(45, 0, screen::kTextWhite, text::of(game, text::Id::replayQuestion));
   s.button(kYesButton.left, kYesButton.top, kYesButton.right, kYesButton.bottom);
-  s.printAt(56, 0, screen::kTextYellow, "ＹＥＳ");
+  s.printAt(56, 0, screen::kTextYellow, text::of(game, text::Id::yes));
   s.button(kNoButton.left, kNoButton.top, kNoButton.right, kNoButton.bottom);
-  s.printAt(66, 0, screen::kTextYellow, "ＮＯ");
+  s.printAt(66, 0, screen::kTextYellow, text::of(game, text::Id::no));
   bool replay = shell::waitForChoice(game, [](int x, int y) -> std::optional<bool> {
     if (answers(kYesButton, x, y)) return true;
     if (answers(kNoButton, x, y)) return false;

@@ -53,7 +53,7 @@ void followerAction(Game& game, int side, int ship) {
   drawShip(game, side, ship, screen::kDrawingBlack);
   FollowAction action = followPredecessor(game, side, ship);
   auto redraw = [&] {
-    game.screen.blanks(51, 17, 28);
+    if (game.screen.isShown()) game.screen.blanks(51, 17, 28);
     drawShipInStatusColour(game, side, ship);
   };
   if (action == FollowAction::TurnLeft || action == FollowAction::TurnRight) {

@@ -12,6 +12,10 @@ namespace kestra::engine {
 // are resolved and the status table shown.
 void runGunneryPhase(Game& game);
 
+// Some ship of either side had an enemy in reach in the last gunnery phase,
+// which then resolved the salvos and showed the status table.
+bool someSideFired(const Game& game);
+
 void showStatusTable(Game& game);
 
 // True when both sides had live ships at the start of this turn: the next

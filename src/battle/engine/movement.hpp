@@ -17,9 +17,6 @@ enum class MoveOrder { Forward, TurnLeft, TurnRight, Stop, Wait };
 // A follower's decision, with the game's codes.
 enum class FollowAction { Stay = 0, TurnLeft = 1, TurnRight = 2, Forward = 3 };
 
-// BLUE's fleets take the player's orders when controlMode > 0, RED's when it is 2 or 4.
-bool movementByPlayer(const Game& game, int side);
-
 // One cell along the heading, no test of the edge or of other ships.
 void stepForward(Game& game, int side, int ship);
 // One heading step on the spot.

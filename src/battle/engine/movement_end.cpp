@@ -56,7 +56,7 @@ void updateMapPresence(Game& game, int side) {
 
 void endOfMovementPhase(Game& game) {
   for (int side : {kBlue, kRed})
-    if (movementByPlayer(game, side)) resolveCollisions(game, side);
+    if (movesByHand(game.battle, side)) resolveCollisions(game, side);
   game.screen.clear();
   for (int side : {kBlue, kRed}) updateMapPresence(game, side);
 }

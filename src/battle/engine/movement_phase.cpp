@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "battle/engine/auto_movement.hpp"
 #include "battle/engine/movement.hpp"
 #include "battle/engine/turn_sequence.hpp"
 #include "game.hpp"
 #include "shell/input.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::engine {
 
@@ -16,13 +19,14 @@ void showFleetLabel(Game& game, int side, int fleet) {
   const SideState& st = game.battle.sides[side];
   s.blanks(55, 14, 24);
   s.blanks(55, 11, 24);
-  s.printAt(55, 14, screen::kTextYellow, "移動力残り");
+  s.printAt(55, 14, screen::kTextYellow, text::of(game, text::Id::movementLeft));
   s.printNumber(st.fleets[fleet].fleetMoves);
-  s.print("  進路  ");
+  s.print(text::of(game, text::Id::headingNow));
   s.print(headingLetter(st.ships[st.fleets[fleet].fleetLeader].heading));
-  s.printAt(55, 11, side == kBlue ? screen::kTextCyan : screen::kTextRed, side == kBlue ? "BLUE  (第" : "RED   (第");
+  s.printAt(55, 11, side == kBlue ? screen::kTextCyan : screen::kTextRed,
+            side == kBlue ? text::of(game, text::Id::movingBlueFleet) : text::of(game, text::Id::movingRedFleet));
   s.printNumber(fleet);
-  s.print("艦隊)");
+  s.print(text::of(game, text::Id::movingFleetEnd));
 }
 
 // A fleet acts in the first step whose number reaches its remaining
@@ -44,17 +48,17 @@ bool everyFleetActed(const BattleState& b) {
 void fleetActs(Game& game, int side, int fleet) {
   SideState& s = game.battle.sides[side];
   FleetState& fl = s.fleets[fleet];
-  for (int i = 1; i <= s.shipCount; ++i) {
+  // No ship before the leader takes part.
+  for (int i = std::max(1, fl.fleetLeader); i <= s.shipCount; ++i) {
     const ShipRecord& ship = s.ships[i];
-    if (!hasEntered(ship, game.battle.turn) || fleetNumber(ship) != fleet || ship.dropped || i < fl.fleetLeader)
-      continue;
+    if (!hasEntered(ship, game.battle.turn) || fleetNumber(ship) != fleet || ship.dropped) continue;
     if (i != fl.fleetLeader) {
       // Each follower reacts to where its predecessor stands after this step.
       followerAction(game, side, i);
       continue;
     }
-    showFleetLabel(game, side, fleet);
-    if (movementByPlayer(game, side)) playerLeaderAction(game, side, fleet);
+    if (game.screen.isShown()) showFleetLabel(game, side, fleet);
+    if (movesByHand(game.battle, side)) playerLeaderAction(game, side, fleet);
     else autoLeaderAction(game, side, fleet);
   }
   // A stopped fleet is done for the cycle; its followers close up at step 0 of the next.

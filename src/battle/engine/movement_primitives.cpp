@@ -15,11 +15,6 @@ ShipRecord& spendMove(Game& game, int side, int ship) {
 }
 }  // namespace
 
-bool movementByPlayer(const Game& game, int side) {
-  int mode = game.battle.controlMode;
-  return side == kBlue ? mode > 0 : mode == 2 || mode == 4;
-}
-
 void stepForward(Game& game, int side, int ship) {
   ShipRecord& s = spendMove(game, side, ship);
   Cell next = cellAhead(cellOf(s), s.heading);

@@ -4,8 +4,10 @@
 #include "battle/engine/movement.hpp"
 #include "battle/engine/ship_drawing.hpp"
 #include "game.hpp"
+#include "screen/utf8.hpp"
 #include "shell/input.hpp"
 #include "shell/prompts.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::engine {
 
@@ -16,25 +18,25 @@ bool isTurn(MoveOrder order) { return order == MoveOrder::TurnLeft || order == M
 // The leader is redrawn where the order left it, and the line under the
 // prompt that the questions and the followers use is cleared.
 void closingDisplay(Game& game, int side, int leader) {
-  game.screen.blanks(51, 17, 28);
+  if (game.screen.isShown()) game.screen.blanks(51, 17, 28);
   drawShipInStatusColour(game, side, leader);
 }
 
 void drawOrderPanel(Game& game, bool turnsAllowed) {
   screen::Surface& s = game.screen;
   s.button(460, 316, 620, 343);
-  s.scaledText(524, 321, "前進", 1, 1, screen::kDrawingYellow);
+  shell::drawCentredLabel(game, 540, 321, text::of(game, text::Id::orderAhead));
   if (turnsAllowed) {
     s.button(460, 346, 539, 373);
-    s.scaledText(484, 351, "左折", 1, 1, screen::kDrawingYellow);
+    shell::drawCentredLabel(game, 500, 351, text::of(game, text::Id::orderPort));
     s.button(541, 346, 620, 373);
-    s.scaledText(565, 351, "右折", 1, 1, screen::kDrawingYellow);
+    shell::drawCentredLabel(game, 581, 351, text::of(game, text::Id::orderStarboard));
   } else {
     s.fillBox(460, 346, 620, 373, screen::kDrawingBlack);
   }
   s.button(460, 376, 620, 403);
-  s.scaledText(524, 381, "停止", 1, 1, screen::kDrawingYellow);
-  s.scaledText(470, 412, "Click Left Button", 1, 1, screen::kDrawingYellow);
+  shell::drawCentredLabel(game, 540, 381, text::of(game, text::Id::orderStop));
+  s.scaledText(470, 412, text::of(game, text::Id::clickLeftButton), 1, 1, screen::kDrawingYellow);
 }
 
 // Highlight, prompt and panel, then the order the player clicks. The order
@@ -47,10 +49,11 @@ MoveOrder askOrder(Game& game, int side, int fleet) {
   // A leader off the map gets the panel without the highlight and prompt.
   if (isOnMap(game.battle.sides[side].ships[leader])) {
     drawShip(game, side, leader, screen::kDrawingGreen);
-    s.printAt(53, 16, side == kBlue ? screen::kTextCyan : screen::kTextRed, side == kBlue ? "BLUE (" : "RED  (");
+    s.printAt(53, 16, side == kBlue ? screen::kTextCyan : screen::kTextRed,
+              side == kBlue ? text::of(game, text::Id::orderBlueFleet) : text::of(game, text::Id::orderRedFleet));
     s.printNumber(fleet);
     s.print(")");
-    s.printAt(65, 16, screen::kTextWhite, "移動方向は ?");
+    s.printAt(65, 16, screen::kTextWhite, text::of(game, text::Id::orderQuestion));
   }
   bool turnsAllowed = fl.fleetTurnState < FleetTurnState::Turned;
   drawOrderPanel(game, turnsAllowed);
@@ -70,7 +73,8 @@ MoveOrder askOrder(Game& game, int side, int fleet) {
 }
 
 // A three-line question beside the map answered with the movement YES/NO pair.
-bool askMovementQuestion(Game& game, const char* first, const char* second, const char* third, int lastRowBlanks) {
+bool askMovementQuestion(Game& game, std::string_view first, std::string_view second, std::string_view third,
+                         int lastRowBlanks) {
   screen::Surface& s = game.screen;
   s.printAt(57, 17, screen::kTextWhite, first);
   s.printAt(55, 18, screen::kTextWhite, second);
@@ -139,14 +143,16 @@ bool confirmTurn(Game& game, int side, int leader, MoveOrder turn) {
   // A successor one step off on the far side of the turn would be two steps off.
   Heading awkward = turn == MoveOrder::TurnRight ? turnedLeft(lead.heading) : turnedRight(lead.heading);
   if (!isAlive(next) || next.heading != awkward) return true;
-  return askMovementQuestion(game, "後続艦が追随できない", "可能性がありますが", "それでも回頭しますか ?", 23);
+  return askMovementQuestion(game, text::of(game, text::Id::turnWarning1), text::of(game, text::Id::turnWarning2),
+                             text::of(game, text::Id::turnWarning3), 23);
 }
 
 bool confirmStop(Game& game, int side, int leader) {
   const SideState& s = game.battle.sides[side];
   const ShipRecord& lead = s.ships[leader];
   auto ask = [&] {
-    return askMovementQuestion(game, "一度も移動しない", "艦が生じますが", "それでも停止しますか ?", 22);
+    return askMovementQuestion(game, text::of(game, text::Id::stopWarning1), text::of(game, text::Id::stopWarning2),
+                               text::of(game, text::Id::stopWarning3), 22);
   };
   // n counts the fleet's live ships up to the first that has not moved.
   int n = 0;

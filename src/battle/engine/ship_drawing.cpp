@@ -31,6 +31,9 @@ void drawingPause(Game& game, int colour) {
   if (colour != screen::kDrawingBlack && game.shell.displayTime > 0) shell::gamePause(game, game.shell.displayTime);
 }
 
+// Drawing a ship neither shows nor waits: a battle nobody watches at display time 0.
+bool drawingIsIdle(const Game& game) { return !game.screen.isShown() && game.shell.displayTime == 0; }
+
 }  // namespace
 
 // A status this low or lower is drawn as a removed ship's: in its side colour.
@@ -44,7 +47,7 @@ int shipColour(int side, int status) {
 }
 
 void drawGlyph(Game& game, Heading heading, int originX, int originY, int colour) {
-  if (isHeading(heading)) {
+  if (isHeading(heading) && game.screen.isShown()) {
     for (int i = 1; i <= 8; ++i) {
       const Span& span = kGlyphs[headingNumber(heading)][i];
       for (int j = span.first; j <= span.last; ++j) game.screen.pixel(originX + j, originY + i, colour);
@@ -67,11 +70,13 @@ void drawShipAtOrigin(Game& game, int side, int ship, int colour, int originX, i
 }
 
 void drawShip(Game& game, int side, int ship, int colour) {
+  if (drawingIsIdle(game)) return;
   Pixel origin = cellToPixel(cellOf(game.battle.sides[side].ships[ship]));
   drawShipAtOrigin(game, side, ship, colour, origin.x, origin.y);
 }
 
 void drawShipInStatusColour(Game& game, int side, int ship) {
+  if (drawingIsIdle(game)) return;
   drawShip(game, side, ship, shipColour(side, game.battle.sides[side].ships[ship].status));
 }
 

@@ -4,6 +4,7 @@
 // numbering: sides 0 (BLUE) and 1 (RED), ships 1..46 of entries 0..47,
 // fleets 1..46, headings 1..6.
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "battle/engine/hex_map.hpp"
@@ -129,6 +130,34 @@ struct RuleParameters {
   int concentration = 0;     // 射撃集中度: how many ships may aim at one target before the choice looks further
 };
 
+// Who gives one side's orders in a battle: the player by hand, or the computer.
+struct SideControl {
+  bool movesByHand = false;
+  bool firesByHand = false;
+};
+
+// The control modes 0..4 of the setup screen, by side (BLUE, RED). Records,
+// reports and the screen name a mode by its number; every rule asks this table.
+inline constexpr int kControlModes = 5;
+inline constexpr int kComputerPlaysBoth = 0;
+// clang-format off
+inline constexpr std::array<std::array<SideControl, 2>, kControlModes> kControlModeTable = {{
+    //  BLUE moves, fires   RED moves, fires
+    {{{false, false},      {false, false}}},  // 0: the computer plays both sides
+    {{{true,  false},      {false, false}}},  // 1: BLUE's movement by hand
+    {{{true,  false},      {true,  false}}},  // 2: both sides' movement by hand
+    {{{true,  true},       {false, false}}},  // 3: BLUE's movement and fire by hand
+    {{{true,  true},       {true,  true}}},   // 4: everything by hand
+}};
+// clang-format on
+
+// A side's control in a mode; a number outside the table leaves the side to
+// the computer.
+constexpr SideControl sideControl(int controlMode, int side) {
+  if (controlMode < 0 || controlMode >= kControlModes || side < 0 || side > 1) return {};
+  return kControlModeTable[static_cast<std::size_t>(controlMode)][static_cast<std::size_t>(side)];
+}
+
 struct BattleState {
   std::array<SideState, 2> sides{};
   int era = 0;
@@ -155,6 +184,12 @@ inline int fleetNumber(const ShipRecord& s) { return s.fleetCode / 100; }
 inline int fleetPosition(const ShipRecord& s) { return s.fleetCode % 100; }
 inline bool isAlive(const ShipRecord& s) { return s.status > kStatusSunk; }
 inline bool hasEntered(const ShipRecord& s, int turn) { return turn >= s.entryTurn; }
+inline Cell cellOf(const ShipRecord& s) { return {s.x, s.y}; }
 inline bool isOnMap(const ShipRecord& s) { return isOnMap(s.x, s.y); }
+
+// Whose orders the battle's control mode leaves to the player.
+inline bool movesByHand(const BattleState& b, int side) { return sideControl(b.controlMode, side).movesByHand; }
+inline bool firesByHand(const BattleState& b, int side) { return sideControl(b.controlMode, side).firesByHand; }
+inline bool computerPlaysBoth(const BattleState& b) { return b.controlMode == kComputerPlaysBoth; }
 
 }  // namespace kestra::engine

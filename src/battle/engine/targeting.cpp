@@ -8,39 +8,82 @@
 #include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::engine {
 
-bool playerOrdersFire(const Game& game, int side) {
-  int mode = game.battle.controlMode;
-  return side == kBlue ? (mode == 3 || mode == 4) : mode == 4;
-}
+namespace {
+
+// How far a firer's guns reach: a track distance of 4·penetration + 20 and a
+// row distance of 2·penetration + 10 (penetration as stored).
+struct Reach {
+  int track, rows;
+  explicit Reach(const ShipRecord& firer) : track(4 * firer.penetration + 20), rows(2 * firer.penetration + 10) {}
+  bool covers(Cell from, Cell to) const { return trackDistance(from, to) <= track && rowDistance(from, to) <= rows; }
+};
+
+}  // namespace
 
 bool gunReach(const ShipRecord& firer, const ShipRecord& target) {
-  Cell from = cellOf(firer), to = cellOf(target);
-  return trackDistance(from, to) <= 4 * firer.penetration + 20 && rowDistance(from, to) <= 2 * firer.penetration + 10;
+  return Reach(firer).covers(cellOf(firer), cellOf(target));
 }
+
+namespace {
+
+// The base hit value less the penalties at a range band; the concentration
+// penalty is counted once however many ships already aim at the target.
+int hitValueAt(int baseHitValue, int concentrationPenalty, RangeBand band) {
+  int penalty = concentrationPenalty;
+  if (band == RangeBand::Long) penalty += 1;
+  if (isShortRange(band)) penalty -= 1;
+  return std::max(0, baseHitValue - penalty);
+}
+
+int concentrationPenalty(int concentrationMod, const GunState& target) {
+  return target.aimedByCount > 0 ? concentrationMod : 0;
+}
+
+}  // namespace
 
 int hitValueAgainst(const Game& game, int side, int firer, int target) {
   const SideState& own = game.battle.sides[side];
   const SideState& enemy = game.battle.sides[1 - side];
-  int penalty = 0;
-  // However many ships already aim at the target, the penalty is counted once.
-  if (enemy.gunState[target].aimedByCount > 0) penalty += game.battle.rules[side].concentrationMod;
-  RangeBand band = rangeBand(cellOf(own.ships[firer]), cellOf(enemy.ships[target]));
-  if (band == RangeBand::Long) penalty += 1;
-  if (isShortRange(band)) penalty -= 1;
-  return std::max(0, own.gunState[firer].baseHitValue - penalty);
+  return hitValueAt(own.gunState[firer].baseHitValue,
+                    concentrationPenalty(game.battle.rules[side].concentrationMod, enemy.gunState[target]),
+                    rangeBand(cellOf(own.ships[firer]), cellOf(enemy.ships[target])));
 }
 
 int shownHitPercent(const Game& game, int hitValue) { return hitValue > 12 ? 100 : game.battle.hitPercent[hitValue]; }
 
+bool markCandidates(Game& game, int side, int firer) {
+  SideState& enemy = game.battle.sides[1 - side];
+  // The firer's values, read once: the marks written below cannot change them.
+  const ShipRecord& f = game.battle.sides[side].ships[firer];
+  const Cell from = cellOf(f);
+  const Reach reach(f);
+  const int baseHitValue = game.battle.sides[side].gunState[firer].baseHitValue, turn = game.battle.turn;
+  const int concentrationMod = game.battle.rules[side].concentrationMod;
+  auto& hitValueFor = game.battle.hitValueFor;
+  bool anyInReach = false;
+  for (int t = 1; t <= enemy.shipCount; ++t) {
+    ShipRecord& target = enemy.ships[t];
+    const Cell to = cellOf(target);
+    target.inReach = isAlive(target) && isOnMap(to) && hasEntered(target, turn) && reach.covers(from, to);
+    if (!target.inReach) continue;
+    hitValueFor[t] =
+        hitValueAt(baseHitValue, concentrationPenalty(concentrationMod, enemy.gunState[t]), rangeBand(from, to));
+    anyInReach = true;
+  }
+  return anyInReach;
+}
+
 namespace {
 
 void askForTarget(Game& game, int firer) {
-  game.screen.printAt(30, 0, screen::kTextWhite, screen::rightAligned(firer, 2) + " 番艦の目標は ?");
+  game.screen.printAt(30, 0, screen::kTextWhite,
+                      screen::rightAligned(firer, 2) + text::of(game, text::Id::targetQuestion));
   game.screen.button(388, 0, 460, 17);
-  game.screen.printAt(49, 0, screen::kTextYellow, "砲撃せず");
+  game.screen.printAt(49, 0, screen::kTextYellow, text::of(game, text::Id::holdFire));
 }
 
 bool onNoFireButton(int x, int y) { return x >= 388 && x <= 460 && y >= 1 && y <= 17; }
@@ -52,9 +95,9 @@ int chooseTargetByClick(Game& game, int side, int firer) {
   const SideState& enemy = game.battle.sides[enemySide];
   game.screen.blanks(28, 0, 27);
   if (side == kBlue) {
-    game.screen.printAt(28, 0, screen::kTextCyan, "B");
+    game.screen.printAt(28, 0, screen::kTextCyan, text::of(game, text::Id::targetBlue));
   } else {
-    game.screen.printAt(28, 0, screen::kTextRed, "R");
+    game.screen.printAt(28, 0, screen::kTextRed, text::of(game, text::Id::targetRed));
   }
   for (;;) {
     askForTarget(game, firer);

@@ -9,9 +9,6 @@ struct Game;
 
 namespace kestra::engine {
 
-// BLUE's fire is ordered by the player in control modes 3 and 4, RED's in 4.
-bool playerOrdersFire(const Game& game, int side);
-
 // Track distance at most 4·penetration + 20 and row distance at most
 // 2·penetration + 10 (penetration as stored).
 bool gunReach(const ShipRecord& firer, const ShipRecord& target);
@@ -20,6 +17,10 @@ bool gunReach(const ShipRecord& firer, const ShipRecord& target);
 // of the side chose the target, +1 at long range, -1 at short range; never
 // below 0, no upper bound.
 int hitValueAgainst(const Game& game, int side, int firer, int target);
+
+// Which enemy ships the firer may choose (their inReach), and the firer's hit
+// value against each of them (hitValueFor); true when there is one.
+bool markCandidates(Game& game, int side, int firer);
 
 // The hit chance the lists show for a hit value. The table ends at 12; above
 // it the hit is as certain as at 12.

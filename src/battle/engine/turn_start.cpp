@@ -4,6 +4,7 @@
 #include "battle/engine/ship_drawing.hpp"
 #include "battle/engine/turn_sequence.hpp"
 #include "game.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::engine {
 
@@ -59,7 +60,7 @@ void redrawShips(Game& game, int side) {
       continue;
     Pixel origin = cellToPixel(cellOf(ship));
     if (isAlive(ship)) drawGlyph(game, ship.heading, origin.x, origin.y, shipColour(side, ship.status));
-    else if (hasLiveShipBehind(game, side, i))
+    else if (game.screen.isShown() && hasLiveShipBehind(game, side, i))
       game.screen.fillBox(origin.x + 4, origin.y + 4, origin.x + 5, origin.y + 5, screen::kDrawingYellow);
   }
 }
@@ -81,11 +82,14 @@ void resetShipsForTurn(Game& game, int side) {
 bool turnStart(Game& game) {
   BattleState& b = game.battle;
   screen::Surface& screen = game.screen;
+  if (b.listener) b.listener->turnBeginning(game);
   b.turn += 1;
-  screen.printAt(55, 0, screen::kTextYellow, "TURN  ");
-  screen.printNumber(b.turn);
-  screen.print("   移動フェイズ");
-  drawSeaMap(game);
+  if (screen.isShown()) {
+    screen.printAt(55, 0, screen::kTextYellow, text::of(game, text::Id::turnLabel));
+    screen.printNumber(b.turn);
+    screen.print(text::of(game, text::Id::movementPhase));
+    drawSeaMap(game);
+  }
   b.firstSide = static_cast<int>(game.random.uniform() * 2);
   for (SideState& s : b.sides) {
     for (int f = 1; f < kFleetEntries; ++f) s.fleets[f].fleetLeader = 0;

@@ -5,15 +5,16 @@
 #include "game.hpp"
 #include "shell/input.hpp"
 #include "shipdb/tables.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::setup {
 
 namespace {
 
 // Who orders BLUE's movement and fire and RED's movement and fire, by mode.
-constexpr std::array<std::string_view, 5> kModeLabels = {
-    "自動　　自動　   　自動　　自動", "手動　　自動　 　　自動　　自動", "手動　　自動　 　　手動　　自動",
-    "手動　　手動   　　自動　　自動", "手動　　手動     　手動　　手動",
+constexpr std::array<text::Id, 5> kModeLabels = {
+    text::Id::controlMode0, text::Id::controlMode1, text::Id::controlMode2,
+    text::Id::controlMode3, text::Id::controlMode4,
 };
 
 }  // namespace
@@ -33,16 +34,16 @@ void chooseControlMode(Game& game) {
   screen::Surface& s = game.screen;
   const auto& sides = game.battle.sides;
   s.clear();
-  s.printAt(28, 2, screen::kTextWhite, "操作はどれにしますか ?");
-  s.printAt(26, 5, screen::kTextYellow, "BLUE NAVY          RED NAVY");
+  s.printAt(28, 2, screen::kTextWhite, text::of(game, text::Id::controlQuestion));
+  s.printAt(26, 5, screen::kTextYellow, text::of(game, text::Id::controlNavies));
   s.printAt(27, 7, screen::kTextYellow, shipdb::nationName(game, sides[engine::kBlue].ships[1].nation));
   s.printAt(46, 7, screen::kTextYellow, shipdb::nationName(game, sides[engine::kRed].ships[1].nation));
-  s.printAt(24, 9, screen::kTextYellow, "移動　　射撃       移動 　 射撃");
+  s.printAt(24, 9, screen::kTextYellow, text::of(game, text::Id::controlColumns));
   for (int k = 0; k < 5; ++k) {
     s.button(160, 192 + 36 * k, 480, 222 + 36 * k);
-    s.printAt(24, 11 + 2 * k, screen::kTextYellow, kModeLabels[k]);
+    s.printAt(24, 11 + 2 * k, screen::kTextYellow, text::of(game, kModeLabels[k]));
   }
-  s.scaledText(256, 400, "Click Left Button", 1, 1, screen::kDrawingYellow);
+  s.scaledText(256, 400, text::of(game, text::Id::clickLeftButton), 1, 1, screen::kDrawingYellow);
   game.battle.controlMode = shell::waitForChoice(game, controlModeAt);
 }
 

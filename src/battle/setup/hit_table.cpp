@@ -7,6 +7,7 @@
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
 #include "shell/prompts.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::setup {
 
@@ -14,21 +15,21 @@ namespace {
 
 struct TextLine {
   int column, row;
-  std::string_view text;
+  text::Id text;
 };
 
 // The hit chance of every hit value and the default base hit values by
 // nation and era, as the player reads them.
 constexpr std::array<TextLine, 9> kHitTableLines = {{
-    {5, 8, "命中値    2　　 3　　 4　　 5　　 6　　 7　　 8　　 9　  10　  11    12"},
-    {5, 10, "命中率　　3     8    17    28    42    58    72    83    92    97   100 %"},
-    {0, 13, "               1900-1910  1911-1915  1916-1920  1921-1930  1931-1942  1943-1945"},
-    {0, 15, "日本　　          　４         ５　     　６　　   　８　     　９　　 　　８"},
-    {0, 17, "アメリカ イギリス 　４　　 　　５　 　　　６　　   　７　　   　７   　　　８"},
-    {0, 19, "ドイツ            　４　 　　　６　　　　 ７　　　 　８　     　８　     　７"},
-    {0, 21, "フランス イタリア 　３       　４　　　　 ５　　　   ６　   　　６　 　　　６"},
-    {0, 22, "オーストリア   "},
-    {0, 23, "その他　　　 　　　 ３  　　　 ４　　　　 ４　　　　 ５　　　　 ５　　　　 ５"},
+    {5, 8, text::Id::hitTableValues},
+    {5, 10, text::Id::hitTableChances},
+    {0, 13, text::Id::hitTableEras},
+    {0, 15, text::Id::hitTableJapan},
+    {0, 17, text::Id::hitTableUsBritain},
+    {0, 19, text::Id::hitTableGermany},
+    {0, 21, text::Id::hitTableFranceItaly},
+    {0, 22, text::Id::hitTableAustria},
+    {0, 23, text::Id::hitTableOthers},
 }};
 
 // Default base hit values for eras 1..6, one row per group of navies.
@@ -57,12 +58,13 @@ void drawHitTable(Game& game, int side) {
   screen::Surface& s = game.screen;
   s.clear();
   if (side == engine::kBlue) {
-    s.printAt(10, 2, screen::kTextBlue, "BLUE");
+    s.printAt(10, 2, screen::kTextBlue, text::of(game, text::Id::blueSide));
   } else {
-    s.printAt(10, 2, screen::kTextRed, "RED ");
+    s.printAt(10, 2, screen::kTextRed, text::of(game, text::Id::redSidePadded));
   }
-  for (const TextLine& line : kHitTableLines) s.printAt(line.column, line.row, screen::kTextYellow, line.text);
-  s.printAt(10, 5, screen::kTextWhite, "よろしいですか ?");
+  for (const TextLine& line : kHitTableLines)
+    s.printAt(line.column, line.row, screen::kTextYellow, text::of(game, line.text));
+  s.printAt(10, 5, screen::kTextWhite, text::of(game, text::Id::isThisRight));
 }
 
 // One value for every ship of the side, from eleven boxes 2..12.
@@ -71,7 +73,7 @@ int askSideBaseHitValue(Game& game) {
   s.blanks(10, 5, 20);
   s.fillBox(290, 79, 570, 133, screen::kDrawingBlack);
   s.blanks(30, 2, 40);
-  s.printAt(30, 2, screen::kTextWhite, "基本命中値はいくつにしますか ?");
+  s.printAt(30, 2, screen::kTextWhite, text::of(game, text::Id::baseHitQuestion));
   for (int i = 0; i <= 10; ++i) {
     s.button(58 * i + 1, 80, 58 * i + 57, 128);
     // The leading blank of the label hangs left of the box (off the screen
@@ -120,7 +122,8 @@ void chooseBaseHitValues(Game& game, int side) {
   drawHitTable(game, side);
   game.battle.sideBaseHitValue[side] = 0;
   applyBaseHitValueChoice(game, side);
-  printValueLine(game.screen, 30, 2, screen::kTextWhite, "基本命中値 は ", navy.gunState[1].baseHitValue);
+  printValueLine(game, 30, 2, screen::kTextWhite, text::of(game, text::Id::baseHitValueIs),
+                 navy.gunState[1].baseHitValue);
   if (shell::askYesNo(game, shell::kParameterYesNo)) return;
   game.battle.sideBaseHitValue[side] = askSideBaseHitValue(game);
   applyBaseHitValueChoice(game, side);

@@ -1,6 +1,7 @@
 #include "battle/setup/setup_screens.hpp"
 #include "game.hpp"
 #include "shell/prompts.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::setup {
 
@@ -10,7 +11,7 @@ bool keepPreviousConditions(Game& game) {
   // one); loading a scenario clears sideFires, so a fresh file goes through
   // every setting.
   if (!game.battle.sides[engine::kBlue].sideFires || game.battle.rules[engine::kBlue].maxSpeed == 0) return false;
-  game.screen.printAt(28, 10, screen::kTextWhite, "条件は同じですか ?");
+  game.screen.printAt(28, 10, screen::kTextWhite, text::of(game, text::Id::sameConditionsQuestion));
   return shell::askYesNo(game, shell::kQuestionYesNo);
 }
 
@@ -18,8 +19,8 @@ void chooseDisplayOptions(Game& game) {
   screen::Surface& s = game.screen;
   s.clear();
   shell::displayTimeDialog(game, false);
-  s.printAt(19, 14, screen::kTextWhite, "攻撃目標選択画面に撃破可能性も表示しますか ?");
-  s.printAt(35, 15, screen::kTextYellow, "（撃沈または損傷となる確率）");
+  s.printAt(19, 14, screen::kTextWhite, text::of(game, text::Id::killChanceQuestion));
+  s.printAt(35, 15, screen::kTextYellow, text::of(game, text::Id::killChanceNote));
   game.battle.showKillChance = shell::askYesNo(game, shell::kOptionYesNo);
 }
 

@@ -6,6 +6,7 @@
 #include "game.hpp"
 #include "screen/number_text.hpp"
 #include "shell/input.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::setup {
 
@@ -69,7 +70,7 @@ int chooseRuleValue(Game& game, RuleItem item) {
   screen::Surface& s = game.screen;
   const ChoiceGrid& g = gridOf(item);
   s.fillBox(470, 170, 560, 424, screen::kDrawingBlack);
-  s.printAt(50, g.questionRow, screen::kTextWhite, "いくつにしますか ?        ");
+  s.printAt(50, g.questionRow, screen::kTextWhite, text::of(game, text::Id::ruleValueQuestion));
   for (int i = 0; i < g.count; ++i) {
     int x = g.left + 50 * (i % g.columns);
     int y = g.top + 30 * (i / g.columns);

@@ -4,15 +4,19 @@
 
 #include "battle/setup/setup_screens.hpp"
 #include "game.hpp"
+#include "screen/utf8.hpp"
 #include "shell/input.hpp"
+#include "shell/prompts.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::setup {
 
 namespace {
 
 // Names of the five parameters, in item order.
-constexpr std::array<std::string_view, kRuleItemCount> kItemNames = {
-    "射撃集中修正", "最高制限速度", "最接近距離", "射撃回数", "射撃集中度",
+constexpr std::array<text::Id, kRuleItemCount> kItemNames = {
+    text::Id::ruleConcentrationMod, text::Id::ruleMaxSpeed,      text::Id::ruleClosestRange,
+    text::Id::ruleSalvoLimit,       text::Id::ruleConcentration,
 };
 
 void drawParameterScreen(Game& game, int side) {
@@ -20,28 +24,39 @@ void drawParameterScreen(Game& game, int side) {
   const RuleParameters& rules = game.battle.rules[side];
   s.clear();
   if (side == engine::kBlue) {
-    s.printAt(10, 1, screen::kTextBlue, "BLUE");
+    s.printAt(10, 1, screen::kTextBlue, text::of(game, text::Id::blueSide));
   } else {
-    s.printAt(10, 1, screen::kTextRed, "RED");
+    s.printAt(10, 1, screen::kTextRed, text::of(game, text::Id::redSide));
   }
-  printValueLine(s, 20, 7, screen::kTextYellow, "基本命中値 は ", game.battle.sides[side].gunState[1].baseHitValue);
+  printValueLine(game, 20, 7, screen::kTextYellow, text::of(game, text::Id::baseHitValueIs),
+                 game.battle.sides[side].gunState[1].baseHitValue);
   for (int i = 0; i < kRuleItemCount; ++i)
-    printValueLine(s, 20, 10 + 3 * i, screen::kTextYellow, std::string(kItemNames[i]) + " は ",
+    printValueLine(game, 20, 10 + 3 * i, screen::kTextYellow,
+                   std::string(text::of(game, kItemNames[i])) + text::of(game, text::Id::ruleIs),
                    ruleValue(rules, static_cast<RuleItem>(i)));
   s.printAt(30, 17, screen::kTextYellow, "(");
   s.printNumber(rules.closestRange);
-  s.print("X 2000 m )");
+  s.print(text::of(game, text::Id::ruleRangeUnit));
   for (int i = 0; i < kRuleItemCount; ++i) {
     s.button(470, 170 + 54 * i, 560, 208 + 54 * i);
-    s.scaledText(495, 180 + 54 * i, "変 更", 1, 1, screen::kDrawingYellow);
+    shell::drawCentredLabel(game, 515, 180 + 54 * i, text::of(game, text::Id::ruleChange));
   }
   s.button(250, 32, 410, 90);
-  s.scaledText(298, 52, "選択終了", 1, 1, screen::kDrawingYellow);
+  shell::drawCentredLabel(game, 330, 52, text::of(game, text::Id::ruleDone));
 }
 
 }  // namespace
 
-std::string_view ruleItemName(RuleItem item) { return kItemNames[static_cast<int>(item)]; }
+std::string_view ruleItemName(RuleItem item, text::Language language) {
+  return text::get(language, kItemNames[static_cast<int>(item)]);
+}
+
+void printValueLine(Game& game, int column, int row, int textColour, std::string_view subject, int value) {
+  screen::Surface& s = game.screen;
+  s.printAt(column, row, textColour, subject);
+  s.printNumber(value);
+  s.print(text::of(game, text::Id::ruleValueEnd));
+}
 
 RuleParameters defaultRules(const Game& game, int side) {
   int era = game.battle.era;

@@ -7,6 +7,7 @@
 
 #include "battle/engine/ship_table.hpp"
 #include "screen/surface.hpp"
+#include "text/language.hpp"
 
 namespace kestra {
 struct Game;
@@ -18,12 +19,7 @@ using engine::RuleParameters;
 
 // A setting as the player reads it: its subject ("最高制限速度 は "), the
 // value as a number, " です".
-inline void printValueLine(screen::Surface& s, int column, int row, int textColour, std::string_view subject,
-                           int value) {
-  s.printAt(column, row, textColour, subject);
-  s.printNumber(value);
-  s.print(" です");
-}
+void printValueLine(Game& game, int column, int row, int textColour, std::string_view subject, int value);
 
 // The control-mode screen: sets controlMode.
 void chooseControlMode(Game& game);
@@ -60,7 +56,7 @@ inline constexpr std::array<int RuleParameters::*, kRuleItemCount> kRuleFields =
 inline int& ruleValue(RuleParameters& rules, RuleItem item) { return rules.*kRuleFields[static_cast<int>(item)]; }
 inline int ruleValue(const RuleParameters& rules, RuleItem item) { return rules.*kRuleFields[static_cast<int>(item)]; }
 // An item's name on the parameter screen ("最高制限速度").
-std::string_view ruleItemName(RuleItem item);
+std::string_view ruleItemName(RuleItem item, text::Language language = text::Language::Japanese);
 // The values an item's choice screen offers, smallest first.
 std::vector<int> ruleChoices(RuleItem item);
 // The values the base hit value can take on the hit-table screen.

@@ -47,13 +47,16 @@ TEST(RunBattle, AReplayStartsAgainFromTurnOne) {
 }
 
 // Two ships that can never meet: neither side may move and they stand far out
-// of each other's reach; the battle is set three turns before its last.
+// of each other's reach, or in reach at short range with base hit values of 0,
+// which no roll of two dice reaches; the battle is set three turns before its
+// last.
+constexpr int kFarOut = 75, kInReach = 9;
 struct KeepingApart : Scene {
-  explicit KeepingApart(int controlMode) {
+  explicit KeepingApart(int controlMode, int redX = kFarOut) {
     g.battle.controlMode = controlMode;
     for (auto& rules : g.battle.rules) rules.maxSpeed = 0;
     add(kBlue, 1, 5, 10, 4);
-    add(kRed, 1, 75, 10, 1);
+    add(kRed, 1, redX, 10, 1);
     for (SideState& side : g.battle.sides) side.scenarioShipCount = side.shipCount;
     takeStartSnapshot(g);
     startBattle(g);
@@ -71,6 +74,33 @@ TEST(RunBattle, ABattleStillGoingAtTheLastTurnEndsThereDrawn) {
   s.h.click(540, 8);  // NO
   EXPECT_TRUE(s.runToEnd(runBattle));
   EXPECT_EQ(s.ship(kBlue, 1).status, 2) << "nobody sank: a drawn battle";
+}
+
+TEST(RunBattle, ADrawnBattleEndsOnTheStatusTableLikeEveryOther) {
+  struct Case {
+    const char* lastTurn;
+    int redX;
+  };
+  const Case cases[] = {{"nobody fired", kFarOut}, {"both sides fired", kInReach}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastTurn);
+    KeepingApart s(0, c.redX);
+    s.g.shell.displayTime = 1;
+    int tablesInLastTurn = 0;
+    s.h.platform.onPause = [&](const screen::Surface& shown, int) {
+      if (s.g.battle.turn == kLastTurn &&
+          test::cellsMatch(shown, 11, 0, "砲撃 貫通 耐久 舷側 甲板 移動", screen::kTextYellow))
+        ++tablesInLastTurn;
+    };
+    s.h.snapshot([&](const screen::Surface&) {
+      EXPECT_TRUE(s.h.showsText(11, 0, "全戦闘終了", screen::kTextGreen));
+      EXPECT_TRUE(s.h.showsText(0, 1, " 1 ", screen::kTextCyan)) << "BLUE's line of the table";
+      EXPECT_TRUE(s.h.showsText(40, 1, " 1 ", screen::kTextCyan)) << "RED's line of the table";
+    });
+    s.h.click(540, 8);  // NO
+    EXPECT_TRUE(s.runToEnd(runBattle));
+    EXPECT_EQ(tablesInLastTurn, 1) << "the table once, before the end";
+  }
 }
 
 TEST(RunBattle, EscapeEndsABattleTheComputerPlaysAtTheEndOfTheTurn) {

@@ -93,9 +93,17 @@ TEST(MovementByPlayer, FollowsTheControlMode) {
   for (int mode = 0; mode <= 4; ++mode) {
     Scene s;
     s.g.battle.controlMode = mode;
-    EXPECT_EQ(movementByPlayer(s.g, kBlue), blue[mode]) << mode;
-    EXPECT_EQ(movementByPlayer(s.g, kRed), red[mode]) << mode;
+    EXPECT_EQ(movesByHand(s.g.battle, kBlue), blue[mode]) << mode;
+    EXPECT_EQ(movesByHand(s.g.battle, kRed), red[mode]) << mode;
   }
+}
+
+TEST(ControlModes, ANumberOutsideTheTableLeavesBothSidesToTheComputer) {
+  for (int mode : {-1, kControlModes, 1000})
+    for (int side : {kBlue, kRed}) {
+      SideControl control = sideControl(mode, side);
+      EXPECT_FALSE(control.movesByHand || control.firesByHand) << mode << " " << side;
+    }
 }
 
 TEST(PlayerOrders, HighlightPromptAndPanelThenForward) {

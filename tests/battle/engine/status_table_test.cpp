@@ -87,6 +87,25 @@ TEST(StatusTable, ColoursByStateAndSunkShipsSettleAtZero) {
   EXPECT_EQ(b.ship(kBlue, 5).status, 2);
 }
 
+TEST(StatusTable, ShownOrNotItSettlesShipsOutOfTheBattleAtZeroAndWaitsAlike) {
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    GunneryBattle b(30, 1);  // a screen for each side: two waits
+    if (!shown) b.game.screen.setNeverShown();
+    b.game.shell.displayTime = 1;
+    b.ship(kBlue, 1).status = -1;  // sunk in this turn's salvos
+    b.ship(kBlue, 2).status = -100;
+    b.ship(kBlue, 3).status = -100;
+    b.ship(kBlue, 3).entryTurn = 2;  // not yet entered: left as it is
+    b.run(showStatusTable);
+    EXPECT_EQ(b.ship(kBlue, 1).status, 0);
+    EXPECT_EQ(b.ship(kBlue, 2).status, 0);
+    EXPECT_EQ(b.ship(kBlue, 3).status, -100);
+    EXPECT_EQ(b.ship(kBlue, 4).status, 2);
+    EXPECT_EQ(b.platform.pauseCount(), 2);
+  }
+}
+
 TEST(StatusTable, DisplayTimeZeroDoesNotWaitAndNineWaitsForAClick) {
   GunneryBattle quick(2, 2);
   EXPECT_FALSE(quick.run(showStatusTable));

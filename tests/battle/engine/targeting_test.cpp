@@ -19,8 +19,8 @@ TEST(FireOrders, PlayerOrdersBlueFireInModesThreeAndFourAndRedFireInFourOnly) {
   for (int mode = 0; mode <= 4; ++mode) {
     SCOPED_TRACE(mode);
     b.game.battle.controlMode = mode;
-    EXPECT_EQ(playerOrdersFire(b.game, kBlue), blue[mode]);
-    EXPECT_EQ(playerOrdersFire(b.game, kRed), red[mode]);
+    EXPECT_EQ(firesByHand(b.game.battle, kBlue), blue[mode]);
+    EXPECT_EQ(firesByHand(b.game.battle, kRed), red[mode]);
   }
 }
 
