@@ -113,6 +113,7 @@ TEST(LabCommand, BadInputIsRefusedWithExitTwoAndNoFile) {
       {"--even A", "--even searches one scenario and prints what it finds"},
       {"Z", "no readable scenario file"},
       {"damaged-KESTRA.DAT", "damaged"},
+      {"/dev/zero", "/dev/zero is not a plain file"},
       {"--json taken.csv K", "exists"},
       {"--csv no/such/dir/out.csv K", "no directory"},
   };
