@@ -2,8 +2,11 @@
 // movement and every target ordered by the player (control mode 4), display
 // time 0. The player is a driver that reads each screen and answers it: every
 // leader goes forward (YES when the game asks to confirm), every ship fires
-// at the first enemy offered. Prints the record's size, lines and events.
+// at the first enemy offered. Prints the record's size, lines and events;
+// `kestra-record-size FILE` also writes the record to FILE (for the report's
+// win-chance benchmark).
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -78,7 +81,7 @@ class HandPlayer : public screen::ScriptedPlatform {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   record::ScratchDirectory data;
   storage::copyMissingBuiltinScenarios(KESTRA_SOURCE_DIR "/scenarios", data.path());
   HandPlayer player;
@@ -100,6 +103,10 @@ int main() {
   std::string text = out.str();
   long lines = 0;
   for (char c : text) lines += c == '\n';
+  if (argc > 1 && !(std::ofstream(argv[1], std::ios::binary) << text)) {
+    std::fprintf(stderr, "record-size: cannot write %s\n", argv[1]);
+    return 1;
+  }
   std::printf("Jutland by hand (slot J, control mode 4, display time 0): %ld clicks\n", player.events());
   std::printf("record: %zu bytes, %ld lines; header with the 8 slot files %zu bytes, the session %zu bytes\n",
               text.size(), lines, headerBytes, text.size() - headerBytes);

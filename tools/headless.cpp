@@ -1,6 +1,7 @@
 // kestra-headless [--dir DIR | --player-data] [--seconds S | --seed N] [--max-turns T] [--record FILE]
 //                 [--language en|ja] SCRIPT
 // kestra-headless --replay RECORD [--until-end] [--dir DIR] [--max-turns T] [SCRIPT]
+// kestra-headless --host [ADDRESS:]PORT | --join HOST[:PORT] [--dir DIR] [--record FILE] [--max-turns T] SCRIPT
 // The whole game on the scripted platform. DIR is the working directory
 // (scenario files), taken as it is; without it the game uses the player's
 // data directory as the window game does, with every built-in scenario it
@@ -14,10 +15,24 @@
 // must hold no slot file); the script's lines follow the record's end.
 // The run stops once its battles have played T turns in all (the watchdog;
 // 100000 unless given).
+// --host waits for a guest (its port on standard error) and plays a network
+// session with it, the script giving the host's presses; --join connects to a
+// host, the script giving the guest's (RED's decisions and its presses on at
+// results). A guest plays in a temporary directory holding the host's slot
+// files, or in DIR; its record is written where it was started. When the
+// session ends, the script's shot and text lines before its next event are
+// carried out on the screen as the session left it, and the script goes on at
+// the main menu. --diverge-at-turn T, a test hook, makes the game go its own
+// way after the check of turn T.
 // Exit status: 0 when the script is used up, 1 when a replay went another way
 // than its record, 2 for a usage, script or record error (also a `shot` or
 // `text` file that cannot be written), 3 when the game halted after an error,
-// 4 when the watchdog stopped the run.
+// 4 when the watchdog stopped the run, 5 when a network session could not
+// start (no guest came within a minute, the host could not be reached or
+// refused the guest).
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +43,11 @@
 #include <sstream>
 #include <string>
 
+#include "battle/engine/ship_table.hpp"
 #include "game.hpp"
+#include "net/net_platform.hpp"
+#include "net/session.hpp"
+#include "net/turn_check.hpp"
 #include "record/interruption.hpp"
 #include "record/number_option.hpp"
 #include "record/recording_platform.hpp"
@@ -49,6 +68,8 @@ namespace {
 
 constexpr int kDivergedExitStatus = 1;
 constexpr int kUsageExitStatus = 2;
+constexpr int kNoSessionExitStatus = 5;
+constexpr auto kGuestWait = std::chrono::seconds(60);
 
 // A `shot` or `text` line whose file could not be written. Not a
 // std::exception, so that the game's own failure handling never takes it.
@@ -68,6 +89,9 @@ struct Options {
   bool playerData = false;  // the player's data directory, as the window game uses it
   std::optional<text::Language> language;
   long maxTurns = 100000;
+  std::optional<net::Address> host;  // --host: where to listen
+  std::optional<net::Address> join;  // --join: the host to play with
+  std::optional<int> divergeAtTurn;
 };
 
 int usage(const std::string& why) {
@@ -75,7 +99,9 @@ int usage(const std::string& why) {
       << "kestra-headless: " << why << "\n"
       << "usage: kestra-headless [--dir DIR | --player-data] [--seconds S | --seed N] [--max-turns T] [--record FILE] "
          "[--language en|ja] SCRIPT\n"
-      << "       kestra-headless --replay RECORD [--until-end] [--dir DIR] [--max-turns T] [SCRIPT]\n";
+      << "       kestra-headless --replay RECORD [--until-end] [--dir DIR] [--max-turns T] [SCRIPT]\n"
+      << "       kestra-headless --host [ADDRESS:]PORT | --join HOST[:PORT] [--dir DIR] [--record FILE] "
+         "[--max-turns T] [--language en|ja] SCRIPT\n";
   return kUsageExitStatus;
 }
 
@@ -83,7 +109,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     bool takesValue = arg == "--dir" || arg == "--seconds" || arg == "--seed" || arg == "--replay" ||
-                      arg == "--max-turns" || arg == "--record" || arg == "--language";
+                      arg == "--max-turns" || arg == "--record" || arg == "--language" || arg == "--host" ||
+                      arg == "--join" || arg == "--diverge-at-turn";
     if (takesValue && i + 1 < argc) {
       std::string value = argv[++i];
       if (arg == "--dir") {
@@ -92,6 +119,16 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
         options.replayPath = value;
       } else if (arg == "--record") {
         options.recordPath = value;
+      } else if (arg == "--host") {
+        options.host = net::parseHostAddress(value);
+        if (!options.host) return "--host takes [ADDRESS:]PORT";
+      } else if (arg == "--join") {
+        options.join = net::parseJoinAddress(value);
+        if (!options.join) return "--join takes HOST[:PORT]";
+      } else if (arg == "--diverge-at-turn") {
+        auto turn = record::parseWholeNumber(value, 1, std::numeric_limits<std::int32_t>::max());
+        if (!turn) return "--diverge-at-turn takes a whole number from 1";
+        options.divergeAtTurn = static_cast<int>(*turn);
       } else if (arg == "--language") {
         options.language = text::languageOfCode(value);
         if (!options.language) return "--language takes en or ja";
@@ -125,7 +162,13 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
   if (replay && options.seed) return "a replay takes its seed from the record";
   if (replay && options.language) return "a replay plays in the language of its record";
   if (replay && !options.recordPath.empty()) return "a replay is not recorded again";
-  if (!options.recordPath.empty() && options.dir.empty()) return "--record needs --dir, the session's directory";
+  bool network = options.host || options.join;
+  if (options.host && options.join) return "--host and --join are the two ends of one session";
+  if (network && (replay || options.playerData || options.seed))
+    return "a network session takes its seed and files from the handshake";
+  if (options.divergeAtTurn && !network) return "--diverge-at-turn belongs to a network session";
+  if (!options.recordPath.empty() && options.dir.empty() && !options.join)
+    return "--record needs --dir, the session's directory";
   return std::nullopt;
 }
 
@@ -166,9 +209,12 @@ bool queueScript(const std::string& path, const fs::path& startDir, screen::Scri
   return true;
 }
 
-int runGame(Game& game, long maxTurns) {
+// The watchdog sees the game's every look for events, also those a replay's
+// record answers, and the script's, which a network session falls back to.
+int runGame(Game& game, screen::ScriptedPlatform& script, long maxTurns) {
   tools::TurnWatchdog watchdog(maxTurns, game);
   tools::WatchedPlatform watched(game, watchdog);
+  watchdog.watch(script);
   try {
     return shell::startProgram(game);
   } catch (const tools::TurnLimitReached& stop) {
@@ -195,7 +241,7 @@ int replay(const Options& options, screen::ScriptedPlatform& after) {
   session.prepare(*game);
   int status = 0;
   try {
-    status = runGame(*game, options.maxTurns);
+    status = runGame(*game, after, options.maxTurns);
   } catch (const record::ReplayDiverged& diverged) {
     std::cerr << "kestra-headless: " << session.divergence(diverged) << "\n";
     return kDivergedExitStatus;
@@ -225,8 +271,72 @@ int recordSession(const Options& options, screen::ScriptedPlatform& inner, const
   auto game = std::make_unique<Game>(recorder);
   game->seed = seed;
   game->language = language;
-  int status = runGame(*game, options.maxTurns);
+  int status = runGame(*game, inner, options.maxTurns);
   recorder.finish(game->screen.textDump());
+  return status;
+}
+
+// One end of a network session on the script. The game plays in the
+// current directory, or a guest's in a temporary one unless --dir was given.
+int playNetwork(const Options& options, screen::ScriptedPlatform& script, const fs::path& startDir) {
+  auto tell = [](const std::string& what) { std::cerr << "kestra-headless: " << what << std::endl; };
+  std::optional<record::ScratchDirectory> scratch;
+  std::string directory;
+  if (options.join && options.dir.empty()) directory = scratch.emplace().path();
+  std::optional<net::Joined> joined;
+  try {
+    if (options.host) {
+      int listening = net::listenOn(options.host->host, options.host->port);
+      tell("waiting for a guest on port " + std::to_string(net::listeningPort(listening)));
+      const auto giveUp = std::chrono::steady_clock::now() + kGuestWait;
+      joined = net::waitForGuest(
+          listening, record::slotFilesIn(""), [&] { return std::chrono::steady_clock::now() < giveUp; },
+          [&](const std::string& why) { tell(why); });
+      close(listening);
+      if (!joined) {
+        tell("no guest came");
+        return kNoSessionExitStatus;
+      }
+    } else {
+      joined.emplace(net::joinHost(*options.join, directory));
+    }
+  } catch (const net::SessionLost& lost) {
+    tell(lost.why);
+    return kNoSessionExitStatus;
+  }
+  net::NetPlatform net(script, *joined->peer, options.host ? net::Role::Host : net::Role::Guest);
+  // Both ends must play in one language: the turn start checks compare the screens' texts.
+  const text::Language language = options.language.value_or(text::Language::Japanese);
+  std::ofstream out;
+  std::optional<record::RecordingPlatform> recorder;
+  if (!options.recordPath.empty()) {
+    out.open(startDir / options.recordPath, std::ios::binary);
+    out << record::recordHeader(joined->start.seed, record::slotFilesIn(directory), language);
+    if (!out) return usage("cannot write " + options.recordPath);
+    recorder.emplace(net, out);
+  }
+  auto game = std::make_unique<Game>(recorder ? static_cast<screen::Platform&>(*recorder) : net);
+  game->seed = joined->start.seed;
+  game->language = language;
+  game->workingDirectory = directory;
+  net::TurnCheck check(net);
+  game->battle.listener = &check;
+  if (options.divergeAtTurn) {
+    check.afterCheck = [&, turn = *options.divergeAtTurn](int now) {
+      if (now == turn) game->battle.sides[engine::kRed].ships[1].firepower += 1;
+    };
+  }
+  bool recordFinished = false;
+  net.onSessionEnd = [&](const screen::Surface& surface, const std::string& why) {
+    tell(why);
+    if (recorder) recorder->finish(surface.textDump());
+    recordFinished = true;
+    game->platform = &script;
+    script.runActions(surface);
+  };
+  int status = runGame(*game, script, options.maxTurns);
+  if (recorder && !recordFinished) recorder->finish(game->screen.textDump());
+  joined->peer->leave("its script has ended");
   return status;
 }
 
@@ -255,6 +365,7 @@ int main(int argc, char** argv) {
     fs::current_path(options.dir, ec);
     if (ec) return usage("cannot use directory " + options.dir + ": " + ec.message());
   }
+  if (options.host || options.join) return playNetwork(options, platform, startDir);
   if (!options.recordPath.empty()) return recordSession(options, platform, startDir);
   auto game = std::make_unique<Game>(platform);
   game->language = options.language.value_or(text::Language::Japanese);
@@ -268,5 +379,5 @@ int main(int argc, char** argv) {
         std::cerr);
   }
   game->seed = options.seed;
-  return runGame(*game, options.maxTurns);
+  return runGame(*game, platform, options.maxTurns);
 }

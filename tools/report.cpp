@@ -1,6 +1,8 @@
-// kestra-report RECORD --out DIR [--force]
+// kestra-report RECORD --out DIR [--continuations N] [--jobs N] [--force]
 // Replays a session record without a display and writes, for each battle of
-// the session, DIR/battle-N.csv (every salvo and status change) and
+// the session, DIR/battle-N.csv (every salvo and status change),
+// DIR/battle-N-win-chance.csv (each side's chance at every turn start, from N
+// continuations a turn on N threads; none with --continuations 0) and
 // DIR/battle-N.html (the after-action report). Files a previous report left
 // there are not written over unless --force. A replay that went another way
 // than the session reports nothing. Exit status: 0, 1 when the replay went
@@ -11,15 +13,18 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "game.hpp"
 #include "record/interruption.hpp"
+#include "record/number_option.hpp"
 #include "record/replay_session.hpp"
 #include "report/battle_log.hpp"
 #include "report/csv_report.hpp"
 #include "report/html_report.hpp"
 #include "report/scenario_name.hpp"
+#include "report/win_chance_report.hpp"
 #include "screen/scripted_platform.hpp"
 #include "shell/program.hpp"
 #include "storage/data_directory.hpp"
@@ -32,9 +37,15 @@ namespace {
 
 constexpr int kDivergedExitStatus = 1;
 constexpr int kUsageExitStatus = 2;
+// Continuations a turn start: a whole Jutland battle's chances in a few
+// seconds on a laptop's cores, each within about 5 points.
+constexpr long kDefaultContinuations = 400;
+constexpr long kMostContinuations = 1000000;
+constexpr long kMostJobs = 1024;
 
 int usage(const std::string& why) {
-  std::cerr << "kestra-report: " << why << "\nusage: kestra-report RECORD --out DIR [--force]\n";
+  std::cerr << "kestra-report: " << why
+            << "\nusage: kestra-report RECORD --out DIR [--continuations N] [--jobs N] [--force]\n";
   return kUsageExitStatus;
 }
 
@@ -67,8 +78,17 @@ bool writeReport(const std::string& outDir, const std::vector<ReportFile>& files
   return written;
 }
 
+struct ReportOptions {
+  std::string recordPath, outDir;
+  long continuations = kDefaultContinuations;
+  long jobs = std::max(1L, static_cast<long>(std::thread::hardware_concurrency()));
+  bool force = false;  // write over a previous report's files
+};
+
 // The replay and the report; the exit status.
-int replayAndReport(const std::string& recordPath, const std::string& outDir, bool force, const char* argv0) {
+int replayAndReport(const ReportOptions& options, const char* argv0) {
+  const std::string& recordPath = options.recordPath;
+  const std::string& outDir = options.outDir;
   auto opened = record::ReplaySession::open(recordPath);
   if (auto* why = std::get_if<std::string>(&opened)) {
     std::cerr << "kestra-report: " << *why << "\n";
@@ -117,9 +137,14 @@ int replayAndReport(const std::string& recordPath, const std::string& outDir, bo
   for (const report::BattleLog& log : logger.battles()) {
     std::string stem = "battle-" + std::to_string(log.number);
     files.push_back({stem + ".csv", report::battleCsv(log)});
-    files.push_back({stem + ".html", report::battleHtml(log)});
+    std::vector<report::TurnChances> chances;
+    if (options.continuations > 0)
+      chances = report::winChances(log.turnStarts, log.turnStartTurns, static_cast<int>(options.continuations),
+                                   static_cast<int>(options.jobs));
+    if (!chances.empty()) files.push_back({stem + "-win-chance.csv", report::winChanceCsv(log, chances)});
+    files.push_back({stem + ".html", report::battleHtml(log, chances)});
   }
-  if (!writeReport(outDir, files, force)) return kUsageExitStatus;
+  if (!writeReport(outDir, files, options.force)) return kUsageExitStatus;
   std::cout << logger.battles().size() << " battles reported in " << outDir << "\n";
   return 0;
 }
@@ -127,20 +152,27 @@ int replayAndReport(const std::string& recordPath, const std::string& outDir, bo
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string recordPath, outDir;
-  bool force = false;
+  ReportOptions options;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--out" && i + 1 < argc) outDir = argv[++i];
-    else if (arg == "--force") force = true;
-    else if (!arg.empty() && arg[0] != '-' && recordPath.empty()) recordPath = arg;
+    if (arg == "--out" && i + 1 < argc) options.outDir = argv[++i];
+    else if (arg == "--force") options.force = true;
+    else if (arg == "--continuations" && i + 1 < argc) {
+      auto n = record::parseWholeNumber(argv[++i], 0, kMostContinuations);
+      if (!n) return usage("--continuations takes a whole number 0.." + std::to_string(kMostContinuations));
+      options.continuations = static_cast<long>(*n);
+    } else if (arg == "--jobs" && i + 1 < argc) {
+      auto n = record::parseWholeNumber(argv[++i], 1, kMostJobs);
+      if (!n) return usage("--jobs takes a whole number 1.." + std::to_string(kMostJobs));
+      options.jobs = static_cast<long>(*n);
+    } else if (!arg.empty() && arg[0] != '-' && options.recordPath.empty()) options.recordPath = arg;
     else return usage("unexpected argument '" + arg + "'");
   }
-  if (recordPath.empty() || outDir.empty()) return usage("a record and --out DIR are needed");
+  if (options.recordPath.empty() || options.outDir.empty()) return usage("a record and --out DIR are needed");
   // The replay's directory goes before the tool ends on SIGTERM, SIGHUP or SIGINT.
   record::noteEndingSignals();
   try {
-    return replayAndReport(recordPath, outDir, force, argv[0]);
+    return replayAndReport(options, argv[0]);
   } catch (const record::ReplayInterrupted& interrupted) {
     record::endAsSignalled(interrupted.signal);
   }

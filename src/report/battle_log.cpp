@@ -45,6 +45,12 @@ void BattleLogger::battleStarted(const Game& game) {
   battles_.push_back(std::move(log));
 }
 
+void BattleLogger::turnBeginning(const Game& game) {
+  BattleLog& log = battles_.back();
+  log.turnStarts.push_back(engine::turnStartState(game));
+  log.turnStartTurns.push_back(game.battle.turn + 1);  // the counter moves on after this
+}
+
 void BattleLogger::turnStarted(const Game& game) {
   TurnPoint point;
   point.turn = game.battle.turn;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/engine/battle_events.hpp"
+#include "battle/engine/continuation.hpp"
 
 namespace kestra::report {
 
@@ -55,6 +56,10 @@ struct BattleLog {
   std::vector<TurnPoint> turns;
   // Salvos and status changes in the order they happened: a salvo's change follows it.
   std::vector<std::variant<SalvoRow, StatusRow>> rows;
+  // The whole battle state before each turn began, and that turn's number:
+  // where the win chances are continued from.
+  std::vector<engine::TurnStartState> turnStarts;
+  std::vector<int> turnStartTurns;
   bool ended = false;  // "全戦闘終了" was reached
   int endTurn = 0;     // the turn counter shown then
 
@@ -69,6 +74,7 @@ class BattleLogger : public engine::BattleListener {
   std::vector<BattleLog>& battles() { return battles_; }
 
   void battleStarted(const Game& game) override;
+  void turnBeginning(const Game& game) override;
   void turnStarted(const Game& game) override;
   void salvoFired(const Game& game, const engine::Salvo& salvo) override;
   void statusChanged(const Game& game, const engine::ShipStatusChange& change) override;

@@ -5,6 +5,7 @@
 #include "report/report_texts.hpp"
 #include "report/ship_summary.hpp"
 #include "report/svg_chart.hpp"
+#include "report/win_chance_report.hpp"
 
 namespace kestra::report {
 
@@ -40,7 +41,7 @@ std::string charts(const BattleLog& log) {
   std::vector<ChartSeries> afloat, firepower;
   for (int side : {engine::kBlue, engine::kRed}) {
     const char* colour = side == engine::kBlue ? kBlueColour : kRedColour;
-    ChartSeries ships{std::string(sideName(side)), colour, {}}, guns{std::string(sideName(side)), colour, {}};
+    ChartSeries ships{.name = std::string(sideName(side)), .colour = colour}, guns = ships;
     for (const TurnPoint& p : log.turns) {
       ships.values.push_back(p.afloat[side]);
       guns.values.push_back(p.firepower[side]);
@@ -49,9 +50,12 @@ std::string charts(const BattleLog& log) {
     firepower.push_back(guns);
   }
   int first = log.turns.empty() ? 1 : log.turns.front().turn;
-  ChartAxes afloatAxes{std::string(text::kAfloatChart), std::string(text::kAfloatAxis), std::string(text::kTurnAxis)};
-  ChartAxes firepowerAxes{std::string(text::kFirepowerChart), std::string(text::kFirepowerAxis),
-                          std::string(text::kTurnAxis)};
+  ChartAxes afloatAxes{.title = std::string(text::kAfloatChart),
+                       .yTitle = std::string(text::kAfloatAxis),
+                       .xTitle = std::string(text::kTurnAxis)};
+  ChartAxes firepowerAxes{.title = std::string(text::kFirepowerChart),
+                          .yTitle = std::string(text::kFirepowerAxis),
+                          .xTitle = std::string(text::kTurnAxis)};
   return "<div class=\"charts\">" + svgLineChart(afloatAxes, first, afloat) +
          svgLineChart(firepowerAxes, first, firepower) + "</div>";
 }
@@ -90,7 +94,7 @@ std::string scenarioName(const BattleLog& log) {
   return log.scenarioName.empty() ? std::string(text::kScenarioOfTheSession) : log.scenarioName;
 }
 
-std::string battleHtml(const BattleLog& log) {
+std::string battleHtml(const BattleLog& log, const std::vector<TurnChances>& chances) {
   std::string title = text::fillText(text::kPageTitle, {std::to_string(log.number), scenarioName(log)});
   std::string out = "<!DOCTYPE html>\n<html lang=\"ja\"><head><meta charset=\"utf-8\"><title>" + escapeHtml(title) +
                     "</title><style>" + kStyle + "</style></head><body>";
@@ -105,6 +109,7 @@ std::string battleHtml(const BattleLog& log) {
          "</dd>";
   out += "<dt>" + std::string(text::kSeedTerm) + "</dt><dd>" + std::to_string(log.seed) + "</dd></dl>";
   out += charts(log);
+  out += winChanceHtml(log, chances);
   out += "<h2>" + std::string(text::kShipsHeading) + "</h2>" + shipTable(log, engine::kBlue) +
          shipTable(log, engine::kRed);
   out += endList(log);

@@ -44,6 +44,25 @@ inline constexpr std::string_view kFirepowerChart = "Total firepower at the star
 inline constexpr std::string_view kFirepowerAxis = "firepower (sum of ratings)";
 inline constexpr std::string_view kTurnAxis = "turn (at its start)";
 
+// The win chances.
+inline constexpr std::string_view kChanceHeading = "Who was winning";
+inline constexpr std::string_view kChanceChart = "Chances at the start of each turn, {1} continuations a turn";
+inline constexpr std::string_view kChanceAxis = "chance (95 % interval)";
+inline constexpr std::string_view kChanceNote =
+    "From the battle as it stood at each turn start, the rest of it played {1} times, the computer moving and "
+    "firing for both sides; a draw is both sides sunk or turn 999 reached.";
+inline constexpr std::string_view kBlueWinsSeries = "BLUE wins";
+inline constexpr std::string_view kRedWinsSeries = "RED wins";
+inline constexpr std::string_view kDrawSeries = "draw";
+inline constexpr std::string_view kTurningPointsHeading = "Turning points";
+inline constexpr std::string_view kTurningPoint = "Turn {1}: BLUE {2} → {3}, RED {4} → {5}: {6}";
+inline constexpr std::string_view kNothingSunk = "no ship sunk or out of the battle";
+inline constexpr std::string_view kNoTurningPoint = "No turn moved the chances by a tenth or more.";
+inline constexpr std::string_view kEventSunkBy = "{1} {2} sunk by {3}";
+inline constexpr std::string_view kEventSunk = "{1} {2} sunk";
+inline constexpr std::string_view kEventLeftMap = "{1} {2} left the map";
+inline constexpr std::string_view kEventDamaged = "{1} damaged";
+
 // The ship tables.
 inline constexpr std::string_view kShipColumn = "ship";
 inline constexpr std::string_view kNameColumn = "name";

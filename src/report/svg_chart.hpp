@@ -1,20 +1,25 @@
 #pragma once
-// A line chart as inline SVG: whole-number values by turn, one line a series.
+// A line chart as inline SVG: values by turn, one line a series, with an
+// interval band around it where the series has one.
 #include <string>
 #include <vector>
 
 namespace kestra::report {
 
 struct ChartSeries {
-  std::string name;
-  std::string colour;       // a CSS colour
-  std::vector<int> values;  // one a turn, from the first turn on
+  std::string name{};
+  std::string colour{};               // a CSS colour
+  std::vector<double> values{};       // one a turn, from the first turn on
+  std::vector<double> low{}, high{};  // the band, one a value; none: no band
 };
 
 struct ChartAxes {
-  std::string title;
-  std::string yTitle;  // what the values are, with their unit
-  std::string xTitle;
+  std::string title{};
+  std::string yTitle{};  // what the values are, with their unit
+  std::string xTitle{};
+  double top = 0;            // the top of the value axis; 0: the largest value
+  std::string tickSuffix{};  // after each number of the value axis ("%")
+  std::vector<int> marks{};  // turns marked across the plot
 };
 
 // The chart's <svg> element, titled, with its axes and their titles, a legend

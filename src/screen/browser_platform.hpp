@@ -25,6 +25,7 @@ class BrowserPlatform : public Platform {
   void filesChanged() override;
   // The page shows the line below the canvas.
   void showStatus(const std::string& line) override;
+  void decisionAt(Decision) override {}
 
  private:
   const Surface* shown_ = nullptr;  // drawn into the canvas when the page next gets the browser

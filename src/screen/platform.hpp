@@ -32,6 +32,19 @@ struct LocalTime {
 // Not a std::exception, so that the game's own failure handling never takes it.
 struct ScriptExhausted {};
 
+// Whose decision the game waits for: one side's orders or targets, a choice
+// of the game's setup (menus, scenario, conditions, "REPLAY ?"), or a result
+// that both players read. Zero is the setup, what the game waits for unless
+// a screen says otherwise.
+enum class Decision { Setup, Blue, Red, Result };
+
+// Thrown by a platform whose session with another machine has ended (the
+// other game left or vanished, or the two games went different ways): the
+// game goes back to its main menu. Not a std::exception, like ScriptExhausted.
+struct SessionEnded {
+  std::string why;
+};
+
 // Every call is pure virtual: a backend says what each one does, and a
 // platform in front of another one gets its forwarding from PlatformWrapper,
 // so no call is lost on the way. A platform stands for one machine's window
@@ -70,6 +83,11 @@ class Platform {
   // A line for the player outside the game's picture: the window's title, the
   // page's line below the canvas. An empty line clears it.
   virtual void showStatus(const std::string& line) = 0;
+
+  // Told before the game waits for input: whose decision the waits are until
+  // the next call. A platform that plays over a network takes the press from
+  // that player; the others need not know.
+  virtual void decisionAt(Decision decision) = 0;
 };
 
 }  // namespace kestra::screen

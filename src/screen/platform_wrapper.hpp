@@ -21,6 +21,7 @@ class PlatformWrapper : public Platform {
   std::int64_t nowMs() override { return inner_.nowMs(); }
   void filesChanged() override { inner_.filesChanged(); }
   void showStatus(const std::string& line) override { inner_.showStatus(line); }
+  void decisionAt(Decision decision) override { inner_.decisionAt(decision); }
 
  protected:
   Platform& inner() { return inner_; }

@@ -13,6 +13,14 @@ std::optional<InputEvent> ScriptedPlatform::waitEvent(const Surface& surface, st
   throw ScriptExhausted();
 }
 
+void ScriptedPlatform::runActions(const Surface& surface) {
+  while (!steps_.empty() && !steps_.front().event) {
+    ScriptStep step = std::move(steps_.front());
+    steps_.pop_front();
+    step.action(surface);
+  }
+}
+
 std::optional<InputEvent> ScriptedPlatform::pollEvent() {
   if (onPoll) onPoll();
   // A scripted Escape is taken at the game's next look for events, so that it

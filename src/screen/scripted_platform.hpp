@@ -29,6 +29,10 @@ class ScriptedPlatform : public Platform {
     steps_.push_back(ScriptStep{std::nullopt, std::move(action)});
   }
   size_t pendingSteps() const { return steps_.size(); }
+  // Carries out the steps that stand before the script's next event, as if
+  // the program waited now (the end of a network session, where the game's
+  // waits were the other player's).
+  void runActions(const Surface& surface);
 
   void present(const Surface&) override { ++presentCount_; }
   std::optional<InputEvent> waitEvent(const Surface& surface, std::optional<int> timeoutMs) override;
@@ -38,6 +42,7 @@ class ScriptedPlatform : public Platform {
   std::int64_t nowMs() override { return clockMs_; }
   void filesChanged() override { ++filesChangedCount_; }
   void showStatus(const std::string& line) override { status_ = line; }
+  void decisionAt(Decision) override {}
 
   // Virtual time that pauses have taken, and how many pauses there were.
   std::int64_t clockMs() const { return clockMs_; }

@@ -40,6 +40,7 @@ class SdlPlatform : public Platform {
   void filesChanged() override {}
   // The title becomes "ＫＥＳＴＲＡ" and the line.
   void showStatus(const std::string& line) override;
+  void decisionAt(Decision) override {}
 
  private:
   struct Window;

@@ -70,6 +70,18 @@ void waitForLeftPress(Game& game) {
   }
 }
 
+DecisionScope::DecisionScope(Game& game, screen::Decision decision) : game_(game), before_(game.shell.decision) {
+  game.shell.decision = decision;
+  game.platform->decisionAt(decision);
+}
+
+DecisionScope::~DecisionScope() {
+  game_.shell.decision = before_;
+  game_.platform->decisionAt(before_);
+}
+
+screen::Decision sideDecision(int side) { return side == 0 ? screen::Decision::Blue : screen::Decision::Red; }
+
 PressPoint recordedPress(const Game& game) { return {game.shell.clickX, game.shell.clickY}; }
 
 void gamePause(Game& game, int units) {

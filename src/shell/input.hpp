@@ -35,6 +35,25 @@ void handleEvent(Game& game, const screen::InputEvent& event);
 // A pause of units x 10 ms; events that came meanwhile are handled after it.
 void gamePause(Game& game, int units);
 
+// Declares whose decision the waits inside its scope are; the one declared
+// before comes back at its end. Screens that wait for one side's orders or
+// targets, or for a result to be read, declare it; every other wait is the
+// setup's.
+class DecisionScope {
+ public:
+  DecisionScope(Game& game, screen::Decision decision);
+  ~DecisionScope();
+  DecisionScope(const DecisionScope&) = delete;
+  DecisionScope& operator=(const DecisionScope&) = delete;
+
+ private:
+  Game& game_;
+  screen::Decision before_;
+};
+
+// The decision of one side's orders or targets.
+screen::Decision sideDecision(int side);
+
 // The click-wait pattern: arm, wait for a press, hit-test it; a miss re-arms
 // silently. hitTest returns the choice, or nothing for a miss.
 template <class HitTest>

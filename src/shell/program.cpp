@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "battle/engine/battle.hpp"
 #include "battle/engine/ship_table.hpp"
 #include "builder/builder.hpp"
 #include "builder/completion.hpp"
@@ -73,6 +74,19 @@ void runFrom(Game& game, Place place) {
   mainMenu(game);
 }
 
+// A network session ended in the middle of whatever was on: a battle that was
+// being fought is put back to its start, so that the scenario in memory is
+// ready to be played again.
+void leaveEndedSession(Game& game) {
+  if (game.shell.functionKeyEnabled) {
+    engine::restoreStartState(game);
+    game.battle.turn = 0;
+    game.shell.functionKeyEnabled = false;
+  }
+  game.shell.keyPending = false;
+  game.screen.clear();
+}
+
 }  // namespace
 
 void drawTitle(Game& game) {
@@ -141,6 +155,10 @@ int startProgram(Game& game) {
       place = c.place == Place::SaveQuestion ? Place::SaveQuestion : Place::MainMenu;
     } catch (const ProgramEnd& end) {
       return end.status;
+    } catch (const screen::SessionEnded&) {
+      // The platform that played with the other game has told the player why.
+      leaveEndedSession(game);
+      place = Place::MainMenu;
     } catch (const std::exception& failure) {
       // An internal failure halts through the error handler like any other
       // error, with a code of its own.

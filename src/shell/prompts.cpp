@@ -55,6 +55,8 @@ bool askYesNo(Game& game, const YesNoPair& pair) {
 }
 
 void waitForClick(Game& game) {
+  // What the prompt ends is a result or a page both players read.
+  DecisionScope result(game, screen::Decision::Result);
   game.shell.keyPending = false;  // only keys pressed while the prompt runs end it
   armLeftPress(game);
   int column = game.shell.clickPromptPos.column - 1;

@@ -111,6 +111,8 @@ TEST(LabCommand, BadInputIsRefusedWithExitTwoAndNoFile) {
       {"--plot p.svg K", "--plot needs a --sweep"},
       {"--runs 100000000 --sweep red-hit=2..12 K", "at most 1000000000 battles"},
       {"--even A", "--even searches one scenario and prints what it finds"},
+      {"--turn 3 K", "--from RECORD and --turn T go together"},
+      {"--from damaged-KESTRA.DAT --turn 1", "not a KESTRA session record"},
       {"Z", "no readable scenario file"},
       {"damaged-KESTRA.DAT", "damaged"},
       {"/dev/zero", "/dev/zero is not a plain file"},

@@ -165,15 +165,11 @@ TEST(RecordFormat, ARefusalShowsAShortPrintableExcerpt) {
   EXPECT_NE(message.find("\\x1b]0;owned\\x07"), std::string::npos) << message;
   EXPECT_EQ(message.substr(message.size() - 3), "...");
 
-  struct Case {
-    std::string text, shown;
-  } cases[] = {
-      {"plain", "plain"},
-      {"\x92\xb7", "\\x92\\xb7"},
-      {std::string(kExcerptChars, 'x'), std::string(kExcerptChars, 'x')},
-      {std::string(kExcerptChars + 1, 'x'), std::string(kExcerptChars, 'x') + "..."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(excerpt(c.text), c.shown);
+  EXPECT_EQ(excerpt("plain"), "plain");
+  EXPECT_EQ(excerpt("\x92\xb7"), "\\x92\\xb7");
+  const std::string longest(kExcerptChars, 'x');
+  EXPECT_EQ(excerpt(longest), longest);
+  EXPECT_EQ(excerpt(longest + "y"), longest + "...");
 }
 
 }  // namespace

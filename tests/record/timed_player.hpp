@@ -42,6 +42,7 @@ class TimedPlayer : public screen::Platform {
   // The text grid last shown, and the status line.
   const std::string& shown() const { return shown_; }
   const std::string& status() const { return status_; }
+  void decisionAt(screen::Decision) override {}
 
  private:
   screen::InputEvent take() {

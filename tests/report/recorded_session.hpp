@@ -36,11 +36,20 @@ inline std::vector<std::pair<int, int>> clicksIntoBattle(char slot) {
           {330, 61}};
 }
 
+// kestra-report RECORD --out DIR ARGUMENTS: its exit status.
+inline int report(const std::string& record, const std::string& outDir, const std::string& arguments) {
+  std::string command = "'" KESTRA_REPORT "' '" + record + "' --out '" + outDir + "' " + arguments + " > /dev/null";
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // Plays the session in a data directory holding the built-in scenarios,
-// records it, and runs kestra-report on the record into `out`; `started` is
-// given the game before it starts. The report's exit status.
+// records it, and runs kestra-report on the record into `out` with the
+// arguments (by default no win chances, which take long); `started` is given
+// the game before it starts. The report's exit status.
 inline int recordAndReport(screen::Platform& player, std::uint32_t seed, const ScratchDir& data, const ScratchDir& out,
-                           const std::function<void(Game&)>& started = {}) {
+                           const std::function<void(Game&)>& started = {},
+                           const std::string& arguments = "--continuations 0") {
   EXPECT_EQ(storage::copyMissingBuiltinScenarios(KESTRA_SOURCE_DIR "/scenarios", data.path.string()).added, 8);
   std::ostringstream text;
   text << record::recordHeader(seed, record::slotFilesIn(data.path.string()));
@@ -54,10 +63,7 @@ inline int recordAndReport(screen::Platform& player, std::uint32_t seed, const S
   } catch (const screen::ScriptExhausted&) {}
   recorder.finish(game->screen.textDump());
   data.write("session.record", text.str());
-  std::string command = "'" KESTRA_REPORT "' '" + data.file("session.record").string() + "' --out '" +
-                        out.path.string() + "' > /dev/null";
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return report(data.file("session.record").string(), out.path.string(), arguments);
 }
 
 inline std::vector<std::string> splitCsvLine(const std::string& line) {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "battle/engine/battle.hpp"
+#include "battle/engine/continuation.hpp"
 #include "battle/engine/gunnery.hpp"
 #include "shell/program.hpp"
 
@@ -38,6 +39,16 @@ BattleEnd fight(Game& game, int turnCap) {
   return BattleEnd::Unfinished;
 }
 
+BattleEnd endOf(engine::ContinuationEnd end) {
+  switch (end) {
+    case engine::ContinuationEnd::BlueWins: return BattleEnd::BlueWins;
+    case engine::ContinuationEnd::RedWins: return BattleEnd::RedWins;
+    case engine::ContinuationEnd::BothSunk: return BattleEnd::BothSunk;
+    case engine::ContinuationEnd::Unfinished: break;
+  }
+  return BattleEnd::Unfinished;
+}
+
 }  // namespace
 
 BattleRecord playBattle(const PreparedGame& prepared, const BattleConditions& conditions, unsigned seed) {
@@ -60,15 +71,52 @@ BattleRecord playBattle(const PreparedGame& prepared, const BattleConditions& co
     record.failure = failure.what();
   }
   record.endTurn = game.battle.turn;
+  keepShips(record, game.battle);
+  return record;
+}
+
+BattleRecord continueBattle(const engine::TurnStartState& from, const BattleConditions& conditions, unsigned seed) {
+  // Made once a thread and used for battle after battle.
+  thread_local engine::ContinuationWorkspace workspace;
+  engine::TurnStartState state = from;
   for (int side : {engine::kBlue, engine::kRed}) {
-    const engine::SideState& navy = game.battle.sides[side];
+    engine::SideState& navy = state.battle.sides[side];
+    const SideConditions& wanted = conditions.sides[side];
+    if (wanted.baseHitValue)
+      for (int i = 1; i <= navy.shipCount; ++i) navy.gunState[i].baseHitValue = *wanted.baseHitValue;
+    for (int i = 0; i < setup::kRuleItemCount; ++i)
+      if (wanted.rules[i])
+        setup::ruleValue(state.battle.rules[side], static_cast<setup::RuleItem>(i)) = *wanted.rules[i];
+  }
+  BattleRecord record;
+  record.seed = seed;
+  try {
+    engine::ContinuationResult result = engine::continueBattle(workspace, state, seed, conditions.turnCap);
+    record.end = endOf(result.end);
+    record.endTurn = result.endTurn;
+  } catch (const screen::ScriptExhausted&) {
+    record.end = BattleEnd::Halted;
+    record.failure = "the battle waited for the player";
+    record.endTurn = workspace.battle().turn;
+  } catch (const std::exception& failure) {
+    record.end = BattleEnd::Halted;
+    record.failure = failure.what();
+    record.endTurn = workspace.battle().turn;
+  }
+  keepShips(record, workspace.battle());
+  return record;
+}
+
+void keepShips(BattleRecord& record, const engine::BattleState& battle) {
+  for (int side : {engine::kBlue, engine::kRed}) {
+    const engine::SideState& navy = battle.sides[side];
     for (int i = 1; i <= navy.shipCount; ++i) {
       const engine::ShipRecord& s = navy.ships[i];
       ShipOutcome outcome;
       outcome.status = static_cast<std::int8_t>(engine::isAlive(s) ? s.status : engine::kStatusSunk);
       outcome.offMap = !engine::isOnMap(s);
       outcome.leftMap = s.mapState == engine::MapState::Left;
-      outcome.entered = engine::hasEntered(s, game.battle.turn);
+      outcome.entered = engine::hasEntered(s, battle.turn);
       outcome.firepower = static_cast<std::int8_t>(s.firepower);
       outcome.movement = static_cast<std::int8_t>(s.movement);
       outcome.hitsTaken = static_cast<std::uint16_t>(navy.hitsTaken[i]);
@@ -76,7 +124,6 @@ BattleRecord playBattle(const PreparedGame& prepared, const BattleConditions& co
       record.ships[side].push_back(outcome);
     }
   }
-  return record;
 }
 
 }  // namespace kestra::lab

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/engine/continuation.hpp"
 #include "conditions.hpp"
 #include "game.hpp"
 #include "screen/scripted_platform.hpp"
@@ -61,5 +62,13 @@ struct PreparedGame {
 PreparedGame prepareGame(const storage::Scenario& scenario);
 
 BattleRecord playBattle(const PreparedGame& prepared, const BattleConditions& conditions, unsigned seed);
+
+// The battle played on from a turn start, computer against computer: the
+// conditions that are set replace the battle's own from that turn on, the
+// rest stay as the battle had them; the turn cap is the last turn played.
+BattleRecord continueBattle(const engine::TurnStartState& from, const BattleConditions& conditions, unsigned seed);
+
+// Each ship as the battle left it, into the record.
+void keepShips(BattleRecord& record, const engine::BattleState& battle);
 
 }  // namespace kestra::lab

@@ -5,6 +5,8 @@
 #include <limits>
 #include <thread>
 
+#include "battle/engine/battle.hpp"
+
 namespace kestra::lab {
 
 namespace {
@@ -23,11 +25,15 @@ enum OptionCode : int {
   kNoProgress,
   kHelp,
   kEven,
+  kFrom,
+  kTurn,
+  kBattle,
   kFirstParameter  // the parameters' options follow, in the order of parameters()
 };
 
 constexpr int kMaxJobs = 1024;
 constexpr long kMaxRuns = 100000000;
+constexpr long kMostBattlesASession = 1000000;
 
 std::vector<option> optionTable() {
   std::vector<option> table = {
@@ -37,7 +43,8 @@ std::vector<option> optionTable() {
       {"csv", required_argument, nullptr, kCsv},          {"json", required_argument, nullptr, kJson},
       {"plot", required_argument, nullptr, kPlot},        {"balance", no_argument, nullptr, kBalance},
       {"no-progress", no_argument, nullptr, kNoProgress}, {"help", no_argument, nullptr, kHelp},
-      {"even", required_argument, nullptr, kEven},
+      {"even", required_argument, nullptr, kEven},        {"from", required_argument, nullptr, kFrom},
+      {"turn", required_argument, nullptr, kTurn},        {"battle", required_argument, nullptr, kBattle},
   };
   const std::vector<Parameter>& all = parameters();
   for (std::size_t i = 0; i < all.size(); ++i)
@@ -88,6 +95,9 @@ std::string usageText() {
       "  --even SCENARIO   the base hit values, then rule parameters, that bring the weaker side closest to\n"
       "                    winning half its battles, confirmed on other seeds (--runs battles a candidate, default "
       "1000)\n"
+      "  --from RECORD --turn T [--battle B]\n"
+      "                    battle B (default 1) of a recorded session played on from the start of its turn T;\n"
+      "                    the options below change it from that turn on, the rest stays as the session had it\n"
       "  --no-progress     no progress bar\n"
       "Parameters (options and sweeps); base hit values take 2..12 or 'nation', the rest the values\n"
       "their setup screens offer:\n";
@@ -141,6 +151,15 @@ std::variant<LabOptions, std::string> parseOptions(int argc, char** argv, const 
       case kNoProgress: o.showProgress = false; break;
       case kHelp: o.help = true; break;
       case kEven: o.evenScenario = optarg; break;
+      case kFrom: o.fromRecord = optarg; break;
+      case kTurn:
+        fault = numberOption("turn", optarg, 1, engine::kLastTurn, number);
+        o.fromTurn = static_cast<int>(number);
+        break;
+      case kBattle:
+        fault = numberOption("battle", optarg, 1, kMostBattlesASession, number);
+        o.fromBattle = static_cast<int>(number);
+        break;
       case '?': return "unknown option or missing value: '" + std::string(argv[optind - 1]) + "'";
       default: fault = parameterOption(parameters()[code - kFirstParameter], optarg, o.conditions); break;
     }
@@ -151,6 +170,9 @@ std::variant<LabOptions, std::string> parseOptions(int argc, char** argv, const 
       std::numeric_limits<unsigned>::max())
     return "--seed and --runs: the last seed would not fit 32 bits";
   if (!o.plotPath.empty() && !o.sweep) return "--plot needs a --sweep to draw";
+  if (o.fromRecord.empty() != (o.fromTurn == 0)) return "--from RECORD and --turn T go together";
+  if (!o.fromRecord.empty() && (!o.scenarios.empty() || !o.evenScenario.empty()))
+    return "--from studies the recorded battle alone: no scenarios or --even with it";
   if (!o.evenScenario.empty()) {
     if (o.sweep || !o.csvPath.empty() || !o.jsonPath.empty() || o.balanceTable || !o.scenarios.empty())
       return "--even searches one scenario and prints what it finds: no --sweep, --csv, --json, --balance or other "

@@ -20,6 +20,10 @@ struct LabOptions {
   int runs = kDefaultRuns;
   bool runsGiven = false;
   std::string evenScenario;  // --even: the one scenario searched
+  // --from RECORD --turn T [--battle B]: battle B of a recorded session played on from the start of its turn T.
+  std::string fromRecord;
+  int fromTurn = 0;
+  int fromBattle = 1;
   unsigned firstSeed = 0;
   int jobs = 1;
   BattleConditions conditions;

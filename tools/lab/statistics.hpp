@@ -8,19 +8,13 @@
 #include <vector>
 
 #include "battle_run.hpp"
+#include "report/share_interval.hpp"
 
 namespace kestra::lab {
 
-// The normal distribution's two-sided 95 % point.
-inline constexpr double kZ95 = 1.959963984540054;
-
-struct Interval {
-  double low = 0;
-  double high = 0;
-};
-
-// The 95 % Wilson score interval of a proportion; trials must be above 0.
-Interval wilsonInterval(long successes, long trials);
+using report::Interval;
+using report::kZ95;
+using report::wilsonInterval;
 // Student's t distribution's two-sided 95 % point for the degrees of freedom (at least 1).
 double studentT95(long degreesOfFreedom);
 

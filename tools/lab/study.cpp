@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "recorded_moment.hpp"
 #include "storage/catalogue.hpp"
 #include "storage/slot_files.hpp"
 
@@ -78,10 +79,16 @@ ReadScenario readPathScenario(const std::string& path) {
   return read;
 }
 
+std::variant<Study, std::string> studyFromRecord(const LabOptions& options);
+Study emptyStudy(const LabOptions& options);
+LabScenario labScenario(const std::string& label, const std::string& title, PreparedGame prepared);
+void addCases(Study& study, const LabOptions& options);
+
 }  // namespace
 
 std::variant<Study, std::string> buildStudy(const LabOptions& options) {
   std::size_t cases = options.sweep ? options.sweep->values.size() : 1;
+  if (!options.fromRecord.empty()) return studyFromRecord(options);
   std::vector<ReadScenario> reads;
   std::vector<std::string> words = options.scenarios;
   if (words.empty()) words.emplace_back(kBuiltInSlots);
@@ -94,17 +101,48 @@ std::variant<Study, std::string> buildStudy(const LabOptions& options) {
   }
   if (reads.size() * cases * static_cast<std::size_t>(options.runs) > kMostBattles)
     return "at most " + std::to_string(kMostBattles) + " battles a study (scenarios x sweep values x --runs)";
+  Study study = emptyStudy(options);
+  for (ReadScenario& read : reads) {
+    if (!read.scenario) return read.fault;
+    study.scenarios.push_back(labScenario(read.label, read.title, prepareGame(*read.scenario)));
+  }
+  addCases(study, options);
+  return study;
+}
+
+namespace {
+
+std::variant<Study, std::string> studyFromRecord(const LabOptions& options) {
+  auto found = findMoment(options.fromRecord, options.fromBattle, options.fromTurn, options.directory);
+  if (auto* why = std::get_if<std::string>(&found)) return *why;
+  RecordedMoment& moment = std::get<RecordedMoment>(found);
+  std::string name = moment.scenarioName.empty() ? "a scenario built in the session" : moment.scenarioName;
+  std::string where = " battle " + std::to_string(options.fromBattle) + " turn " + std::to_string(options.fromTurn);
+  Study study = emptyStudy(options);
+  study.scenarios.push_back(labScenario(std::filesystem::path(options.fromRecord).filename().string() + where,
+                                        name,
+                                        PreparedGame{std::move(moment.platform), std::move(moment.game)}));
+  study.scenarios.back().from = moment.state;
+  addCases(study, options);
+  return study;
+}
+
+Study emptyStudy(const LabOptions& options) {
   Study study;
   study.runs = options.runs;
   study.firstSeed = options.firstSeed;
   study.swept = options.sweep ? options.sweep->parameter : nullptr;
-  for (ReadScenario& read : reads) {
-    if (!read.scenario) return read.fault;
-    LabScenario scenario{read.label, read.title, {}, prepareGame(*read.scenario)};
-    const Game& game = *scenario.prepared.game;
-    for (int side : {0, 1}) scenario.navyNames[side] = game.shipdb.nationName[game.battle.sides[side].sideNation];
-    study.scenarios.push_back(std::move(scenario));
-  }
+  return study;
+}
+
+LabScenario labScenario(const std::string& label, const std::string& title, PreparedGame prepared) {
+  LabScenario scenario{label, title, {}, std::move(prepared), std::nullopt};
+  const Game& game = *scenario.prepared.game;
+  for (int side : {0, 1}) scenario.navyNames[side] = game.shipdb.nationName[game.battle.sides[side].sideNation];
+  return scenario;
+}
+
+void addCases(Study& study, const LabOptions& options) {
   for (std::size_t s = 0; s < study.scenarios.size(); ++s) {
     if (!options.sweep) {
       study.cases.push_back({s, std::nullopt, options.conditions});
@@ -116,17 +154,21 @@ std::variant<Study, std::string> buildStudy(const LabOptions& options) {
       study.cases.push_back(c);
     }
   }
-  return study;
 }
+
+}  // namespace
 
 std::size_t battleCount(const Study& study) { return study.cases.size() * static_cast<std::size_t>(study.runs); }
 
 BattleTask battleTask(const Study& study, std::size_t battle) {
   const StudyCase& c = study.cases[caseOfBattle(study, battle)];
   const auto run = static_cast<unsigned>(battle % static_cast<std::size_t>(study.runs));
-  return {&study.scenarios[c.scenario].prepared, &c.conditions, study.firstSeed + run};
+  return {&study.scenarios[c.scenario], &c.conditions, study.firstSeed + run};
 }
 
-BattleRecord playTask(const BattleTask& task) { return playBattle(*task.prepared, *task.conditions, task.seed); }
+BattleRecord playTask(const BattleTask& task) {
+  if (task.scenario->from) return continueBattle(*task.scenario->from, *task.conditions, task.seed);
+  return playBattle(task.scenario->prepared, *task.conditions, task.seed);
+}
 
 }  // namespace kestra::lab

@@ -22,6 +22,8 @@ struct LabScenario {
   std::string title;                     // the catalogue's year and battle for the built-in ones, else the file's name
   std::array<std::string, 2> navyNames;  // the sides' nations as the game names them
   PreparedGame prepared;
+  // A moment of a recorded battle: its battles are that battle played on from there.
+  std::optional<engine::TurnStartState> from;
 };
 
 struct StudyCase {
@@ -42,7 +44,7 @@ struct Study {
 std::variant<Study, std::string> buildStudy(const LabOptions& options);
 // The battles of every case in order, `runs` seeds each.
 struct BattleTask {
-  const PreparedGame* prepared = nullptr;
+  const LabScenario* scenario = nullptr;
   const BattleConditions* conditions = nullptr;
   unsigned seed = 0;
 };

@@ -126,6 +126,7 @@ void carryOutOrder(Game& game, int side, int fleet, MoveOrder order) {
 
 void playerLeaderAction(Game& game, int side, int fleet) {
   const FleetState& fl = game.battle.sides[side].fleets[fleet];
+  shell::DecisionScope decided(game, shell::sideDecision(side));
   // NO to a question brings the panel back for the same leader.
   while (fl.fleetMoves >= 1) {
     MoveOrder order = askOrder(game, side, fleet);

@@ -93,6 +93,7 @@ bool onNoFireButton(int x, int y) { return x >= 388 && x <= 460 && y >= 1 && y <
 int chooseTargetByClick(Game& game, int side, int firer) {
   int enemySide = 1 - side;
   const SideState& enemy = game.battle.sides[enemySide];
+  shell::DecisionScope decided(game, shell::sideDecision(side));
   game.screen.blanks(28, 0, 27);
   if (side == kBlue) {
     game.screen.printAt(28, 0, screen::kTextCyan, text::of(game, text::Id::targetBlue));

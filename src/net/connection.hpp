@@ -1,0 +1,68 @@
+#pragma once
+// One TCP connection to the other game: whole messages out and in, never
+// blocking the caller longer than it asks, with a keep-alive that notices a
+// peer that has vanished.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "net/wire.hpp"
+
+namespace kestra::net {
+
+// The session cannot go on: the peer left, vanished or was refused. why is
+// told to the player.
+struct SessionLost {
+  std::string why;
+};
+
+// A peer that sends nothing for this long is taken for gone; a game that has
+// sent nothing for a second says it is still there.
+inline constexpr std::chrono::milliseconds kPeerSilenceLimit{5000};
+inline constexpr std::chrono::milliseconds kKeepAliveEvery{1000};
+// What the peer has not taken yet, beyond which it is taken for gone.
+inline constexpr size_t kLargestBacklog = 8 * 1024 * 1024;
+
+class Connection {
+ public:
+  // Takes over a connected socket.
+  explicit Connection(int socket);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  void send(const Message& message);
+  // The next message, waiting up to waitMs milliseconds for one. Throws
+  // SessionLost when the peer is gone (a Bye or a Refuse from it included)
+  // and when it sent what this protocol refuses: then the peer is told why
+  // and the connection is closed.
+  std::optional<Message> receive(int waitMs);
+  // Says goodbye with the reason, lets what is queued go out (bounded) and closes.
+  void leave(const std::string& why);
+  // Refuses the peer: tells it why and closes.
+  void refuse(const std::string& why);
+  bool isOpen() const { return socket_ >= 0; }
+
+ private:
+  void flush();
+  void closeNow();
+  [[noreturn]] void lost(const std::string& why);
+
+  int socket_;
+  FrameReader reader_;
+  std::string outgoing_;
+  std::chrono::steady_clock::time_point lastHeard_, lastSent_;
+};
+
+// A socket listening on address:port ("" for every address); port 0 takes a
+// free one. Throws SessionLost naming the failure.
+int listenOn(const std::string& address, int port);
+// The port a listening socket got.
+int listeningPort(int socket);
+// A connected socket, or nothing when none came within waitMs.
+std::optional<int> acceptWithin(int listening, int waitMs);
+// Connects within waitMs; throws SessionLost naming the failure.
+int connectTo(const std::string& host, int port, int waitMs);
+
+}  // namespace kestra::net

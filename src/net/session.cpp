@@ -1,0 +1,36 @@
+#include "net/session.hpp"
+
+namespace kestra::net {
+
+namespace {
+
+constexpr int kAcceptSliceMs = 50;
+
+}  // namespace
+
+std::string gameVersion() { return KESTRA_VERSION; }
+
+std::optional<Joined> waitForGuest(int listening, const std::vector<record::SlotFile>& files,
+                                   const std::function<bool()>& keepWaiting,
+                                   const std::function<void(const std::string&)>& refused) {
+  while (keepWaiting()) {
+    auto socket = acceptWithin(listening, kAcceptSliceMs);
+    if (!socket) continue;
+    auto peer = std::make_unique<Connection>(*socket);
+    try {
+      SessionStart start = hostHandshake(*peer, gameVersion(), files);
+      return Joined{std::move(peer), std::move(start)};
+    } catch (const SessionLost& lost) {
+      refused(lost.why);
+    }
+  }
+  return std::nullopt;
+}
+
+Joined joinHost(const Address& host, const std::string& directory) {
+  auto peer = std::make_unique<Connection>(connectTo(host.host, host.port, kConnectMs));
+  SessionStart start = guestHandshake(*peer, gameVersion(), directory);
+  return Joined{std::move(peer), std::move(start)};
+}
+
+}  // namespace kestra::net

@@ -1,0 +1,103 @@
+#include "report/win_chance.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "report/report_texts.hpp"
+
+namespace kestra::report {
+
+namespace {
+
+// Turns marked as turning points: at most this many, each moving the chances by at least a tenth.
+constexpr std::size_t kMostTurningPoints = 3;
+constexpr double kNoticeableMove = 0.1;
+
+ChanceOutcome outcomeOf(engine::ContinuationEnd end) {
+  switch (end) {
+    case engine::ContinuationEnd::BlueWins: return kBlueWinsChance;
+    case engine::ContinuationEnd::RedWins: return kRedWinsChance;
+    case engine::ContinuationEnd::BothSunk:
+    case engine::ContinuationEnd::Unfinished: break;
+  }
+  return kDrawChance;
+}
+
+// How far apart two sets of chances are: half the sum of the moves, so a
+// battle turned from certain loss to certain win moved by 1.
+double distance(const TurnChances& a, const TurnChances& b) {
+  double sum = 0;
+  for (int o = 0; o < kChanceOutcomes; ++o) sum += std::abs(a.chances[o].share - b.chances[o].share);
+  return sum / 2;
+}
+
+std::vector<std::string> eventsOf(const BattleLog& log, int turn) {
+  std::vector<std::string> events;
+  int damaged = 0;
+  for (const auto& row : log.rows) {
+    const auto* status = std::get_if<StatusRow>(&row);
+    if (!status || status->turn != turn) continue;
+    const engine::ShipStatusChange& c = status->change;
+    std::string side(sideName(c.side)), ship = log.ship(c.side, c.ship).name;
+    switch (c.change) {
+      case engine::StatusChange::Damaged: ++damaged; break;
+      case engine::StatusChange::Sunk:
+        events.push_back(c.firer ? text::fillText(text::kEventSunkBy, {side, ship, log.ship(1 - c.side, c.firer).name})
+                                 : text::fillText(text::kEventSunk, {side, ship}));
+        break;
+      case engine::StatusChange::LeftMap: events.push_back(text::fillText(text::kEventLeftMap, {side, ship})); break;
+    }
+  }
+  if (damaged) events.push_back(text::fillText(text::kEventDamaged, {std::to_string(damaged)}));
+  return events;
+}
+
+}  // namespace
+
+std::vector<TurnChances> winChances(const std::vector<engine::TurnStartState>& states, const std::vector<int>& turns,
+                                    int continuations, int jobs) {
+  const auto perTurn = static_cast<std::size_t>(continuations);
+  const std::size_t total = states.size() * perTurn;
+  std::vector<ChanceOutcome> outcomes(total, kDrawChance);
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    engine::ContinuationWorkspace workspace;
+    for (std::size_t i; (i = next.fetch_add(1)) < total;)
+      outcomes[i] = outcomeOf(
+          engine::continueBattle(workspace, states[i / perTurn], static_cast<std::uint32_t>(i % perTurn)).end);
+  };
+  std::vector<std::thread> threads;
+  for (int j = 0; j < std::max(jobs, 1); ++j) threads.emplace_back(work);
+  for (std::thread& t : threads) t.join();
+
+  std::vector<TurnChances> result;
+  for (std::size_t s = 0; s < states.size(); ++s) {
+    TurnChances turn;
+    turn.turn = turns[s];
+    turn.continuations = continuations;
+    std::array<long, kChanceOutcomes> counts{};
+    for (std::size_t c = 0; c < perTurn; ++c) ++counts[outcomes[s * perTurn + c]];
+    for (int o = 0; o < kChanceOutcomes; ++o)
+      turn.chances[o] = {counts[o], static_cast<double>(counts[o]) / static_cast<double>(continuations),
+                         wilsonInterval(counts[o], continuations)};
+    result.push_back(turn);
+  }
+  return result;
+}
+
+std::vector<TurningPoint> turningPoints(const BattleLog& log, const std::vector<TurnChances>& chances) {
+  std::vector<TurningPoint> points;
+  for (std::size_t i = 0; i + 1 < chances.size(); ++i) {
+    double moved = distance(chances[i], chances[i + 1]);
+    if (moved >= kNoticeableMove)
+      points.push_back({chances[i].turn, moved, chances[i], chances[i + 1], eventsOf(log, chances[i].turn)});
+  }
+  std::stable_sort(points.begin(), points.end(),
+                   [](const TurningPoint& a, const TurningPoint& b) { return a.moved > b.moved; });
+  if (points.size() > kMostTurningPoints) points.resize(kMostTurningPoints);
+  return points;
+}
+
+}  // namespace kestra::report
