@@ -79,6 +79,8 @@ constexpr OptionSpec kOptions[] = {
        p.options.language = text::languageOfCode(code);
        if (!p.options.language) p.problem = "--language takes en or ja";
      }},
+    {"win-chance", 0, nullptr, "show each side's chance of winning in the window's title at every turn start",
+     [](Parsing& p, const char*) { p.options.winChance = true; }},
 };
 
 std::string usage() {
@@ -94,7 +96,10 @@ std::string usage() {
   }
   text +=
       "\nEverything is played with the left mouse button; F1 during a battle sets how long combat\n"
-      "results stay on the screen. Ctrl+Q or closing the window ends the game.\n";
+      "results stay on the screen. Ctrl+Q or closing the window ends the game.\n"
+      "\nThe player's guide, in English and Japanese, teaches the game screen by screen:\n"
+      "share/doc/kestra/guide/index.html where the game is installed (/usr/share/doc/kestra/guide/\n"
+      "from the Debian package; build/guide/ in a build tree).\n";
   return text;
 }
 

@@ -18,6 +18,7 @@ struct GameOptions {
   bool record = true;                      // --no-record: no session record
   std::string replay;                      // --replay RECORD: play a session record back
   std::optional<text::Language> language;  // --language en|ja; nothing: as remembered, else the locale's
+  bool winChance = false;                  // --win-chance: each side's win chance in the title at every turn start
   int keepRecords = 100;                   // --keep-records N: the newest N records stay; 0: all
   int keepRecordsMb = 50;                  // --keep-records-mb M: and no more than M MB of them; 0: no bound
 };

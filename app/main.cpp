@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     app::Recording recording;
     if (options.record) recording.directory = (std::filesystem::path(data.path) / kRecordsDirectory).string();
     recording.bound = {options.keepRecords, static_cast<std::uintmax_t>(options.keepRecordsMb) * kBytesPerMegabyte};
-    return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), recording, data, language);
+    return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), recording, data, language,
+                            options.winChance);
   } catch (const std::exception& failure) {
     std::cerr << "kestra: " << failure.what() << "\n";
     return kCannotStart;

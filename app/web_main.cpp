@@ -1,7 +1,8 @@
 // kestra in a web page: the game on the browser platform, with the player's
 // scenario files in the browser's lasting store. The page's address may ask
 // for a seed ("?seed=N"), which the page hands over as the command line
-// "--seed N", as the window game takes it.
+// "--seed N", as the window game takes it; the page's language comes the same
+// way, "--language en" or "--language ja" (Japanese when none is given).
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "shell/program.hpp"
 #include "storage/builtin_scenarios.hpp"
 #include "storage/scenario_import.hpp"
+#include "text/language.hpp"
 
 using namespace kestra;
 
@@ -38,7 +40,12 @@ extern "C" int kestraImportScenario(int slot, const char* bytes, int size) {
 
 int main(int argc, char** argv) {
   std::optional<std::uint32_t> seed;
-  if (argc == 3 && std::string(argv[1]) == "--seed") seed = record::parseSeed(argv[2]);
+  std::optional<text::Language> language;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--seed") seed = record::parseSeed(argv[i + 1]);
+    if (option == "--language") language = text::languageOfCode(argv[i + 1]);
+  }
   int status = EXIT_FAILURE;
   try {
     screen::BrowserPlatform platform;
@@ -51,6 +58,7 @@ int main(int argc, char** argv) {
     auto game = std::make_unique<Game>(platform);
     game->workingDirectory = kDataDirectory;
     game->seed = seed ? *seed : shell::freshSeed();
+    game->language = language.value_or(text::Language::Japanese);
     status = shell::startProgram(*game);
   } catch (const std::exception& failure) {
     std::cerr << "kestra: " << failure.what() << "\n";

@@ -3,6 +3,8 @@
 #include <iostream>
 #include <memory>
 
+#include "analysis/win_chance_platform.hpp"
+#include "analysis/win_chance_watch.hpp"
 #include "game.hpp"
 #include "record/interruption.hpp"
 #include "record/record_file.hpp"
@@ -39,8 +41,17 @@ void tellReplayEnd(screen::Platform& window, screen::Surface& screen, const char
 
 }  // namespace
 
-int playSession(screen::Platform& window, std::uint32_t seed, const Recording& recording,
-                const storage::DataDirectory& data, text::Language language) {
+int playSession(screen::Platform& outer, std::uint32_t seed, const Recording& recording,
+                const storage::DataDirectory& data, text::Language language, bool winChance) {
+  // The win chances stand next to the window, behind the recorder: a record
+  // holds what the game asked and got, whether the title showed them or not.
+  std::unique_ptr<analysis::WinChanceWatch> watch;
+  std::unique_ptr<analysis::WinChancePlatform> watched;
+  if (winChance) {
+    watch = std::make_unique<analysis::WinChanceWatch>();
+    watched = std::make_unique<analysis::WinChancePlatform>(outer, *watch);
+  }
+  screen::Platform& window = watched ? static_cast<screen::Platform&>(*watched) : outer;
   std::unique_ptr<record::RecordFile> file;
   std::unique_ptr<record::RecordingPlatform> recorder;
   std::string notRecorded;
@@ -54,6 +65,7 @@ int playSession(screen::Platform& window, std::uint32_t seed, const Recording& r
   }
   auto game = std::make_unique<Game>(recorder ? static_cast<screen::Platform&>(*recorder) : window);
   game->seed = seed;
+  game->battle.listener = watch.get();
   game->language = language;
   storage::startIn(*game, data, std::cerr);
   if (!notRecorded.empty()) {

@@ -21,9 +21,11 @@ struct Recording {
 // directory, named when the session ends, unless it never left the main
 // menu; the oldest records then go beyond the bound. A data directory that
 // cannot be written gets no record, and the title screen says when the
-// session is not recorded. The exit status.
+// session is not recorded. With winChance, each side's chance of winning is
+// worked out in the background at every turn start and shown in the title.
+// The exit status.
 int playSession(screen::Platform& window, std::uint32_t seed, const Recording& recording,
-                const storage::DataDirectory& data, text::Language language);
+                const storage::DataDirectory& data, text::Language language, bool winChance);
 
 // Plays the record back in the window at the pace of its display times, in a
 // directory of its own holding the record's slot files, then tells on the

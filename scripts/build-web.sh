@@ -32,4 +32,8 @@ emcmake cmake -S "$root" -B "$wasm" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS
   -DKESTRA_HOST_GENERATED="$host/generated" -DKESTRA_WITH_SDL=OFF -DKESTRA_TESTS=OFF \
   -DKESTRA_SITE_DIR="$site" >/dev/null
 cmake --build "$wasm" -j"$jobs" --target kestra-web
+# The player's guide, built natively (its pictures are played by kestra-headless).
+cmake --build "$host" -j"$jobs" --target kestra-guide
+rm -rf "$site/guide"
+cp -r "$host/guide" "$site/guide"
 echo "$site"

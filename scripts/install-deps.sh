@@ -4,7 +4,7 @@
 # --tests: also what the tests need, the browser edition's among it; --web:
 # also what the browser edition's build needs.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev zlib1g-dev unifont)
+packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev zlib1g-dev unifont python3-markdown)
 web_packages=(emscripten)
 # Node.js and npm may come from elsewhere than Debian (npm is then part of the
 # nodejs package, and Debian's npm conflicts with it): install Debian's only

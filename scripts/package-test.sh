@@ -30,6 +30,12 @@ check_installed() {
   [ "$(ls "$home/.local/share/kestra" | grep -c -- '-KESTRA.DAT$')" -eq 8 ] ||
     { echo "$what: the data directory did not get the eight built-in scenarios"; exit 1; }
   echo "-- $what: the built-in scenarios are in the load picker and slot K loads"
+  local guide="$root/usr/share/doc/kestra/guide" language
+  for language in en ja; do
+    [ -f "$guide/$language/index.html" ] && [ -f "$guide/$language/shots/menu.png" ] ||
+      { echo "$what: the player's guide in $language is not installed"; exit 1; }
+  done
+  echo "-- $what: the player's guide is installed in English and Japanese"
 }
 
 echo "== install into a staging directory"

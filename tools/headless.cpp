@@ -45,9 +45,7 @@
 
 #include "battle/engine/ship_table.hpp"
 #include "game.hpp"
-#include "net/net_platform.hpp"
-#include "net/session.hpp"
-#include "net/turn_check.hpp"
+#include "net/session_game.hpp"
 #include "record/interruption.hpp"
 #include "record/number_option.hpp"
 #include "record/recording_platform.hpp"
@@ -304,39 +302,28 @@ int playNetwork(const Options& options, screen::ScriptedPlatform& script, const 
     tell(lost.why);
     return kNoSessionExitStatus;
   }
-  net::NetPlatform net(script, *joined->peer, options.host ? net::Role::Host : net::Role::Guest);
   // Both ends must play in one language: the turn start checks compare the screens' texts.
   const text::Language language = options.language.value_or(text::Language::Japanese);
   std::ofstream out;
-  std::optional<record::RecordingPlatform> recorder;
   if (!options.recordPath.empty()) {
     out.open(startDir / options.recordPath, std::ios::binary);
     out << record::recordHeader(joined->start.seed, record::slotFilesIn(directory), language);
     if (!out) return usage("cannot write " + options.recordPath);
-    recorder.emplace(net, out);
   }
-  auto game = std::make_unique<Game>(recorder ? static_cast<screen::Platform&>(*recorder) : net);
-  game->seed = joined->start.seed;
-  game->language = language;
-  game->workingDirectory = directory;
-  net::TurnCheck check(net);
-  game->battle.listener = &check;
+  net::SessionGame session(script, *joined, options.host ? net::Role::Host : net::Role::Guest,
+                           out.is_open() ? &out : nullptr, directory, language);
+  Game* game = &session.game();
   if (options.divergeAtTurn) {
-    check.afterCheck = [&, turn = *options.divergeAtTurn](int now) {
+    session.turnCheck().afterCheck = [game, turn = *options.divergeAtTurn](int now) {
       if (now == turn) game->battle.sides[engine::kRed].ships[1].firepower += 1;
     };
   }
-  bool recordFinished = false;
-  net.onSessionEnd = [&](const screen::Surface& surface, const std::string& why) {
+  session.onEnd = [&](const screen::Surface& surface, const std::string& why) {
     tell(why);
-    if (recorder) recorder->finish(surface.textDump());
-    recordFinished = true;
-    game->platform = &script;
     script.runActions(surface);
   };
   int status = runGame(*game, script, options.maxTurns);
-  if (recorder && !recordFinished) recorder->finish(game->screen.textDump());
-  joined->peer->leave("its script has ended");
+  session.leave("its script has ended");
   return status;
 }
 

@@ -18,6 +18,11 @@
     () => 'Refused: the browser would not store the file. Nothing was stored.',
   ];
 
+  // "How to play" opens the player's guide in the page's language.
+  document.getElementById('guide').addEventListener('click', (event) => {
+    event.currentTarget.href = `guide/${document.documentElement.lang.startsWith('en') ? 'en' : 'ja'}/index.html`;
+  });
+
   const canvas = document.getElementById('screen');
   const stage = document.getElementById('stage');
   const notice = document.getElementById('notice');

@@ -4,6 +4,7 @@
 #include "report/report_texts.hpp"
 #include "shipdb/tables.hpp"
 #include "storage/scenario_file.hpp"
+#include "text/names.hpp"
 
 namespace kestra::report {
 
@@ -32,6 +33,7 @@ void BattleLogger::battleStarted(const Game& game) {
   BattleLog log;
   log.number = static_cast<int>(battles_.size()) + 1;
   log.seed = seed_;
+  log.language = game.language;
   log.era = game.battle.era;
   log.eraLabel = std::string(shipdb::eraLabel(game.battle.era));
   log.controlMode = game.battle.controlMode;
@@ -40,7 +42,8 @@ void BattleLogger::battleStarted(const Game& game) {
     const engine::SideState& s = game.battle.sides[side];
     log.nation[side] = shipdb::nationName(game, s.ships[1].nation);
     for (int i = 1; i <= s.shipCount; ++i)
-      log.ships[side].push_back({side, i, s.ships[i].fleetCode, s.shipName[i], s.ships[i].entryTurn});
+      log.ships[side].push_back(
+          {side, i, s.ships[i].fleetCode, kestra::text::shownName(game, s.shipName[i]), s.ships[i].entryTurn});
   }
   battles_.push_back(std::move(log));
 }

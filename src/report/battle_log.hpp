@@ -9,6 +9,7 @@
 
 #include "battle/engine/battle_events.hpp"
 #include "battle/engine/continuation.hpp"
+#include "text/language.hpp"
 
 namespace kestra::report {
 
@@ -44,7 +45,8 @@ struct StatusRow {
 };
 
 struct BattleLog {
-  int number = 0;  // 1, 2, ... in the session
+  int number = 0;                                                      // 1, 2, ... in the session
+  kestra::text::Language language = kestra::text::Language::Japanese;  // the edition the session was played in
   std::uint32_t seed = 0;
   int era = 0;
   std::string eraLabel;

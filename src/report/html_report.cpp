@@ -6,6 +6,7 @@
 #include "report/ship_summary.hpp"
 #include "report/svg_chart.hpp"
 #include "report/win_chance_report.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::report {
 
@@ -78,7 +79,11 @@ std::string shipTable(const BattleLog& log, int side) {
 
 std::string endList(const BattleLog& log) {
   if (!log.ended) return "<p>" + std::string(text::kSessionEndedFirst) + "</p>";
-  std::string out = "<h2>" + text::fillText(text::kEndListHeading, {std::to_string(log.endTurn)}) + "</h2>";
+  std::string out =
+      "<h2>" +
+      text::fillText(text::kEndListHeading, {std::string(kestra::text::get(log.language, kestra::text::Id::battleOver)),
+                                             std::to_string(log.endTurn)}) +
+      "</h2>";
   out += "<table class=\"end-list\"><tr>" + header(text::kSideColumn) + header(text::kFleetColumn) +
          header(text::kNameColumn) + header(text::kEndStatusColumn) + "</tr>";
   for (int side : {engine::kBlue, engine::kRed})

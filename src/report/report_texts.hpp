@@ -75,8 +75,9 @@ inline constexpr std::string_view kSideColumn = "side";
 inline constexpr std::string_view kFleetColumn = "fleet";
 inline constexpr std::string_view kEndStatusColumn = "status";
 inline constexpr std::string_view kCollision = "collision";
-// Kept as the game shows it at a battle's end.
-inline constexpr std::string_view kEndListHeading = "全戦闘終了 TURN {1}";
+// As the game shows it at a battle's end: its "battle over" text, in the
+// session's language, and the turn.
+inline constexpr std::string_view kEndListHeading = "{1} TURN {2}";
 
 // Ship states.
 inline constexpr std::string_view kIntact = "intact";

@@ -17,10 +17,10 @@ bool holds(const ScenarioFile& file, const std::string& scenarioBytes) {
 }
 
 std::string nameOf(const std::string& scenarioBytes, const std::vector<ScenarioFile>& builtIn,
-                   const std::vector<ScenarioFile>& slotFiles) {
+                   const std::vector<ScenarioFile>& slotFiles, kestra::text::Language language) {
   for (const ScenarioFile& file : builtIn)
     if (holds(file, scenarioBytes))
-      if (auto title = storage::builtInScenarioTitle(file.name.front()))
+      if (auto title = storage::builtInScenarioTitle(file.name.front(), language))
         return *title + " (" + file.name.substr(0, 1) + ")";
   for (const ScenarioFile& file : slotFiles)
     if (holds(file, scenarioBytes)) return text::fillText(text::kScenarioFromFile, {file.name});
@@ -41,7 +41,7 @@ std::vector<ScenarioFile> builtInScenarioFiles(const std::string& directory) {
 
 void nameScenarios(std::vector<BattleLog>& battles, const std::vector<ScenarioFile>& builtIn,
                    const std::vector<ScenarioFile>& slotFiles) {
-  for (BattleLog& log : battles) log.scenarioName = nameOf(log.scenarioBytes, builtIn, slotFiles);
+  for (BattleLog& log : battles) log.scenarioName = nameOf(log.scenarioBytes, builtIn, slotFiles, log.language);
 }
 
 }  // namespace kestra::report

@@ -56,7 +56,12 @@ std::optional<std::string> builtInScenarioTitle(char slotLetter, text::Language 
     if (at == std::u32string::npos) continue;
     ++at;
     while (at < shown.size() && isBlank(shown[at])) ++at;
-    return screen::encodeUtf8(std::u32string_view(shown).substr(at));
+    // Between the year and the battle a run of blanks, which lines up the
+    // catalogue's columns, reads as its first blank.
+    std::u32string title;
+    for (; at < shown.size(); ++at)
+      if (!isBlank(shown[at]) || title.empty() || !isBlank(title.back())) title += shown[at];
+    return screen::encodeUtf8(title);
   }
   return std::nullopt;
 }

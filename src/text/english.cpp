@@ -106,7 +106,7 @@ constexpr Table kEnglish{{
     {Id::sameNationQuestion, " NAVY all of one nation ?"},
     {Id::customRatingsQuestion, "Set each ship's ratings yourself ?"},
     {Id::totalShips, "Tot."},
-    {Id::shipsUnit, "sh"},
+    {Id::shipsUnit, "ships"},
     {Id::shipNationQuestion, ": Nation ?     "},
     {Id::classQuestion, ":       Class ?     "},
     {Id::sisterCountQuestion, "Sisters in all ?    "},
@@ -201,6 +201,12 @@ constexpr Table kEnglish{{
     {Id::statusHeading, "Fire Pen  Hull Belt Deck Move"},
     {Id::battleOver, "Battle over"},
     {Id::replayQuestion, "REPLAY ?"},
+    // The laboratory's names of what it varies
+    {Id::labBaseHitValue, "base hit value"},
+    {Id::labTurnCap, "turn cap"},
+    {Id::winChanceLabel, "Win chance"},
+    {Id::winChanceDraw, "draw"},
+    {Id::winChanceBattles, " battles"},
 }};
 static_assert(holdsEveryNameInOrder(kEnglish));
 

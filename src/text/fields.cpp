@@ -104,7 +104,7 @@ constexpr FieldTable kFields{{
     {Id::sameNationQuestion, 50, Fit::within},
     {Id::customRatingsQuestion, 56, Fit::within},
     {Id::totalShips, 4, Fit::sameCells},
-    {Id::shipsUnit, 2, Fit::sameCells},
+    {Id::shipsUnit, 5, Fit::within},
     {Id::shipNationQuestion, 15, Fit::sameCells},
     {Id::classQuestion, 20, Fit::sameCells},
     {Id::sisterCountQuestion, 20, Fit::sameCells},
@@ -199,6 +199,13 @@ constexpr FieldTable kFields{{
     {Id::statusHeading, 29, Fit::sameColumns},
     {Id::battleOver, 15, Fit::within},
     {Id::replayQuestion, 8, Fit::within},
+    // The laboratory's names of what it varies: in its tables, not on a screen
+    {Id::labBaseHitValue, 20, Fit::within},
+    {Id::labTurnCap, 20, Fit::within},
+    // The status line beside the picture has room to spare; these keep it short.
+    {Id::winChanceLabel, 10, Fit::within},
+    {Id::winChanceDraw, 8, Fit::within},
+    {Id::winChanceBattles, 8, Fit::within},
 }};
 
 constexpr bool fieldsInOrder() {

@@ -199,6 +199,12 @@ constexpr Table kJapanese{{
     {Id::statusHeading, "砲撃 貫通 耐久 舷側 甲板 移動"},
     {Id::battleOver, "全戦闘終了"},
     {Id::replayQuestion, "REPLAY ?"},
+    // The laboratory's names of what it varies
+    {Id::labBaseHitValue, "基本命中値"},
+    {Id::labTurnCap, "ターン上限"},
+    {Id::winChanceLabel, "勝率"},
+    {Id::winChanceDraw, "引き分け"},
+    {Id::winChanceBattles, "戦"},
 }};
 static_assert(holdsEveryNameInOrder(kJapanese));
 

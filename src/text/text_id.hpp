@@ -200,6 +200,13 @@ enum class Id : std::uint16_t {
   statusHeading,
   battleOver,
   replayQuestion,
+  // The laboratory's names of what it varies
+  labBaseHitValue,
+  labTurnCap,
+  // The win chances beside the picture (the window's title)
+  winChanceLabel,
+  winChanceDraw,
+  winChanceBattles,
   count  // the number of texts, not a text
 };
 

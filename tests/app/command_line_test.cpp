@@ -60,7 +60,9 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
     CommandLine help = parse({option});
     ASSERT_EQ(help.exitStatus, 0) << option;
     EXPECT_EQ(help.output.rfind("usage: kestra", 0), 0u);
-    for (const char* named : {"--help", "--version", "--scale N", "--fullscreen", "--data-dir DIR"})
+    // The options, and where the player's guide is installed.
+    for (const char* named :
+         {"--help", "--version", "--scale N", "--fullscreen", "--data-dir DIR", "share/doc/kestra/guide/index.html"})
       EXPECT_NE(help.output.find(named), std::string::npos) << named;
   }
   CommandLine version = parse({"--version"});

@@ -52,7 +52,7 @@ TEST(WindowSession, ADataDirectoryThatCannotBeWrittenGetsNoRecordAndTheTitleSays
   TimedPlayer player;
   player.at(1000, {screen::InputEvent::Kind::Quit});  // on the notice
   Recording recording{data.file("records").string(), {}};
-  EXPECT_EQ(playSession(player, 1, recording, readOnly, kJapanese), 0);
+  EXPECT_EQ(playSession(player, 1, recording, readOnly, kJapanese, false), 0);
   EXPECT_TRUE(showsLine(player.shown(), record::kNotRecordedText)) << player.shown();
   EXPECT_TRUE(showsLine(player.shown(), "保存はできません")) << "below what keeps files from being saved";
   EXPECT_EQ(player.status(), record::kNotRecordedText);
@@ -65,7 +65,7 @@ TEST(WindowSession, ARecordThatCannotBeMadeIsToldOnTheTitle) {
   storage::DataDirectory writable{data.path.string(), false, {}, {}};
   TimedPlayer player;
   player.at(1000, {screen::InputEvent::Kind::Quit});
-  EXPECT_EQ(playSession(player, 1, {data.file("records").string(), {}}, writable, kJapanese), 0);
+  EXPECT_EQ(playSession(player, 1, {data.file("records").string(), {}}, writable, kJapanese, false), 0);
   EXPECT_TRUE(showsLine(player.shown(), record::kNotRecordedText)) << player.shown();
   EXPECT_TRUE(showsLine(player.shown(), data.file("records").string()));
 }
@@ -78,7 +78,9 @@ TEST(WindowSession, ASessionsRecordIsNamedWhenItEndsAndTheOldestGo) {
   storage::DataDirectory writable{data.path.string(), false, {}, {}};
   TimedPlayer player;
   playIntoTheDatabaseAndClose(player);
-  EXPECT_EQ(playSession(player, 1, {data.file("records").string(), {.newest = 2, .bytes = 0}}, writable, kJapanese), 0);
+  EXPECT_EQ(
+      playSession(player, 1, {data.file("records").string(), {.newest = 2, .bytes = 0}}, writable, kJapanese, false),
+      0);
   EXPECT_FALSE(fs::exists(data.file("records/2001-01-01-000000.record"))) << "the oldest went";
   EXPECT_TRUE(fs::exists(data.file("records/2001-01-02-000000.record")));
   EXPECT_EQ(recordNames(data.file("records")).size(), 2u) << "this session's record is the other one";
@@ -97,7 +99,7 @@ TEST(WindowSession, ASessionThatNeverLeftTheMenuLeavesNoRecord) {
   storage::DataDirectory writable{data.path.string(), false, {}, {}};
   TimedPlayer player;
   player.at(1000, {screen::InputEvent::Kind::Quit});
-  EXPECT_EQ(playSession(player, 1, {data.file("records").string(), {}}, writable, kJapanese), 0);
+  EXPECT_EQ(playSession(player, 1, {data.file("records").string(), {}}, writable, kJapanese, false), 0);
   EXPECT_TRUE(fs::is_empty(data.file("records")));
 }
 

@@ -1,7 +1,9 @@
 'use strict';
 // The after-action report in a real browser: a session of three battles of
 // slot J recorded by kestra-headless, reported by kestra-report, and each page
-// rendered by Debian's chromium with its charts and tables.
+// rendered by Debian's chromium with its charts and tables; and the win-chance
+// chart of a Jutland battle played by hand, its turning points marked as its
+// CSV has them.
 const test = require('node:test');
 const assert = require('node:assert');
 const { execFileSync } = require('node:child_process');
@@ -15,6 +17,8 @@ const build = process.env.KESTRA_BUILD || path.join(root, 'build');
 const kBattles = 3;
 const kBlueShips = 37; // slot J: the British fleet
 const kRedShips = 21;  // and the German one
+// Few continuations a turn keep the check quick; the chart is drawn the same way for any number.
+const kContinuations = '24';
 
 // "シナリオをプレイする", slot J, both fleet lists, everything automatic at
 // display time 0, no kill chances, the default hit values and rules; then
@@ -34,7 +38,8 @@ function reportDirectory() {
   fs.writeFileSync(path.join(work, 'session.txt'), kSession.join('\n') + '\n');
   execFileSync(path.join(build, 'kestra-headless'), ['--dir', data, '--seed', '11', '--record', 'session.record',
     'session.txt'], { cwd: work });
-  execFileSync(path.join(build, 'kestra-report'), ['session.record', '--out', 'out'], { cwd: work });
+  execFileSync(path.join(build, 'kestra-report'), ['session.record', '--out', 'out', '--continuations', kContinuations],
+    { cwd: work });
   return { work, out: path.join(work, 'out') };
 }
 
@@ -66,10 +71,11 @@ test('each battle page renders its charts, ship tables and end-of-battle list', 
           text: document.body.innerText,
         };
       });
-      assert.strictEqual(seen.title, `KESTRA battle ${battle}`);
-      assert.strictEqual(seen.charts.length, 2, 'ships afloat and total firepower');
-      for (const chart of seen.charts) {
-        assert.strictEqual(chart.lines.length, 2, `${chart.title}: a line for BLUE and one for RED`);
+      assert.strictEqual(seen.title, `KESTRA battle ${battle}: １９１７年　ジュットランド海戦 (J)`);
+      assert.strictEqual(seen.charts.length, 3, 'ships afloat, total firepower and the win chances');
+      for (const [index, chart] of seen.charts.entries()) {
+        const sides = index < 2 ? 2 : 3; // the win chances: BLUE, RED and a draw
+        assert.strictEqual(chart.lines.length, sides, `${chart.title}: a line for each side`);
         assert.ok(chart.lines[0] > 1, `${chart.title}: a point a turn`);
         assert.ok(chart.size.width > 0 && chart.size.height > 0, `${chart.title} is drawn`);
       }
@@ -83,6 +89,46 @@ test('each battle page renders its charts, ship tables and end-of-battle list', 
       if (battle === 1) await page.screenshot({ path: path.join(process.env.KESTRA_SHOTS || work, 'report-battle-1.png'), fullPage: true });
     }
     assert.deepStrictEqual(requests.filter((url) => !url.startsWith('file://')), [], 'nothing fetched from anywhere');
+  } finally {
+    await browser.close();
+    if (!process.env.KESTRA_SHOTS) fs.rmSync(work, { recursive: true, force: true });
+  }
+});
+
+// Turning points as the CSV marks them: a dashed line and the turn's number on
+// the chart, and a line naming what happened below it.
+test('the win-chance chart of a Jutland battle played by hand marks its turning points', async () => {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kestra-win-chance-'));
+  const browser = await launchChromium();
+  try {
+    execFileSync(path.join(build, 'kestra-record-size'), [path.join(work, 'hand.record')]);
+    execFileSync(path.join(build, 'kestra-report'), ['hand.record', '--out', 'out', '--continuations', kContinuations],
+      { cwd: work });
+    const csv = fs.readFileSync(path.join(work, 'out', 'battle-1-win-chance.csv'), 'utf8').trim().split('\n');
+    const header = csv[0].split(',');
+    const rows = csv.slice(1).map((line) => line.split(','));
+    const turning = rows.filter((row) => row[header.indexOf('turning_point')] === 'yes').map((row) => row[0]);
+    assert.ok(turning.length > 0, 'every leader sailing on, the British lose their way and the battle turns');
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1100, height: 900 });
+    await page.goto(`file://${path.join(work, 'out', 'battle-1.html')}`, { waitUntil: 'load' });
+    const seen = await page.evaluate(() => {
+      const svg = document.querySelector('.win-chance svg');
+      const r = svg.getBoundingClientRect();
+      return {
+        size: { width: r.width, height: r.height },
+        points: [...svg.querySelectorAll('polyline')].map((line) => line.getAttribute('points').trim().split(/\s+/).length),
+        bands: svg.querySelectorAll('polygon.band').length,
+        marks: svg.querySelectorAll('line.mark').length,
+        listed: [...document.querySelectorAll('ol.turning-points li')].map((li) => li.textContent),
+      };
+    });
+    assert.ok(seen.size.width > 0 && seen.size.height > 0, 'the chart is drawn');
+    assert.deepStrictEqual(seen.points, [rows.length, rows.length, rows.length], 'a point a turn start for each line');
+    assert.strictEqual(seen.bands, 3, 'a 95 % band for each line');
+    assert.strictEqual(seen.marks, turning.length, 'a mark for each turning point of the CSV');
+    assert.deepStrictEqual(seen.listed.map((line) => line.match(/^Turn (\d+):/)[1]).sort(), [...turning].sort());
+    await page.screenshot({ path: path.join(process.env.KESTRA_SHOTS || work, 'report-win-chance.png'), fullPage: true });
   } finally {
     await browser.close();
     if (!process.env.KESTRA_SHOTS) fs.rmSync(work, { recursive: true, force: true });

@@ -247,8 +247,14 @@ TEST(HeadlessPair, APressOutOfTurnEndsTheSessionAndTheHostPlaysOn) {
                 "click 300 190\nclick 334 276\nclick 320 200\nclick 300 190\ntext after.txt\n");
   ScratchDir files;
   net::Joined joined = net::joinHost({"127.0.0.1", host.port()}, files.path.string());
-  // The main menu was the host's to answer.
-  joined.peer->send(net::Answer{1, screen::InputEvent{screen::InputEvent::Kind::LeftPress, 300, 190}});
+  // Once the fleet list blinks (its time ran out), the guest answers that wait, which is the host's.
+  for (auto giveUp = Clock::now() + kWatchdog; Clock::now() < giveUp;) {
+    auto m = joined.peer->receive(1000);
+    auto* answer = m ? std::get_if<net::Answer>(&*m) : nullptr;
+    if (!answer || answer->event) continue;
+    joined.peer->send(net::Answer{answer->seq, screen::InputEvent{screen::InputEvent::Kind::LeftPress, 300, 190}});
+    break;
+  }
   std::string heard;
   try {
     for (auto giveUp = Clock::now() + kWatchdog; Clock::now() < giveUp;) joined.peer->receive(1000);

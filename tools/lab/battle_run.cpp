@@ -5,6 +5,7 @@
 #include "battle/engine/battle.hpp"
 #include "battle/engine/continuation.hpp"
 #include "battle/engine/gunnery.hpp"
+#include "lab_language.hpp"
 #include "shell/program.hpp"
 
 namespace kestra::lab {
@@ -13,6 +14,7 @@ PreparedGame prepareGame(const storage::Scenario& scenario) {
   PreparedGame prepared{std::make_unique<screen::ScriptedPlatform>(), nullptr};
   prepared.game = std::make_unique<Game>(*prepared.platform);
   prepared.game->screen.setNeverShown();
+  prepared.game->language = labLanguage();
   try {
     shell::startProgram(*prepared.game);  // start-up, then the main menu waits for a click
   } catch (const screen::ScriptExhausted&) {}

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/engine/battle.hpp"
+#include "lab_language.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::lab {
 
@@ -74,11 +76,12 @@ const Parameter* findParameter(std::string_view name) {
 std::string displayName(const Parameter& parameter) {
   std::string side(kSideNames[parameter.side]);
   switch (parameter.kind) {
-    case Parameter::Kind::BaseHitValue: return side + " 基本命中値";
-    case Parameter::Kind::Rule: return side + " " + std::string(setup::ruleItemName(parameter.item));
+    case Parameter::Kind::BaseHitValue:
+      return side + " " + std::string(text::get(labLanguage(), text::Id::labBaseHitValue));
+    case Parameter::Kind::Rule: return side + " " + std::string(setup::ruleItemName(parameter.item, labLanguage()));
     case Parameter::Kind::TurnCap: break;
   }
-  return "ターン上限";
+  return std::string(text::get(labLanguage(), text::Id::labTurnCap));
 }
 
 bool isValidValue(const Parameter& parameter, int value) {

@@ -1,8 +1,10 @@
 // The study as data: one CSV row a battle, and the JSON summary.
 #include <array>
 
+#include "lab_language.hpp"
 #include "report/csv_cell.hpp"
 #include "results.hpp"
+#include "text/names.hpp"
 #include "text_format.hpp"
 
 namespace kestra::lab {
@@ -56,7 +58,8 @@ std::string jsonCase(const Study& study, const CaseResult& r) {
     for (std::size_t i = 0; i < s.ships[side].size(); ++i) {
       const ShipFigures& ship = s.ships[side][i];
       text += std::string(first ? "\n" : ",\n") + "      {\"side\": \"" + kSideWords[side] +
-              formatted("\", \"number\": %zu, \"name\": ", i + 1) + jsonString(b.sides[side].shipName[i + 1]) +
+              formatted("\", \"number\": %zu, \"name\": ", i + 1) +
+              jsonString(text::shownName(labLanguage(), b.sides[side].shipName[i + 1])) +
               ", \"sunk\": " + jsonProportion(ship.sunk) + ", \"hits_taken\": " + jsonNumber(ship.hitsTaken) +
               ", \"hits_scored\": " + jsonNumber(ship.hitsScored) + "}";
       first = false;

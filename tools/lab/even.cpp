@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "lab_language.hpp"
 #include "lab_texts.hpp"
 #include "runner.hpp"
 #include "text/texts.hpp"
@@ -176,7 +177,7 @@ std::string optionsText(const BattleConditions& c) {
 // What to press on a side's hit table and parameter screens.
 std::string setupText(const BattleConditions& c, int side) {
   using text::Id, text::Language;
-  auto game = [](Id id) { return std::string(text::get(Language::Japanese, id)); };
+  auto game = [](Id id) { return std::string(text::get(labLanguage(), id)); };
   const SideConditions& wanted = c.sides[side];
   std::string out = fillLabText(labtext::kSetupSide, {side == engine::kBlue ? game(Id::blueSide) : game(Id::redSide)});
   if (wanted.baseHitValue)
@@ -185,9 +186,10 @@ std::string setupText(const BattleConditions& c, int side) {
   else out += fillLabText(labtext::kSetupBaseHitDefault, {game(Id::isThisRight), game(Id::yes)});
   for (int i = 0; i < setup::kRuleItemCount; ++i)
     if (wanted.rules[i])
-      out += fillLabText(labtext::kSetupRule,
-                         {game(Id::ruleChange), std::string(setup::ruleItemName(static_cast<setup::RuleItem>(i))),
-                          std::to_string(*wanted.rules[i])});
+      out += fillLabText(
+          labtext::kSetupRule,
+          {game(Id::ruleChange), std::string(setup::ruleItemName(static_cast<setup::RuleItem>(i), labLanguage())),
+           std::to_string(*wanted.rules[i])});
   return out + fillLabText(labtext::kSetupDone, {game(Id::ruleDone)});
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "even.hpp"
+#include "lab_language.hpp"
 #include "options.hpp"
 #include "plot.hpp"
 #include "progress.hpp"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   auto parsed = parseOptions(argc, argv, KESTRA_SCENARIO_DIR);
   if (auto* message = std::get_if<std::string>(&parsed)) return badInput(*message);
   const LabOptions& options = std::get<LabOptions>(parsed);
+  setLabLanguage(options.language);
   if (options.help) {
     std::cout << usageText();
     return 0;

@@ -28,6 +28,7 @@ enum OptionCode : int {
   kFrom,
   kTurn,
   kBattle,
+  kLanguage,
   kFirstParameter  // the parameters' options follow, in the order of parameters()
 };
 
@@ -37,14 +38,15 @@ constexpr long kMostBattlesASession = 1000000;
 
 std::vector<option> optionTable() {
   std::vector<option> table = {
-      {"runs", required_argument, nullptr, kRuns},        {"seed", required_argument, nullptr, kSeed},
-      {"jobs", required_argument, nullptr, kJobs},        {"dir", required_argument, nullptr, kDir},
-      {"kill-chance", no_argument, nullptr, kKillChance}, {"sweep", required_argument, nullptr, kSweep},
-      {"csv", required_argument, nullptr, kCsv},          {"json", required_argument, nullptr, kJson},
-      {"plot", required_argument, nullptr, kPlot},        {"balance", no_argument, nullptr, kBalance},
-      {"no-progress", no_argument, nullptr, kNoProgress}, {"help", no_argument, nullptr, kHelp},
-      {"even", required_argument, nullptr, kEven},        {"from", required_argument, nullptr, kFrom},
-      {"turn", required_argument, nullptr, kTurn},        {"battle", required_argument, nullptr, kBattle},
+      {"runs", required_argument, nullptr, kRuns},         {"seed", required_argument, nullptr, kSeed},
+      {"jobs", required_argument, nullptr, kJobs},         {"dir", required_argument, nullptr, kDir},
+      {"kill-chance", no_argument, nullptr, kKillChance},  {"sweep", required_argument, nullptr, kSweep},
+      {"csv", required_argument, nullptr, kCsv},           {"json", required_argument, nullptr, kJson},
+      {"plot", required_argument, nullptr, kPlot},         {"balance", no_argument, nullptr, kBalance},
+      {"no-progress", no_argument, nullptr, kNoProgress},  {"help", no_argument, nullptr, kHelp},
+      {"even", required_argument, nullptr, kEven},         {"from", required_argument, nullptr, kFrom},
+      {"turn", required_argument, nullptr, kTurn},         {"battle", required_argument, nullptr, kBattle},
+      {"language", required_argument, nullptr, kLanguage},
   };
   const std::vector<Parameter>& all = parameters();
   for (std::size_t i = 0; i < all.size(); ++i)
@@ -99,6 +101,8 @@ std::string usageText() {
       "                    battle B (default 1) of a recorded session played on from the start of its turn T;\n"
       "                    the options below change it from that turn on, the rest stays as the session had it\n"
       "  --no-progress     no progress bar\n"
+      "  --language L      en: the game's names and terms in English (its English edition); ja (default):\n"
+      "                    as the Japanese edition names them\n"
       "Parameters (options and sweeps); base hit values take 2..12 or 'nation', the rest the values\n"
       "their setup screens offer:\n";
   for (const Parameter& p : parameters()) text += "  --" + p.name + " V  (" + displayName(p) + ")\n";
@@ -159,6 +163,10 @@ std::variant<LabOptions, std::string> parseOptions(int argc, char** argv, const 
       case kBattle:
         fault = numberOption("battle", optarg, 1, kMostBattlesASession, number);
         o.fromBattle = static_cast<int>(number);
+        break;
+      case kLanguage:
+        if (const std::optional<text::Language> language = text::languageOfCode(optarg)) o.language = *language;
+        else fault = "--language takes en or ja, not '" + std::string(optarg) + "'";
         break;
       case '?': return "unknown option or missing value: '" + std::string(argv[optind - 1]) + "'";
       default: fault = parameterOption(parameters()[code - kFirstParameter], optarg, o.conditions); break;

@@ -7,6 +7,7 @@
 
 #include "conditions.hpp"
 #include "sweep.hpp"
+#include "text/language.hpp"
 
 namespace kestra::lab {
 
@@ -32,6 +33,7 @@ struct LabOptions {
   bool balanceTable = false;
   bool showProgress = true;
   bool help = false;
+  text::Language language = text::Language::Japanese;  // --language en|ja
 };
 
 // The options, or what is wrong with them.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "lab_language.hpp"
 #include "recorded_moment.hpp"
 #include "storage/catalogue.hpp"
 #include "storage/slot_files.hpp"
@@ -37,7 +38,7 @@ struct ReadScenario {
 };
 
 std::string titleFor(char slotLetter, const std::string& fallback) {
-  return storage::builtInScenarioTitle(slotLetter).value_or(fallback);
+  return storage::builtInScenarioTitle(slotLetter, labLanguage()).value_or(fallback);
 }
 
 ReadScenario readSlotScenario(const std::string& directory, char letter) {
@@ -119,8 +120,7 @@ std::variant<Study, std::string> studyFromRecord(const LabOptions& options) {
   std::string name = moment.scenarioName.empty() ? "a scenario built in the session" : moment.scenarioName;
   std::string where = " battle " + std::to_string(options.fromBattle) + " turn " + std::to_string(options.fromTurn);
   Study study = emptyStudy(options);
-  study.scenarios.push_back(labScenario(std::filesystem::path(options.fromRecord).filename().string() + where,
-                                        name,
+  study.scenarios.push_back(labScenario(std::filesystem::path(options.fromRecord).filename().string() + where, name,
                                         PreparedGame{std::move(moment.platform), std::move(moment.game)}));
   study.scenarios.back().from = moment.state;
   addCases(study, options);

@@ -1,7 +1,10 @@
 // The readable summary and the balance table.
 #include <array>
 
+#include "lab_language.hpp"
 #include "results.hpp"
+#include "text/names.hpp"
+#include "text/texts.hpp"
 #include "text_format.hpp"
 
 namespace kestra::lab {
@@ -56,7 +59,8 @@ std::string caseText(const Study& study, const CaseResult& r) {
   for (int side : {0, 1}) {
     for (std::size_t i = 0; i < s.ships[side].size(); ++i) {
       const ShipFigures& ship = s.ships[side][i];
-      text += formatted("  %-4s %4zu ", kSideNames[side], i + 1) + padded(b.sides[side].shipName[i + 1], kNameCells) +
+      text += formatted("  %-4s %4zu ", kSideNames[side], i + 1) +
+              padded(kestra::text::shownName(labLanguage(), b.sides[side].shipName[i + 1]), kNameCells) +
               formatted("  %s  (%s .. %s)  %9.2f  %11.2f\n", percent(ship.sunk.rate).c_str(),
                         percent(ship.sunk.interval.low).c_str(), percent(ship.sunk.interval.high).c_str(),
                         ship.hitsTaken, ship.hitsScored);
@@ -123,7 +127,9 @@ std::string balanceText(const Study& study, const StudyResult& result) {
                       s.endTurn.mean, s.endTurn.shortest, s.endTurn.longest, s.shipsSunk[0].mean, s.shipsSunk[1].mean,
                       s.shipsLeftMap[0], s.shipsLeftMap[1]);
   }
-  text += "\nThe end turn is the turn counter shown with \"全戦闘終了\": one more than the last turn played.\n";
+  text += "\nThe end turn is the turn counter shown with \"" +
+          std::string(kestra::text::get(labLanguage(), kestra::text::Id::battleOver)) +
+          "\": one more than the last turn played.\n";
   return text;
 }
 
