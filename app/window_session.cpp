@@ -25,6 +25,9 @@ constexpr int kEndNoticeRow = 23;
 constexpr int kTextColumns = 80;
 // The longest the end notice leaves an ending signal unheard.
 constexpr int kListenSliceMs = 20;
+// A viewer who presses keys to skip the replay's pauses may press one just as
+// it ends: keys within this time of the notice do not close the window.
+constexpr std::int64_t kEndNoticeGraceMs = 1000;
 
 // Tells the viewer on the last screen how the replay ended, and waits for a key or the window's close.
 void tellReplayEnd(screen::Platform& window, screen::Surface& screen, const char* how) {
@@ -32,10 +35,12 @@ void tellReplayEnd(screen::Platform& window, screen::Surface& screen, const char
   screen.blanks(0, kEndNoticeRow, kTextColumns);
   screen.printAt(0, kEndNoticeRow, screen::kTextYellow, line);
   window.showStatus(how);
+  const std::int64_t shownAt = window.nowMs();
   for (;;) {
     record::throwIfInterrupted();
     auto event = window.waitEvent(screen, kListenSliceMs);
-    if (event && event->kind != screen::InputEvent::Kind::LeftPress) return;
+    if (!event || event->kind == screen::InputEvent::Kind::LeftPress) continue;
+    if (event->kind == screen::InputEvent::Kind::Quit || window.nowMs() - shownAt >= kEndNoticeGraceMs) return;
   }
 }
 

@@ -93,18 +93,30 @@ done
 echo "the replay's slot files equal the session's, byte for byte"
 
 # The same record played back in the window, the viewer's keys skipping its
-# pauses: it stops on the session's last screen until the window is closed.
+# pauses: it stops on the session's last screen, tells in its last text row and
+# its title that the replay is over, ended as recorded, and waits until the
+# window is closed. Every text row but that last one is the session's.
+top="640x414+0+0"
+convert "$work/window-1x.png" -crop "$top" +repage "$work/window-top.png"
 "$build/kestra" --replay "$record" &
 game=$!
 window="$(xdotool search --sync --pid "$game" | head -n1)"
 for _ in $(seq 200); do
   shows_replay_question && import -window "$window" "$work/now.png" &&
-    convert "$work/now.png" -sample 50% "$work/now-1x.png" &&
-    [ "$(compare -metric AE "$work/now-1x.png" "$work/window-1x.png" null: 2>&1 || true)" = "0" ] && break
+    convert "$work/now.png" -sample 50% -crop "$top" +repage "$work/now-top.png" &&
+    [ "$(compare -metric AE "$work/now-top.png" "$work/window-top.png" null: 2>&1 || true)" = "0" ] && break
   xdotool key --window "$window" space
   sleep 0.3
 done
-differing="$(compare -metric AE "$work/now-1x.png" "$work/window-1x.png" null: 2>&1 || true)"
+differing="$(compare -metric AE "$work/now-top.png" "$work/window-top.png" null: 2>&1 || true)"
 echo "window replay against the session's last screen: $differing differing pixels"
 [ "$differing" = "0" ]
+told=""
+for _ in $(seq 100); do
+  told="$(xprop -id "$window" _NET_WM_NAME 2>/dev/null || true)"
+  case "$told" in *再生終了：記録どおりに終わりました*) break ;; esac
+  sleep 0.1
+done
+case "$told" in *再生終了：記録どおりに終わりました*) echo "the window replay told its end: $told" ;;
+  *) echo "the window replay did not tell that it ended as recorded: $told"; exit 1 ;; esac
 close_window "the window replay"

@@ -132,6 +132,18 @@ TEST(WindowReplay, TheEndIsToldAndWaitsForAKey) {
   }
 }
 
+// A key pressed to skip a pause just as the replay ends does not close the window; one a second later does.
+TEST(WindowReplay, AKeyJustAfterTheEndIsNotTakenForTheClosingOne) {
+  TimedPlayer viewer;
+  std::int64_t t = 0;
+  for (; t < 20'000; t += 100) viewer.keyAt(t, screen::Key::Space);  // skipping every pause, past the end
+  viewer.keyAt(kLater, screen::Key::Space);
+  EXPECT_EQ(replaySession(viewer, kRecords + "descriptions.record"), 0);
+  EXPECT_EQ(viewer.status(), record::kReplayAsRecordedText);
+  EXPECT_LT(viewer.nowMs(), kLater) << "a key well after the notice closed it";
+  EXPECT_GE(viewer.nowMs(), 1000) << "not the keys within a second of it";
+}
+
 TEST(WindowReplay, ClosingTheWindowEndsItWithoutANotice) {
   TimedPlayer viewer;
   viewer.at(100, {screen::InputEvent::Kind::Quit});
