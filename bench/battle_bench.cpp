@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/win_chance_watch.hpp"
 #include "battle/engine/battle.hpp"
 #include "battle/engine/gunnery.hpp"
 #include "battle/engine/turn_sequence.hpp"
@@ -145,6 +146,39 @@ void longestWorkBetweenPolls() {
               1000 * longest, kBattles);
 }
 
+// The longest turn start of shown battles (as the window plays them), with the
+// background win chances listening and without: the turn start must not wait
+// for them.
+void longestTurnStart() {
+  constexpr int kBattles = 10;
+  for (bool watched : {false, true}) {
+    double longest = 0;
+    long turns = 0;
+    for (unsigned seed = 0; seed < kBattles; ++seed) {
+      screen::ScriptedPlatform platform;
+      auto game = std::make_unique<Game>(platform);
+      analysis::WinChanceWatch watch;
+      setUp(*game, seed);
+      if (watched) game->battle.listener = &watch;
+      engine::startBattle(*game);
+      for (;;) {
+        auto start = Clock::now();
+        bool goesOn = engine::turnStart(*game);
+        longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+        ++turns;
+        if (!goesOn) break;
+        engine::runMovementPhase(*game);
+        engine::endOfMovementPhase(*game);
+        engine::runGunneryPhase(*game);
+        engine::endOfTurnTest(*game);
+      }
+      game->battle.listener = nullptr;
+    }
+    std::printf("longest turn start of a shown battle, 46 against 46, %s the win chances: %.3f ms in %ld turns\n",
+                watched ? "with" : "without", 1000 * longest, turns);
+  }
+}
+
 int main(int argc, char** argv) {
   // --never-shown N: only N whole battles on a surface never shown, for a
   // profiler or an instruction counter (callgrind) to measure.
@@ -177,6 +211,7 @@ int main(int argc, char** argv) {
   wholeBattles("whole battles, 46 against 46", true);
   wholeBattles("whole battles on a surface never shown, 46 against 46", false);
   longestWorkBetweenPolls();
+  longestTurnStart();
   recordingOverhead();
   return 0;
 }

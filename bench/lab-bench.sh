@@ -78,11 +78,12 @@ if command -v valgrind >/dev/null; then
   echo "now:     $(((ten_i - one_i) / 9)) a battle"
 fi
 
-echo "== scaling (built-in scenarios, $((4 * runs)) battles each)"
+# Long enough (some seconds at one job) that the start of the threads does not count.
+echo "== scaling (built-in scenarios, $((40 * runs)) battles each)"
 one=""
 for jobs in 1 2 4 8 "$(nproc)"; do
-  s=$(seconds "$build/kestra-lab" --runs $((4 * runs)) --jobs "$jobs" --no-progress --balance)
-  rate=$(awk -v s="$s" -v n=$((32 * runs)) 'BEGIN { printf "%.0f", n / s }')
+  s=$(seconds "$build/kestra-lab" --runs $((40 * runs)) --jobs "$jobs" --no-progress --balance)
+  rate=$(awk -v s="$s" -v n=$((320 * runs)) 'BEGIN { printf "%.0f", n / s }')
   one="${one:-$rate}"
   echo "--jobs $jobs: $rate battles/s, $(ratio "$rate" "$one")x one job"
 done

@@ -38,6 +38,7 @@ cmake --build "$root/build-fuzz" -j"$jobs" --target uniform_numbers_clang_test
 "$root/build-fuzz/tests/uniform_numbers_clang_test"
 "$root/scripts/fuzz-scenario-reader.sh" 60 -DKESTRA_TOOLS=OFF "$strict"
 "$root/scripts/fuzz-protocol-reader.sh" 30 -DKESTRA_TOOLS=OFF "$strict"
+"$root/scripts/fuzz-record-parser.sh" 30 -DKESTRA_TOOLS=OFF "$strict"
 
 section "browser edition"
 echo "== browser edition: the site built, then played in Debian's chromium against kestra-headless; the after-action report rendered there"
@@ -67,8 +68,11 @@ for seed in $(seq "$monkey_seeds"); do
   mkdir -p "$monkey_dir/$seed"
   cp "$root"/build-asan/scenarios/*-KESTRA.DAT "$monkey_dir/$seed/"
   status=0
+  # Odd seeds play the Japanese edition, even ones the English.
+  language=ja
+  [ $((seed % 2)) -eq 1 ] || language=en
   "$root/build-asan/kestra-monkey" --seed "$seed" --events "$monkey_events" --max-turns "$monkey_turns" \
-    --dir "$monkey_dir/$seed" || status=$?
+    --dir "$monkey_dir/$seed" --language "$language" || status=$?
   # 4: the watchdog stopped a run whose battles went on too long; reported, not a fault of the game.
   if [ "$status" -eq 4 ]; then stopped+=("$seed"); elif [ "$status" -ne 0 ]; then exit "$status"; fi
 done
@@ -91,5 +95,6 @@ echo "== real window: a busy battle hears the window close and SIGTERM"
 "$root/scripts/window-busy-battle-test.sh" "$root/build"
 
 section "real window: a recorded session"
-echo "== a session recorded in the real window, replayed headless and in the window"
+echo "== a session recorded in the real window, replayed headless and in the window; hostile records replayed there, closed and ended"
 "$root/scripts/window-record-test.sh" "$root/build"
+"$root/scripts/window-replay-test.sh" "$root/build"

@@ -1,4 +1,4 @@
-// kestra-monkey [--seed N] [--events N] [--max-turns N] [--dir DIR]
+// kestra-monkey [--seed N] [--events N] [--max-turns N] [--dir DIR] [--language en|ja]
 // Feeds the whole game long random runs of presses and keys from start-up and
 // checks that it never halts and that its stack stays bounded. The run stops
 // once its battles have played --max-turns turns in all (the watchdog).
@@ -87,19 +87,23 @@ int main(int argc, char** argv) {
   long events = 50000;
   long maxTurns = 20000;
   std::string dir;
+  text::Language language = text::Language::Japanese;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string arg = argv[i];
     if (arg == "--seed") seed = static_cast<unsigned>(std::stoul(argv[i + 1]));
     else if (arg == "--events") events = std::stol(argv[i + 1]);
     else if (arg == "--max-turns") maxTurns = std::stol(argv[i + 1]);
     else if (arg == "--dir") dir = argv[i + 1];
+    else if (arg == "--language") language = text::languageOfCode(argv[i + 1]).value_or(language);
   }
   if (!dir.empty()) {
     fs::create_directories(dir);
     fs::current_path(dir);
   }
   MonkeyPlatform platform(seed, events);
+  platform.language = language;
   auto game = std::make_unique<Game>(platform);
+  game->language = language;
   tools::TurnWatchdog watchdog(maxTurns, *game);
   watchdog.watch(platform);
   int status = 0;

@@ -38,8 +38,8 @@ namespace {
 constexpr int kDivergedExitStatus = 1;
 constexpr int kUsageExitStatus = 2;
 // Continuations a turn start: a whole Jutland battle's chances in a few
-// seconds on a laptop's cores, each within about 5 points.
-constexpr long kDefaultContinuations = 400;
+// seconds on a laptop's four cores, each within about 3 points.
+constexpr long kDefaultContinuations = 1000;
 constexpr long kMostContinuations = 1000000;
 constexpr long kMostJobs = 1024;
 

@@ -25,9 +25,7 @@ import markdown.extensions.toc
 
 SOURCE = pathlib.Path(__file__).resolve().parent
 # The options kestra-headless plays each guide's pictures with.
-LANGUAGES = {"en": [], "ja": []}
-# Whose screen texts each guide's pictures show.
-SCREEN_TEXTS = {"en": "ja", "ja": "ja"}
+LANGUAGES = {"en": ["--language", "en"], "ja": ["--language", "ja"]}
 NAMES = {"en": "English", "ja": "日本語"}
 TITLES = {"en": "KESTRA player's guide", "ja": "KESTRA プレイヤーズガイド"}
 PAGES = {
@@ -56,7 +54,7 @@ def play_shots(headless, scenarios, language, shots_dir):
             for line in script.read_text(encoding="utf-8").splitlines():
                 found = EXPECT.match(line.strip())
                 if found:
-                    if found.group(1) == SCREEN_TEXTS[language]:
+                    if found.group(1) == language:
                         expected.append(found.group(2))
                 elif line.startswith("shot "):
                     name = line[5:].strip()

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/texts.hpp"
+
 namespace kestra::net {
 
 namespace {
@@ -16,21 +18,22 @@ constexpr int kPauseSliceUnits = 10;
 bool isQuit(const std::optional<InputEvent>& e) { return e && e->kind == InputEvent::Kind::Quit; }
 
 // The status line: whose decision the game waits for, as this player sees it.
-std::string whoseTurn(Role role, Decision decision) {
+text::Id whoseTurn(Role role, Decision decision) {
+  using text::Id;
   const bool host = role == Role::Host;
   switch (decision) {
-    case Decision::Blue: return host ? "BLUE: your move" : "BLUE: the host's move";
-    case Decision::Red: return host ? "RED: the guest's move" : "RED: your move";
-    case Decision::Result: return "press on when you have read it: both players do";
+    case Decision::Blue: return host ? Id::netBlueYours : Id::netBlueHosts;
+    case Decision::Red: return host ? Id::netRedGuests : Id::netRedYours;
+    case Decision::Result: return Id::netReadOn;
     case Decision::Setup: break;
   }
-  return host ? "your choice" : "the host chooses";
+  return host ? Id::netYourChoice : Id::netHostChooses;
 }
 
 }  // namespace
 
 void NetPlatform::decisionAt(Decision decision) {
-  if (decision != decision_ && !ended_) local_.showStatus(whoseTurn(role_, decision));
+  if (decision != decision_ && !ended_) local_.showStatus(std::string(text::get(language, whoseTurn(role_, decision))));
   decision_ = decision;
 }
 

@@ -21,6 +21,7 @@
 
 #include "net/connection.hpp"
 #include "screen/platform_wrapper.hpp"
+#include "text/language.hpp"
 
 namespace kestra::net {
 
@@ -51,6 +52,8 @@ class NetPlatform : public screen::PlatformWrapper {
   std::function<void(const screen::Surface&, const std::string& why)> onSessionEnd;
 
   Role role() const { return role_; }
+  // The language of the status line, the game's.
+  text::Language language = text::Language::Japanese;
   bool answersHere(screen::Decision decision) const {
     return (decision != screen::Decision::Red) == (role_ == Role::Host);
   }

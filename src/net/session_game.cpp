@@ -10,6 +10,7 @@ SessionGame::SessionGame(screen::Platform& local, Joined& joined, Role role, std
   game_->seed = joined.start.seed;
   // Both ends play in one language: the turn start checks compare the screens' texts.
   game_->language = language;
+  net_.language = language;
   game_->workingDirectory = directory;
   game_->battle.listener = &check_;
   net_.onSessionEnd = [this](const screen::Surface& surface, const std::string& why) {

@@ -90,6 +90,7 @@ class Reader {
   bool readLanguage(Record& record) {
     if (at_ >= lines_.size() || lines_[at_].rfind("language", 0) != 0) return true;
     const std::string* text = next("the language line");
+    if (!text) return false;
     auto w = words(*text);
     std::optional<text::Language> language;
     if (w.size() == 2) language = text::languageOfCode(w[1]);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #ifdef KESTRA_WITH_X11
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #endif
 // Xlib's macros of these names (SDL_syswm.h may bring Xlib in too) would
@@ -19,6 +20,7 @@
 
 #include "screen/icon.hpp"
 #include "screen/real_time.hpp"
+#include "screen/window_room.hpp"
 #include "screen/window_scaling.hpp"
 #include "screen/window_settings.hpp"
 
@@ -76,19 +78,66 @@ WindowPalette argbPalette() {
   return palette;
 }
 
+// The desktop's area less its panels and docks, as the window manager tells it.
 SDL_Rect usableDesktop() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 || SDL_GetDisplayBounds(0, &usable) == 0) return usable;
   return {0, 0, kSurfaceWidth * 2, kSurfaceHeight * 2};
 }
 
+// A frame side beyond this is no window manager's frame: the value is not taken.
+constexpr int kWidestFrameSide = 256;
+
+FrameExtents sane(const FrameExtents& frame) {
+  for (int side : {frame.left, frame.right, frame.top, frame.bottom})
+    if (side < 0 || side > kWidestFrameSide) return {};
+  return frame;
+}
+
+// The frame the window manager put around the shown window: SDL's word for
+// it, or where SDL has not heard it yet, the window's _NET_FRAME_EXTENTS.
+FrameExtents sdlFrame(SDL_Window* window) {
+  FrameExtents frame;
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+  return sane(frame);
+}
+
+FrameExtents frameExtents([[maybe_unused]] SDL_Window* window) {
+  SDL_PumpEvents();  // SDL takes the window manager's word on the frame as an event
+  FrameExtents frame = sdlFrame(window);
+  if (frame.top || frame.left || frame.bottom || frame.right) return frame;
+#ifdef KESTRA_WITH_X11
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  Display* display = info.info.x11.display;
+  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", True);
+  if (!extents) return {};
+  constexpr long kSides = 4;
+  Atom type;
+  int format;
+  unsigned long count, left;
+  unsigned char* data = nullptr;
+  frame = {};
+  if (XGetWindowProperty(display, info.info.x11.window, extents, 0, kSides, False, XA_CARDINAL, &type, &format, &count,
+                         &left, &data) == Success &&
+      data && format == 32 && count == kSides) {
+    // Format 32 properties come as longs, whatever their width.
+    const long* sides = reinterpret_cast<const long*>(data);
+    auto side = [&](int i) { return static_cast<int>(std::clamp(sides[i], -1L, long{kWidestFrameSide} + 1)); };
+    frame = {side(0), side(1), side(2), side(3)};
+  }
+  if (data) XFree(data);
+#endif
+  return sane(frame);
+}
+
 // remembered: the size of the last run's window; 0 by 0 when there was none.
-WindowSize openingSize(const WindowOptions& options, const WindowSize& remembered) {
+// The frame is not known before the window is shown: the room is the usable
+// area until then.
+WindowSize openingSize(const WindowOptions& options, const WindowSize& remembered, const SDL_Rect& usable) {
   if (options.scale > 0) return {kSurfaceWidth * options.scale, kSurfaceHeight * options.scale};
-  const SDL_Rect usable = usableDesktop();
-  if (remembered.width > 0 && remembered.width <= usable.w && remembered.height <= usable.h) return remembered;
-  const Placement fit = placeSurface(usable.w, usable.h);
-  return {std::max(fit.width, kSurfaceWidth), std::max(fit.height, kSurfaceHeight)};
+  return openingWindowSize({usable.w, usable.h}, remembered);
 }
 
 constexpr const char* kTitle = "ＫＥＳＴＲＡ";
@@ -164,6 +213,7 @@ struct SdlPlatform::Window {
   WindowHandle window;
   std::string settingsFile;
   WindowSize windowed{};  // the size to remember, also while fullscreen
+  WindowSize room{};      // the most the desktop holds, the frame left out
   Placement placement;
   std::optional<ScaledPicture> picture;
   const WindowPalette palette = argbPalette();
@@ -172,8 +222,22 @@ struct SdlPlatform::Window {
   std::vector<std::uint32_t> scratch;
 
   ~Window() {
-    if (!settingsFile.empty())
-      writeWindowSettings(settingsFile, {windowed, (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0});
+    if (!settingsFile.empty()) writeWindowSettings(settingsFile, {sizeToRemember(windowed, room), fullscreen()});
+  }
+
+  // Once the window is shown the frame is known: the window is made to fit
+  // the usable area with its frame (unless a scale was asked for), and laid
+  // in its middle, clear of the panels.
+  void fitOnDesktop(const SDL_Rect& usable, bool scaleAsked) {
+    const FrameExtents frame = frameExtents(window.get());
+    room = roomOnDesktop({usable.w, usable.h}, frame);
+    if (!scaleAsked) windowed = openingWindowSize(room, windowed);
+    SDL_SetWindowSize(window.get(), windowed.width, windowed.height);
+    // The frame goes in the middle of the usable area. SDL puts the frame at
+    // the position given less the frame it knows of, which may still be none.
+    const FrameExtents known = sdlFrame(window.get());
+    SDL_SetWindowPosition(window.get(), usable.x + known.left + std::max(0, room.width - windowed.width) / 2,
+                          usable.y + known.top + std::max(0, room.height - windowed.height) / 2);
   }
 
   void setFullscreen(bool on) { SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
@@ -262,7 +326,9 @@ SdlPlatform::SdlPlatform(const WindowOptions& options) : window_(std::make_uniqu
   const WindowSettings remembered = options.settingsFile.empty()
                                         ? WindowSettings{}
                                         : readWindowSettings(options.settingsFile).value_or(WindowSettings{});
-  w.windowed = openingSize(options, remembered.windowed);
+  const SDL_Rect usable = usableDesktop();
+  w.windowed = openingSize(options, remembered.windowed, usable);
+  w.room = {usable.w, usable.h};
   w.window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w.windowed.width,
                                   w.windowed.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
   if (!w.window) sdlFailure("SDL_CreateWindow");
@@ -274,6 +340,7 @@ SdlPlatform::SdlPlatform(const WindowOptions& options) : window_(std::make_uniqu
   if (iconSurface) SDL_SetWindowIcon(w.window.get(), iconSurface.get());
   if (options.fullscreen || (remembered.fullscreen && options.scale <= 0)) w.setFullscreen(true);
   SDL_ShowWindow(w.window.get());
+  w.fitOnDesktop(usable, options.scale > 0);
   w.sizeChanged();
 }
 

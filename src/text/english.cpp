@@ -126,7 +126,7 @@ constexpr Table kEnglish{{
     {Id::movementQuestion, "Movement ?              "},
     {Id::positionQuestion, ": Start position ? "},
     {Id::positionLabel, "Pos. "},
-    {Id::headingQuestion, "Heading ?"},
+    {Id::headingQuestion, " heading ?  "},
     {Id::saveQuestion, "Save the scenario ?"},
     {Id::menuQuestion, "Back to the MENU ?"},
     // Battle setup
@@ -207,6 +207,14 @@ constexpr Table kEnglish{{
     {Id::winChanceLabel, "Win chance"},
     {Id::winChanceDraw, "draw"},
     {Id::winChanceBattles, " battles"},
+    // Whose decision a network session waits for, beside the picture
+    {Id::netBlueYours, "BLUE: your move"},
+    {Id::netBlueHosts, "BLUE: the host's move"},
+    {Id::netRedGuests, "RED: the guest's move"},
+    {Id::netRedYours, "RED: your move"},
+    {Id::netReadOn, "press on when you have read it: both players do"},
+    {Id::netYourChoice, "your choice"},
+    {Id::netHostChooses, "the host chooses"},
 }};
 static_assert(holdsEveryNameInOrder(kEnglish));
 

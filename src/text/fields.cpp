@@ -206,6 +206,14 @@ constexpr FieldTable kFields{{
     {Id::winChanceLabel, 10, Fit::within},
     {Id::winChanceDraw, 8, Fit::within},
     {Id::winChanceBattles, 8, Fit::within},
+    // Whose decision a network session waits for: the status line has room to spare
+    {Id::netBlueYours, 60, Fit::within},
+    {Id::netBlueHosts, 60, Fit::within},
+    {Id::netRedGuests, 60, Fit::within},
+    {Id::netRedYours, 60, Fit::within},
+    {Id::netReadOn, 60, Fit::within},
+    {Id::netYourChoice, 60, Fit::within},
+    {Id::netHostChooses, 60, Fit::within},
 }};
 
 constexpr bool fieldsInOrder() {

@@ -205,6 +205,14 @@ constexpr Table kJapanese{{
     {Id::winChanceLabel, "勝率"},
     {Id::winChanceDraw, "引き分け"},
     {Id::winChanceBattles, "戦"},
+    // Whose decision a network session waits for, beside the picture
+    {Id::netBlueYours, "BLUE: あなたの手番"},
+    {Id::netBlueHosts, "BLUE: ホストの手番"},
+    {Id::netRedGuests, "RED: ゲストの手番"},
+    {Id::netRedYours, "RED: あなたの手番"},
+    {Id::netReadOn, "読んだらクリック: 両方のプレイヤーが進めます"},
+    {Id::netYourChoice, "あなたが選びます"},
+    {Id::netHostChooses, "ホストが選びます"},
 }};
 static_assert(holdsEveryNameInOrder(kJapanese));
 

@@ -207,6 +207,14 @@ enum class Id : std::uint16_t {
   winChanceLabel,
   winChanceDraw,
   winChanceBattles,
+  // Whose decision a network session waits for, beside the picture
+  netBlueYours,
+  netBlueHosts,
+  netRedGuests,
+  netRedYours,
+  netReadOn,
+  netYourChoice,
+  netHostChooses,
   count  // the number of texts, not a text
 };
 

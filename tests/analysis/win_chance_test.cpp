@@ -3,6 +3,7 @@
 // the platform that shows its line beside the picture.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -35,12 +36,23 @@ TEST(WinChanceLine, NamesTheTurnEachSidesShareAndTheBattlesPlayed) {
             "勝率 TURN 5: BLUE 62 %  RED 30 %  引き分け 8 %  (200戦)");
 }
 
-TEST(WinChanceLine, SharesAreRoundedToTheNearestWholePercent) {
+TEST(WinChanceLine, SharesAreWholePercentsThatAddUpToAHundred) {
   struct Case {
-    int part, battles, percent;
+    int blue, red, draws;
+    std::array<int, 3> shares;
   };
-  const Case cases[] = {{1, 3, 33}, {2, 3, 67}, {1, 200, 1}, {199, 200, 100}, {0, 0, 0}, {7, 7, 100}};
-  for (const Case& c : cases) EXPECT_EQ(engine::percentOf(c.part, c.battles), c.percent) << c.part << "/" << c.battles;
+  const Case cases[] = {
+      {124, 60, 16, {62, 30, 8}},  // exact
+      {1, 1, 1, {34, 33, 33}},     // equal remainders: BLUE first
+      {191, 9, 0, {96, 4, 0}},     // 95.5 and 4.5: the point left over goes to BLUE
+      {2, 197, 1, {1, 99, 0}},     // 98.5 and 0.5: equal remainders, RED before the draws
+      {0, 0, 0, {0, 0, 0}},        // no battles
+      {7, 0, 0, {100, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    engine::WinChance chance{1, c.blue + c.red + c.draws, c.blue, c.red, c.draws};
+    EXPECT_EQ(engine::sharesInPercent(chance), c.shares) << c.blue << " " << c.red << " " << c.draws;
+  }
 }
 
 // A battle of two ships a side on the scripted platform, set up as battle

@@ -112,6 +112,7 @@ TEST(LabCommand, BadInputIsRefusedWithExitTwoAndNoFile) {
       {"--runs 100000000 --sweep red-hit=2..12 K", "at most 1000000000 battles"},
       {"--even A", "--even searches one scenario and prints what it finds"},
       {"--turn 3 K", "--from RECORD and --turn T go together"},
+      {"--from damaged-KESTRA.DAT --turn 300", "lies past the turn cap 200"},
       {"--from damaged-KESTRA.DAT --turn 1", "not a KESTRA session record"},
       {"Z", "no readable scenario file"},
       {"damaged-KESTRA.DAT", "damaged"},

@@ -212,14 +212,16 @@ class EnglishPlayer : public screen::ScriptedPlatform {
   }
 
   // The builder: era 1; BLUE one Japanese ship with own name and ratings by
-  // hand; RED one Russian ship with the database's ratings and names.
+  // hand; RED a mixed navy of one Russian ship with the database's ratings and names.
   bool building(const std::string& dump, Click& c) {
     const bool blue = builtSide_ == 0;
     if (shows(dump, Id::eraQuestion)) c = centreOf(builder::eraBox(1));
     else if (shows(dump, Id::blueNationQuestion)) c = centreOf(builder::nationBox(1));
     else if (shows(dump, Id::redNationQuestion)) c = centreOf(builder::nationBox(7));
     else if (shows(dump, Id::shipCountQuestion)) c = centreOf(builder::shipCountBox(1));
-    else if (shows(dump, Id::sameNationQuestion)) c = centreOf(shell::kQuestionYesNo.yes);
+    else if (shows(dump, Id::sameNationQuestion))  // BLUE of one nation, RED mixed
+      c = centreOf(++sameNationQuestions_ == 1 ? shell::kQuestionYesNo.yes : shell::kQuestionYesNo.no);
+    else if (shows(dump, Id::shipNationQuestion)) c = centreOf(builder::nationBox(7));
     else if (shows(dump, Id::customRatingsQuestion))
       c = centreOf(blue ? shell::kQuestionYesNo.yes : shell::kQuestionYesNo.no);
     else if (shows(dump, Id::classQuestion)) c = centreOf(builder::classBox(blue ? 16 : 15));
@@ -251,6 +253,7 @@ class EnglishPlayer : public screen::ScriptedPlatform {
   int loadQuestions_ = 0;
   int saveQuestions_ = 0;
   int builtSide_ = 0;
+  int sameNationQuestions_ = 0;
   std::set<std::string> movedOnce_;
 };
 
@@ -343,6 +346,7 @@ TEST(EnglishEdition, EveryScreenSpeaksEnglishInTheWindowGameAndInTheHeadlessDriv
       Id::deckQuestion,
       Id::movementQuestion,
       Id::positionLabel,
+      Id::shipNationQuestion,
       Id::savePickerTitle,
       Id::errorScenarioExists,
       Id::menuQuestion,

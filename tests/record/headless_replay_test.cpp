@@ -47,6 +47,23 @@ TEST(HeadlessReplay, PlaysTheRecordThenTheScriptInADirectoryOfItsOwn) {
       << "the record's files stay in the replay's directory";
 }
 
+// A session recorded in English replays in English: its record says so, and
+// the replay ends on the English screen the session ended on.
+TEST(HeadlessReplay, ASessionRecordedInEnglishReplaysInEnglish) {
+  ScratchDir dir;
+  std::filesystem::create_directories(dir.file("data"));
+  dir.write("look.txt", "click 300 350\ntext english.txt\n");
+  Outcome recorded = headless(dir, "--dir data --language en --record session.record look.txt");
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+  EXPECT_NE(dir.read("session.record").find("\nlanguage en\n"), std::string::npos);
+  EXPECT_NE(dir.read("english.txt").find("Scenario"), std::string::npos) << "the catalogue in English";
+  dir.write("after.txt", "text replayed.txt\n");
+  Outcome replayed = headless(dir, "--replay session.record after.txt");
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_EQ(dir.read("replayed.txt"), dir.read("english.txt"));
+  EXPECT_EQ(headless(dir, "--replay session.record --language ja").status, 2) << "a replay keeps its language";
+}
+
 TEST(HeadlessReplay, AnEndOnAnotherScreenIsTold) {
   ScratchDir dir;
   dir.write("session.record", descriptionsRecord(std::string(24, '\n')));

@@ -130,6 +130,8 @@ TEST(RecordFormat, DamagedAndForeignRecordsAreRefusedNamingTheLine) {
        "the game reads at most 1048576 bytes"},
       {"blinking prompts for more than a week", weekAndAWait, lineOf(weekAndAWait, "timeout 1008002"),
        "more than a week"},
+      // Found by the fuzzer: a language line that is the last, without its line end.
+      {"cut in its language line", std::string(kFormatLine) + "\nseed 7\nlanguage en", 3, "cut short"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -152,6 +152,25 @@ TEST(Report, ThePageShowsScenarioOutcomeChartsTablesAndTheEndList) {
   // Axis titles with their units.
   for (const char* axis : {">ships afloat</text>", ">firepower (sum of ratings)</text>", ">turn (at its start)</text>"})
     EXPECT_NE(page.find(axis), std::string::npos) << axis;
+  // Every legend stands above every point of its chart's lines, where no line runs.
+  static const std::regex chartRe("<svg[^]*?</svg>"),
+      legendRe("class=\"legend\" x=\"\\d+\" y=\"(\\d+)\" width=\"\\d+\" height=\"(\\d+)\""),
+      pointsRe("points=\"([^\"]*)\""), pointRe("\\d+,(\\d+)");
+  int charts = 0;
+  for (std::sregex_iterator c(page.begin(), page.end(), chartRe), end; c != end; ++c, ++charts) {
+    std::string svg = c->str();
+    int legendBottom = 0, highestPoint = 1 << 30;
+    for (std::sregex_iterator l(svg.begin(), svg.end(), legendRe); l != end; ++l)
+      legendBottom = std::max(legendBottom, std::stoi((*l)[1]) + std::stoi((*l)[2]));
+    for (std::sregex_iterator p(svg.begin(), svg.end(), pointsRe); p != end; ++p) {
+      std::string points = (*p)[1];
+      for (std::sregex_iterator q(points.begin(), points.end(), pointRe); q != end; ++q)
+        highestPoint = std::min(highestPoint, std::stoi((*q)[1]));
+    }
+    EXPECT_GT(legendBottom, 0);
+    EXPECT_LT(legendBottom, highestPoint) << "chart " << charts;
+  }
+  EXPECT_EQ(charts, 2);
   EXPECT_EQ(page.find("<script"), std::string::npos) << "no scripts";
   EXPECT_EQ(page.find("src="), std::string::npos) << "nothing fetched";
   std::string outside = page;
@@ -227,6 +246,23 @@ TEST(Report, ABattleCutShortListsEachShipAsItsEventsLeftIt) {
     }
   }
   EXPECT_GT(sunk, 0) << "the battle must have sunk a ship by then to tell anything";
+}
+
+// A session played in English is reported in English: its scenario, nations
+// and ships by their English names, the end of the battle as its screen said it.
+TEST(Report, ASessionPlayedInEnglishIsReportedInItsNames) {
+  ScratchDir data, out;
+  QuitsAtTurn player(4);
+  for (auto [x, y] : clicksIntoBattle('N')) player.pushClick(x, y);
+  ASSERT_EQ(recordAndReport(
+                player, kSeed, data, out, [&](Game& game) { player.game = &game; }, "--continuations 0",
+                text::Language::English),
+            0);
+  const std::string page = out.read("battle-1.html");
+  for (const char* shown : {"1905 Battle of Tsushima (N)", "MIKASA", "Japan", "Russia"})
+    EXPECT_NE(page.find(shown), std::string::npos) << shown;
+  for (const char* japanese : {"日本海海戦", "三笠", "日本"})
+    EXPECT_EQ(page.find(japanese), std::string::npos) << japanese;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "storage/builtin_scenarios.hpp"
 #include "storage/data_directory.hpp"
 #include "storage/scratch_dir.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::test {
 namespace {
@@ -129,6 +130,12 @@ TEST(DataDirectory, OneThatCannotBeMadeStartsReadOnlyWithTheBuiltInScenarios) {
   ASSERT_EQ(opened.report.size(), 1u);
   EXPECT_NE(opened.report[0].find("cannot make the data directory"), std::string::npos);
   EXPECT_EQ(opened.notice.at(0), "データの保存場所を作れません");
+  // The English edition's title screen says it in English, the path between.
+  auto english = storage::openDataDirectory(home.path / "plain" / "kestra", kSourceScenarios, text::Language::English);
+  ASSERT_EQ(english.notice.size(), 3u);
+  EXPECT_EQ(english.notice[0], text::get(text::Language::English, text::Id::dataCannotMake));
+  EXPECT_EQ(english.notice[1], (home.path / "plain" / "kestra").string());
+  EXPECT_EQ(english.notice[2], text::get(text::Language::English, text::Id::dataBuiltInOnly));
 }
 
 TEST(DataDirectory, OneThatCannotBeWrittenIsUsedReadOnly) {

@@ -14,6 +14,7 @@
 #include "storage/slot_picker.hpp"
 #include "support/harness.hpp"
 #include "test_scenarios.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::storage {
 namespace {
@@ -388,6 +389,45 @@ TEST(ScenarioStorage, EachFailureShowsItsMessageAndContinuesAtItsPlaceLosingNoth
     EXPECT_EQ(memoryImage(h.game), before) << c.what;
     std::filesystem::current_path(startDirectory);
   }
+}
+
+// The English edition shows the same failures in its own words, at the same
+// place, in the same colour.
+TEST(ScenarioStorage, TheEnglishEditionShowsEachDiskMessageInEnglish) {
+  struct Case {
+    const char* what;
+    FileWriter writer;
+    text::Id message;
+  };
+  const Case cases[] = {
+      {"no space", noSpace, text::Id::errorDiskFull},
+      {"a read-only file system", readOnly, text::Id::errorWriteProtected},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    Harness h;
+    h.game.language = text::Language::English;
+    h.game.workingDirectory = dir.path;
+    fillScenario(h.game);
+    clickSlot(h, 2);
+    const std::string english(text::get(text::Language::English, c.message));
+    PauseWatch message(h, 24, 23, english.c_str(), 6);
+    FileWriter writer = c.writer;
+    Outcome out = runRoutine(h, [&](Game& g) { saveScenario(g, {.write = writer}); });
+    EXPECT_EQ(out.place, Place::SaveQuestion) << c.what;
+    EXPECT_TRUE(message.seen) << c.what << ": " << english;
+  }
+  // A directory that is no more: the disk cannot be used.
+  ScratchDir dir;
+  Harness h;
+  h.game.language = text::Language::English;
+  h.game.workingDirectory = dir.file("gone");
+  fillScenario(h.game);
+  const std::string english(text::get(text::Language::English, text::Id::errorNoDisk));
+  PauseWatch message(h, 24, 23, english.c_str(), 6);
+  Outcome out = runRoutine(h, [&](Game& g) { saveScenario(g, {.write = writeAllBytes}); });
+  EXPECT_EQ(out.place, Place::SaveQuestion);
+  EXPECT_TRUE(message.seen) << english;
 }
 
 }  // namespace

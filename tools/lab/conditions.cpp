@@ -1,5 +1,7 @@
 #include "conditions.hpp"
 
+#include "lab_texts.hpp"
+
 #include <algorithm>
 
 #include "battle/engine/battle.hpp"
@@ -14,7 +16,7 @@ namespace {
 constexpr int kHighestTurnCap = 1000000;
 
 constexpr std::array<std::string_view, 2> kSideWords = {"blue", "red"};
-constexpr std::array<std::string_view, 2> kSideNames = {"BLUE", "RED"};
+constexpr std::array<std::string_view, 2> kSideNames = {labtext::kBlue, labtext::kRed};
 constexpr std::array<std::string_view, setup::kRuleItemCount> kRuleWords = {
     "concentration-mod", "max-speed", "closest-range", "salvo-limit", "concentration"};
 
@@ -113,7 +115,7 @@ std::vector<std::string> heldConditions(const BattleConditions& c, const Paramet
   }
   if (swept == nullptr || swept->kind != Parameter::Kind::TurnCap)
     items.push_back(displayName(*findParameter("turns")) + " " + std::to_string(c.turnCap));
-  if (c.showKillChance) items.emplace_back("kill chances shown on the target list (no rule reads them)");
+  if (c.showKillChance) items.emplace_back(labtext::kKillChanceHeld);
   return items;
 }
 

@@ -176,7 +176,7 @@ std::string optionsText(const BattleConditions& c) {
 
 // What to press on a side's hit table and parameter screens.
 std::string setupText(const BattleConditions& c, int side) {
-  using text::Id, text::Language;
+  using text::Id;
   auto game = [](Id id) { return std::string(text::get(labLanguage(), id)); };
   const SideConditions& wanted = c.sides[side];
   std::string out = fillLabText(labtext::kSetupSide, {side == engine::kBlue ? game(Id::blueSide) : game(Id::redSide)});

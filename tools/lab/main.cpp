@@ -10,6 +10,7 @@
 
 #include "even.hpp"
 #include "lab_language.hpp"
+#include "lab_texts.hpp"
 #include "options.hpp"
 #include "plot.hpp"
 #include "progress.hpp"
@@ -31,7 +32,7 @@ std::atomic<bool> interrupted{false};
 extern "C" void onInterrupt(int) { interrupted.store(true); }
 
 int badInput(const std::string& message) {
-  std::cerr << "kestra-lab: " << message << "\n(kestra-lab --help lists the options)\n";
+  std::cerr << labtext::kProgram << message << labtext::kSeeHelp;
   return kBadInput;
 }
 
@@ -47,9 +48,10 @@ std::optional<std::string> checkOutputs(const std::vector<OutputFile>& outputs) 
   for (const OutputFile& out : outputs) {
     std::filesystem::path path(out.path);
     std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
-    if (!seen.insert(out.path).second) return out.path + " is named for two outputs";
-    if (std::filesystem::exists(path)) return out.path + " exists; the laboratory writes only new files";
-    if (!std::filesystem::is_directory(directory)) return "no directory " + directory.string() + " for " + out.path;
+    if (!seen.insert(out.path).second) return fillLabText(labtext::kNamedTwice, {out.path});
+    if (std::filesystem::exists(path)) return fillLabText(labtext::kOutputExists, {out.path});
+    if (!std::filesystem::is_directory(directory))
+      return fillLabText(labtext::kNoOutputDirectory, {directory.string(), out.path});
   }
   return std::nullopt;
 }
@@ -60,7 +62,7 @@ bool writeOutput(const OutputFile& out, const Study& study, const StudyResult& r
       out.make ? storage::writeNewFile(path.parent_path().string(), path.filename().string(), out.make(study, result))
                : csv->finish();
   if (error == 0) return true;
-  std::cerr << "kestra-lab: cannot write " << out.path << ": " << std::strerror(error) << " (nothing written)\n";
+  std::cerr << labtext::kProgram << fillLabText(labtext::kCannotWrite, {out.path, std::strerror(error)});
   return false;
 }
 
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
   if (auto* message = std::get_if<std::string>(&built)) return badInput(*message);
   const Study& study = std::get<Study>(built);
   if (!options.evenScenario.empty()) {
-    if (study.scenarios.size() != 1) return badInput("--even searches one scenario at a time");
+    if (study.scenarios.size() != 1) return badInput(std::string(labtext::kEvenOneScenario));
     std::signal(SIGINT, onInterrupt);
     EvenResult even = findEvenContest(study.scenarios[0], options.conditions, options.runs, options.firstSeed,
                                       options.jobs, interrupted);
@@ -98,7 +100,7 @@ int main(int argc, char** argv) {
   std::optional<Spool> csv;
   if (!options.csvPath.empty()) {
     csv.emplace(options.csvPath);
-    if (!csv->opened()) return badInput("cannot write in the directory of " + options.csvPath);
+    if (!csv->opened()) return badInput(fillLabText(labtext::kCannotSpool, {options.csvPath}));
     csv->append(csvHeader());
   }
 
@@ -122,8 +124,9 @@ int main(int argc, char** argv) {
   for (const OutputFile& out : outputs) written = writeOutput(out, study, result, csv) && written;
   if (!result.run.complete) return kInterrupted;
   for (const HaltedBattle& h : result.halted)
-    std::cerr << "kestra-lab: seed " << h.seed << " halted: " << h.failure << "\n";
+    std::cerr << labtext::kProgram << fillLabText(labtext::kHalted, {std::to_string(h.seed), h.failure});
   if (result.haltCount > result.halted.size())
-    std::cerr << "kestra-lab: " << result.haltCount - result.halted.size() << " more battles halted\n";
+    std::cerr << labtext::kProgram
+              << fillLabText(labtext::kMoreHalted, {std::to_string(result.haltCount - result.halted.size())});
   return result.haltCount > 0 || !written ? kSomethingFailed : 0;
 }

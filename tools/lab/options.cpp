@@ -5,6 +5,8 @@
 #include <limits>
 #include <thread>
 
+#include "lab_texts.hpp"
+
 #include "battle/engine/battle.hpp"
 
 namespace kestra::lab {
@@ -58,8 +60,7 @@ std::vector<option> optionTable() {
 std::optional<std::string> numberOption(const char* name, const char* text, long low, long high, long& out) {
   std::optional<long> value = parseWholeNumber(text);
   if (!value || *value < low || *value > high)
-    return "--" + std::string(name) + " takes a whole number " + std::to_string(low) + ".." + std::to_string(high) +
-           ", not '" + text + "'";
+    return fillLabText(labtext::kNotANumber, {name, std::to_string(low), std::to_string(high), text});
   out = *value;
   return std::nullopt;
 }
@@ -73,7 +74,7 @@ std::optional<std::string> parameterOption(const Parameter& parameter, const std
   }
   std::optional<long> value = parseWholeNumber(text);
   if (!value || *value > std::numeric_limits<int>::max() || !isValidValue(parameter, static_cast<int>(*value)))
-    return "--" + parameter.name + ": '" + text + "' is not a value the game offers for " + displayName(parameter);
+    return fillLabText(labtext::kNotOffered, {parameter.name, text, displayName(parameter)});
   setParameter(c, parameter, static_cast<int>(*value));
   return std::nullopt;
 }
@@ -81,36 +82,9 @@ std::optional<std::string> parameterOption(const Parameter& parameter, const std
 }  // namespace
 
 std::string usageText() {
-  std::string text =
-      "usage: kestra-lab [OPTIONS] [SCENARIOS...]\n"
-      "Plays scenarios computer against computer, control mode 0, display time 0, many times each,\n"
-      "and prints what happened. SCENARIOS are slot letters (\"KNJ\", the file <letter>-KESTRA.DAT in\n"
-      "--dir) or scenario file paths; by default the eight built-in scenarios KNJBAOMR.\n"
-      "  --runs N          battles a scenario (and a sweep value), default 100\n"
-      "  --seed N          the first seed; the battles use seeds N, N+1, ... (default 0)\n"
-      "  --jobs N          threads, default every core\n"
-      "  --dir DIR         where slot letters are looked for\n"
-      "  --kill-chance     the target list shows kill chances (no rule reads it: the battles do not change)\n"
-      "  --sweep P=A..B    play every value of parameter P from A to B\n"
-      "  --csv FILE        one row a battle;  --json FILE  the whole summary;  --plot FILE.svg  the sweep's win rates\n"
-      "  --balance         the short balance table, one line a scenario\n"
-      "  --even SCENARIO   the base hit values, then rule parameters, that bring the weaker side closest to\n"
-      "                    winning half its battles, confirmed on other seeds (--runs battles a candidate, default "
-      "1000)\n"
-      "  --from RECORD --turn T [--battle B]\n"
-      "                    battle B (default 1) of a recorded session played on from the start of its turn T;\n"
-      "                    the options below change it from that turn on, the rest stays as the session had it\n"
-      "  --no-progress     no progress bar\n"
-      "  --language L      en: the game's names and terms in English (its English edition); ja (default):\n"
-      "                    as the Japanese edition names them\n"
-      "Parameters (options and sweeps); base hit values take 2..12 or 'nation', the rest the values\n"
-      "their setup screens offer:\n";
-  for (const Parameter& p : parameters()) text += "  --" + p.name + " V  (" + displayName(p) + ")\n";
-  text +=
-      "Output files must not exist yet; each is written whole or not at all.\n"
-      "Exit status: 0; 1 when a battle halted or a file could not be written; 2 for bad input;\n"
-      "130 after Ctrl-C, which still prints the figures of the battles played.\n";
-  return text;
+  std::string text(labtext::kUsage);
+  for (const Parameter& p : parameters()) text += fillLabText(labtext::kUsageParameter, {p.name, displayName(p)});
+  return text + std::string(labtext::kUsageEnd);
 }
 
 std::variant<LabOptions, std::string> parseOptions(int argc, char** argv, const std::string& defaultDirectory) {
@@ -166,9 +140,9 @@ std::variant<LabOptions, std::string> parseOptions(int argc, char** argv, const 
         break;
       case kLanguage:
         if (const std::optional<text::Language> language = text::languageOfCode(optarg)) o.language = *language;
-        else fault = "--language takes en or ja, not '" + std::string(optarg) + "'";
+        else fault = fillLabText(labtext::kLanguageChoice, {optarg});
         break;
-      case '?': return "unknown option or missing value: '" + std::string(argv[optind - 1]) + "'";
+      case '?': return fillLabText(labtext::kUnknownOption, {argv[optind - 1]});
       default: fault = parameterOption(parameters()[code - kFirstParameter], optarg, o.conditions); break;
     }
     if (fault) return *fault;
@@ -176,15 +150,14 @@ std::variant<LabOptions, std::string> parseOptions(int argc, char** argv, const 
   for (int i = optind; i < argc; ++i) o.scenarios.push_back(argv[i]);
   if (static_cast<unsigned long>(o.firstSeed) + static_cast<unsigned long>(o.runs) - 1 >
       std::numeric_limits<unsigned>::max())
-    return "--seed and --runs: the last seed would not fit 32 bits";
-  if (!o.plotPath.empty() && !o.sweep) return "--plot needs a --sweep to draw";
-  if (o.fromRecord.empty() != (o.fromTurn == 0)) return "--from RECORD and --turn T go together";
+    return std::string(labtext::kSeedsTooHigh);
+  if (!o.plotPath.empty() && !o.sweep) return std::string(labtext::kPlotNeedsSweep);
+  if (o.fromRecord.empty() != (o.fromTurn == 0)) return std::string(labtext::kFromNeedsTurn);
   if (!o.fromRecord.empty() && (!o.scenarios.empty() || !o.evenScenario.empty()))
-    return "--from studies the recorded battle alone: no scenarios or --even with it";
+    return std::string(labtext::kFromAlone);
   if (!o.evenScenario.empty()) {
     if (o.sweep || !o.csvPath.empty() || !o.jsonPath.empty() || o.balanceTable || !o.scenarios.empty())
-      return "--even searches one scenario and prints what it finds: no --sweep, --csv, --json, --balance or other "
-             "scenarios with it";
+      return std::string(labtext::kEvenAlone);
     if (!o.runsGiven) o.runs = kEvenRuns;
   }
   return o;

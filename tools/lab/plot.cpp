@@ -1,4 +1,5 @@
 #include "plot.hpp"
+#include "lab_texts.hpp"
 
 #include <algorithm>
 #include <array>
@@ -25,11 +26,11 @@ constexpr double kLegendGap = 20;  // from the last subtitle line to the legend
 constexpr double kTextMargin = 16;
 
 struct SideStyle {
-  const char* label;
+  std::string_view label;
   const char* colour;  // the game's text colours blue and red
   int end;             // which BattleEnd is this side's win
 };
-constexpr std::array<SideStyle, 2> kSides = {{{"BLUE wins", "#0000ff", 0}, {"RED wins", "#ff0000", 1}}};
+constexpr std::array<SideStyle, 2> kSides = {{{labtext::kBlueWins, "#0000ff", 0}, {labtext::kRedWins, "#ff0000", 1}}};
 
 struct Axes {
   double top = 0;
@@ -64,7 +65,7 @@ std::string frame(const Axes& a, const std::vector<int>& values, const std::stri
   svg +=
       glyphText(xLabel, (kLeft + kWidth - kRight) / 2, a.bottom() + 34, kLabelScale, Anchor::Middle, fill("#000000"));
   double middle = (a.y(0) + a.y(1)) / 2;
-  svg += glyphText("win rate", 0, 0, kLabelScale, Anchor::Middle,
+  svg += glyphText(labtext::kWinRateAxis, 0, 0, kLabelScale, Anchor::Middle,
                    formatted("fill=\"#000000\" transform=\"translate(%.1f %.1f) rotate(-90)\"", 22.0, middle));
   return svg;
 }
@@ -90,7 +91,7 @@ std::string sideSeries(const Axes& a, const std::vector<const CaseResult*>& case
 
 std::string legend(double top) {
   constexpr double kSwatch = 22, kSwatchGap = 6, kItemGap = 28;
-  const std::string note = "bands and bars: 95 % intervals";
+  const std::string note(labtext::kIntervalNote);
   double width = glyphTextWidth(note, kLabelScale);
   for (const SideStyle& side : kSides)
     width += kSwatch + kSwatchGap + glyphTextWidth(side.label, kLabelScale) + kItemGap;
@@ -109,7 +110,7 @@ std::string legend(double top) {
 // The settings the study held, as lines that fit the picture's width.
 std::vector<std::string> heldLines(const Study& study) {
   std::vector<std::string> lines;
-  std::string line = "held: ";
+  std::string line(labtext::kHeld);
   bool first = true;
   for (const std::string& item : heldConditions(study.cases.front().conditions, study.swept)) {
     std::string next = line + (first ? "" : "; ") + item;
@@ -139,9 +140,10 @@ std::string panel(const Study& study, const StudyResult& result, std::size_t sce
   }
   std::string svg = glyphText(scenario.title + " (" + scenario.label + ")", kWidth / 2, top + 14, kTitleScale,
                               Anchor::Middle, fill("#000000"));
-  svg += glyphText("BLUE " + scenario.navyNames[0] + " against RED " + scenario.navyNames[1] + ", " +
-                       std::to_string(study.runs) + " battles a value" + (result.run.complete ? "" : " (INCOMPLETE)"),
-                   kWidth / 2, top + kSubtitleTop, kLabelScale, Anchor::Middle, fill("#333333"));
+  svg += glyphText(
+      fillLabText(labtext::kPlotSubtitle, {scenario.navyNames[0], scenario.navyNames[1], std::to_string(study.runs)}) +
+          (result.run.complete ? "" : std::string(labtext::kPlotIncomplete)),
+      kWidth / 2, top + kSubtitleTop, kLabelScale, Anchor::Middle, fill("#333333"));
   double below = top + kSubtitleTop;
   for (const std::string& line : heldLines(study)) {
     below += kLineStep;

@@ -1,5 +1,7 @@
 #include "progress.hpp"
 
+#include "lab_texts.hpp"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,10 +23,10 @@ void ProgressBar::update(std::size_t done) {
   int filled = static_cast<int>(kBarCells * done / total_);
   std::string bar(static_cast<std::size_t>(filled), '#');
   bar.resize(kBarCells, '.');
-  std::string left =
-      rate > 0 ? std::to_string(static_cast<long>(static_cast<double>(total_ - done) / rate + 0.5)) + " s left" : "";
-  std::fprintf(stderr, "\r[%s] %zu/%zu battles  %.0f battles/s  %s\033[K", bar.c_str(), done, total_, rate,
-               left.c_str());
+  std::string left = rate > 0 ? std::to_string(static_cast<long>(static_cast<double>(total_ - done) / rate + 0.5)) +
+                                    std::string(labtext::kSecondsLeft)
+                              : "";
+  std::fprintf(stderr, labtext::kProgressLine, bar.c_str(), done, total_, rate, left.c_str());
   std::fflush(stderr);
 }
 

@@ -1,5 +1,7 @@
 #include "recorded_moment.hpp"
 
+#include "lab_texts.hpp"
+
 #include "record/replay_session.hpp"
 #include "report/battle_log.hpp"
 #include "report/scenario_name.hpp"
@@ -46,11 +48,10 @@ std::variant<RecordedMoment, std::string> findMoment(const std::string& recordPa
   game->battle.listener = &finder;
   try {
     shell::startProgram(*game);
-    return recordPath + ": the session has no turn " + std::to_string(turn) + " in battle " + std::to_string(battle);
+    return fillLabText(labtext::kNoSuchTurn, {recordPath, std::to_string(turn), std::to_string(battle)});
   } catch (const MomentReached&) {
   } catch (const screen::ScriptExhausted&) {
-    return recordPath + ": the record ends before turn " + std::to_string(turn) + " of battle " +
-           std::to_string(battle);
+    return fillLabText(labtext::kRecordEndsBefore, {recordPath, std::to_string(turn), std::to_string(battle)});
   } catch (const record::ReplayDiverged& diverged) {
     return session.divergence(diverged);
   }

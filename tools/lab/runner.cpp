@@ -24,25 +24,28 @@ RunResult runBattles(std::size_t count, const std::function<BattleRecord(std::si
   std::mutex mutex;
   std::condition_variable room, finished;
   std::map<std::size_t, BattleRecord> waiting;  // played, not yet handed over
-  std::size_t handed = 0;
+  std::atomic<std::size_t> handed{0};
+  int waitingForRoom = 0;
   int working = jobs;
   auto work = [&] {
     for (;;) {
       if (stop.load()) break;
       std::size_t i = next.fetch_add(1);
       if (i >= count) break;
-      {
+      if (i >= handed.load() + ahead) {
         // The battles before i are under way on other threads: they are handed over in time.
         std::unique_lock<std::mutex> lock(mutex);
-        room.wait(lock, [&] { return i < handed + ahead; });
+        ++waitingForRoom;
+        room.wait(lock, [&] { return i < handed.load() + ahead; });
+        --waitingForRoom;
       }
       BattleRecord record = play(i);
       std::lock_guard<std::mutex> lock(mutex);
       waiting.emplace(i, std::move(record));
-      for (auto first = waiting.begin(); first != waiting.end() && first->first == handed;
-           first = waiting.erase(first), ++handed)
+      for (auto first = waiting.begin(); first != waiting.end() && first->first == handed.load();
+           first = waiting.erase(first), handed.fetch_add(1))
         take(first->first, first->second);
-      room.notify_all();
+      if (waitingForRoom > 0) room.notify_all();
     }
     std::lock_guard<std::mutex> lock(mutex);
     if (--working == 0) finished.notify_one();
@@ -52,16 +55,16 @@ RunResult runBattles(std::size_t count, const std::function<BattleRecord(std::si
   {
     std::unique_lock<std::mutex> lock(mutex);
     while (!finished.wait_for(lock, kProgressInterval, [&] { return working == 0; })) {
-      std::size_t done = handed + waiting.size();
+      std::size_t done = handed.load() + waiting.size();
       lock.unlock();
       progress(done);
       lock.lock();
     }
   }
   for (std::thread& t : threads) t.join();
-  progress(handed);
+  progress(handed.load());
   // Every battle taken before the stop has been played and handed over: they are the first ones.
-  return {handed, handed == count};
+  return {handed.load(), handed.load() == count};
 }
 
 }  // namespace kestra::lab

@@ -1,4 +1,5 @@
 #include "study.hpp"
+#include "lab_texts.hpp"
 
 #include <cctype>
 #include <filesystem>
@@ -47,11 +48,11 @@ ReadScenario readSlotScenario(const std::string& directory, char letter) {
   read.title = titleFor(storage::slotChar(slot), read.label + std::string(kSlotSuffix));
   storage::SlotRead file = storage::readSlot(directory, slot);
   if (file.error != 0) {
-    read.fault = "no readable scenario file " + storage::slotPath(directory, slot);
+    read.fault = fillLabText(labtext::kNoScenarioFile, {storage::slotPath(directory, slot)});
     return read;
   }
   read.scenario = storage::decodeScenario(file.bytes);
-  if (!read.scenario) read.fault = storage::slotPath(directory, slot) + " is damaged: not a scenario file";
+  if (!read.scenario) read.fault = fillLabText(labtext::kDamagedScenario, {storage::slotPath(directory, slot)});
   return read;
 }
 
@@ -62,21 +63,21 @@ ReadScenario readPathScenario(const std::string& path) {
   ReadScenario read{path, slotName ? titleFor(file[0], file) : file, std::nullopt, ""};
   std::error_code ec;
   if (!std::filesystem::exists(name, ec)) {
-    read.fault = "no readable scenario file " + path;
+    read.fault = fillLabText(labtext::kNoScenarioFile, {path});
     return read;
   }
   // Read as the game reads a slot file: without blocking, and no more than it reads.
   storage::SlotRead contents = storage::readScenarioFile(path);
   if (contents.error == 0 && !std::filesystem::is_regular_file(name, ec)) {
-    read.fault = path + " is not a plain file";
+    read.fault = fillLabText(labtext::kNotPlainFile, {path});
     return read;
   }
   if (contents.error != 0) {
-    read.fault = "no readable scenario file " + path;
+    read.fault = fillLabText(labtext::kNoScenarioFile, {path});
     return read;
   }
   read.scenario = storage::decodeScenario(contents.bytes);
-  if (!read.scenario) read.fault = path + " is damaged: not a scenario file";
+  if (!read.scenario) read.fault = fillLabText(labtext::kDamagedScenario, {path});
   return read;
 }
 
@@ -101,7 +102,7 @@ std::variant<Study, std::string> buildStudy(const LabOptions& options) {
     }
   }
   if (reads.size() * cases * static_cast<std::size_t>(options.runs) > kMostBattles)
-    return "at most " + std::to_string(kMostBattles) + " battles a study (scenarios x sweep values x --runs)";
+    return fillLabText(labtext::kTooManyBattles, {std::to_string(kMostBattles)});
   Study study = emptyStudy(options);
   for (ReadScenario& read : reads) {
     if (!read.scenario) return read.fault;
@@ -114,11 +115,16 @@ std::variant<Study, std::string> buildStudy(const LabOptions& options) {
 namespace {
 
 std::variant<Study, std::string> studyFromRecord(const LabOptions& options) {
+  if (options.fromTurn > options.conditions.turnCap)
+    return fillLabText(labtext::kFromPastCap,
+                       {std::to_string(options.fromTurn), std::to_string(options.conditions.turnCap)});
   auto found = findMoment(options.fromRecord, options.fromBattle, options.fromTurn, options.directory);
   if (auto* why = std::get_if<std::string>(&found)) return *why;
   RecordedMoment& moment = std::get<RecordedMoment>(found);
-  std::string name = moment.scenarioName.empty() ? "a scenario built in the session" : moment.scenarioName;
-  std::string where = " battle " + std::to_string(options.fromBattle) + " turn " + std::to_string(options.fromTurn);
+  std::string name =
+      moment.scenarioName.empty() ? std::string(report::text::kScenarioOfTheSession) : moment.scenarioName;
+  std::string where =
+      fillLabText(labtext::kRecordedMoment, {std::to_string(options.fromBattle), std::to_string(options.fromTurn)});
   Study study = emptyStudy(options);
   study.scenarios.push_back(labScenario(std::filesystem::path(options.fromRecord).filename().string() + where, name,
                                         PreparedGame{std::move(moment.platform), std::move(moment.game)}));

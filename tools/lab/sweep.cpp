@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "lab_texts.hpp"
+
 namespace kestra::lab {
 
 std::optional<long> parseWholeNumber(std::string_view text) {
@@ -15,24 +17,24 @@ std::optional<long> parseWholeNumber(std::string_view text) {
 std::variant<Sweep, std::string> parseSweep(std::string_view text) {
   std::size_t equals = text.find('='), dots = text.find("..");
   if (equals == std::string_view::npos || dots == std::string_view::npos || dots < equals)
-    return std::string("--sweep takes PARAM=A..B, e.g. red-hit=5..10");
+    return std::string(labtext::kSweepForm);
   std::string_view name = text.substr(0, equals);
   const Parameter* parameter = findParameter(name);
   if (!parameter) {
     std::string known;
     for (const Parameter& p : parameters()) known += " " + p.name;
-    return "--sweep: no parameter '" + std::string(name) + "'; there are:" + known;
+    return fillLabText(labtext::kSweepNoParameter, {std::string(name), known});
   }
   std::optional<long> low = parseWholeNumber(text.substr(equals + 1, dots - equals - 1));
   std::optional<long> high = parseWholeNumber(text.substr(dots + 2));
   constexpr long kIntLow = std::numeric_limits<int>::min(), kIntHigh = std::numeric_limits<int>::max();
   if (!low || !high || *low > *high || *low < kIntLow || *high > kIntHigh)
-    return "--sweep " + parameter->name + ": A..B must be two whole numbers, A <= B";
+    return fillLabText(labtext::kSweepBounds, {parameter->name});
   Sweep sweep{parameter, valuesBetween(*parameter, static_cast<int>(*low), static_cast<int>(*high))};
   if (sweep.values.empty() || !isValidValue(*parameter, static_cast<int>(*low)) ||
       !isValidValue(*parameter, static_cast<int>(*high)))
-    return "--sweep " + parameter->name + ": " + std::to_string(*low) + " and " + std::to_string(*high) +
-           " must both be values the game offers for " + displayName(*parameter);
+    return fillLabText(labtext::kSweepNotOffered,
+                       {parameter->name, std::to_string(*low), std::to_string(*high), displayName(*parameter)});
   return sweep;
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "lab_language.hpp"
+#include "lab_texts.hpp"
 #include "results.hpp"
 #include "text/names.hpp"
 #include "text/texts.hpp"
@@ -11,12 +12,14 @@ namespace kestra::lab {
 
 namespace {
 
-constexpr std::array<const char*, 2> kSideNames = {"BLUE", "RED"};
+// Handed to printf: the texts end with a NUL as every literal does.
+constexpr std::array<std::string_view, 2> kSideNames = {labtext::kBlue, labtext::kRed};
 constexpr int kNameCells = 22;
+constexpr int kLabelCells = 26;
 constexpr int kIntervalCells = 24;  // "100.0 % ( 98.1 .. 100.0)"
 
 std::string proportionLine(const std::string& label, const Proportion& p) {
-  return "  " + padded(label, 26) +
+  return "  " + padded(label, kLabelCells) +
          formatted("%7ld  %s  (%s .. %s)\n", p.count, percent(p.rate).c_str(), percent(p.interval.low).c_str(),
                    percent(p.interval.high).c_str());
 }
@@ -29,12 +32,12 @@ std::string conditionsText(const BattleConditions& c, const Parameter* swept) {
 }
 
 std::string heading(const LabScenario& scenario) {
-  return scenario.title + " (" + scenario.label + ")   BLUE " + scenario.navyNames[0] + " against RED " +
-         scenario.navyNames[1] + "\n";
+  return fillLabText(labtext::kScenarioHeading,
+                     {scenario.title, scenario.label, scenario.navyNames[0], scenario.navyNames[1]});
 }
 
 std::string seedsText(const Study& study, std::size_t battles) {
-  return formatted("%zu battles, seeds %u..%u", battles, study.firstSeed,
+  return formatted(labtext::kBattlesAndSeeds, battles, study.firstSeed,
                    study.firstSeed + static_cast<unsigned>(battles) - 1);
 }
 
@@ -42,24 +45,23 @@ std::string caseText(const Study& study, const CaseResult& r) {
   const LabScenario& scenario = study.scenarios[r.studyCase->scenario];
   const Summary& s = r.summary;
   std::string text = heading(scenario);
-  text += "  " + seedsText(study, r.battles) + "; control mode 0, display time 0" +
+  text += "  " + seedsText(study, r.battles) + std::string(labtext::kModeAndTime) +
           conditionsText(r.studyCase->conditions, nullptr) + "\n";
-  text += "  " + padded("", 26) + "battles   rate     95 % interval\n";
+  text += "  " + padded("", kLabelCells) + std::string(labtext::kEndsHeader);
   for (int e = 0; e < kBattleEnds; ++e) text += proportionLine(endName(static_cast<BattleEnd>(e)), s.ends[e]);
   const TurnFigures& t = s.endTurn;
-  if (t.battles > 0)
-    text += formatted("  end turn (%ld battles that ended): mean %.1f, median %.1f, 5 %% %d, 95 %% %d\n", t.battles,
-                      t.mean, t.median, t.low, t.high);
+  if (t.battles > 0) text += formatted(labtext::kEndTurnLine, t.battles, t.mean, t.median, t.low, t.high);
   for (int side : {0, 1})
-    text += formatted("  %-4s ships sunk a battle: %.2f (%.2f .. %.2f) of %zu; sailed off the map: %.2f\n",
-                      kSideNames[side], s.shipsSunk[side].mean, s.shipsSunk[side].interval.low,
-                      s.shipsSunk[side].interval.high, s.ships[side].size(), s.shipsLeftMap[side]);
-  text += "  side  no. " + padded("ship", kNameCells) + "  sunk     95 % interval      hits taken  hits scored\n";
+    text += formatted(labtext::kShipsSunkLine, kSideNames[side].data(), s.shipsSunk[side].mean,
+                      s.shipsSunk[side].interval.low, s.shipsSunk[side].interval.high, s.ships[side].size(),
+                      s.shipsLeftMap[side]);
+  text += std::string(labtext::kShipHeaderStart) + padded(labtext::kShipColumn, kNameCells) +
+          std::string(labtext::kShipHeaderEnd);
   const engine::BattleState& b = scenario.prepared.game->battle;
   for (int side : {0, 1}) {
     for (std::size_t i = 0; i < s.ships[side].size(); ++i) {
       const ShipFigures& ship = s.ships[side][i];
-      text += formatted("  %-4s %4zu ", kSideNames[side], i + 1) +
+      text += formatted("  %-4s %4zu ", kSideNames[side].data(), i + 1) +
               padded(kestra::text::shownName(labLanguage(), b.sides[side].shipName[i + 1]), kNameCells) +
               formatted("  %s  (%s .. %s)  %9.2f  %11.2f\n", percent(ship.sunk.rate).c_str(),
                         percent(ship.sunk.interval.low).c_str(), percent(ship.sunk.interval.high).c_str(),
@@ -82,18 +84,20 @@ std::string sweepText(const Study& study, const StudyResult& result) {
     if (c.scenario != shownScenario) {
       shownScenario = c.scenario;
       text += (text.empty() ? "" : "\n") + heading(study.scenarios[c.scenario]);
-      text += "  " + displayName(*study.swept) + " from " + std::to_string(*study.cases.front().sweepValue) + " to " +
-              std::to_string(*study.cases.back().sweepValue) + ", " + std::to_string(study.runs) +
-              " battles a value, seeds from " + std::to_string(study.firstSeed) + "; control mode 0, display time 0" +
-              conditionsText(c.conditions, study.swept) + "\n";
-      text += "  value  " + padded("BLUE wins (95 % interval)", kIntervalCells) + "  " +
-              padded("RED wins (95 % interval)", kIntervalCells) + "  unfinished  end turn  BLUE sunk  RED sunk\n";
+      text +=
+          fillLabText(labtext::kSweepLine, {displayName(*study.swept), std::to_string(*study.cases.front().sweepValue),
+                                            std::to_string(*study.cases.back().sweepValue), std::to_string(study.runs),
+                                            std::to_string(study.firstSeed)}) +
+          std::string(labtext::kModeAndTime) + conditionsText(c.conditions, study.swept) + "\n";
+      text += std::string(labtext::kSweepValueColumn) + padded(labtext::kSweepBlueColumn, kIntervalCells) + "  " +
+              padded(labtext::kSweepRedColumn, kIntervalCells) + std::string(labtext::kSweepHeaderEnd);
     }
     const Summary& s = r.summary;
     text += formatted("  %5d  ", *c.sweepValue) + interval(s.ends[0]) + "  " + interval(s.ends[1]) +
             formatted("  %s  %8.1f  %9.2f  %8.2f", percent(s.ends[3].rate).c_str(), s.endTurn.mean, s.shipsSunk[0].mean,
                       s.shipsSunk[1].mean) +
-            (r.battles < static_cast<std::size_t>(study.runs) ? formatted("  (%zu battles)", r.battles) : "") + "\n";
+            (r.battles < static_cast<std::size_t>(study.runs) ? formatted(labtext::kFewerBattles, r.battles) : "") +
+            "\n";
   }
   return text;
 }
@@ -102,10 +106,7 @@ std::string sweepText(const Study& study, const StudyResult& result) {
 
 std::string tableText(const Study& study, const StudyResult& result) {
   std::string text;
-  if (!result.run.complete)
-    text +=
-        formatted("INCOMPLETE: interrupted after %zu of %zu battles; the figures are those of the battles played.\n\n",
-                  result.run.played, battleCount(study));
+  if (!result.run.complete) text += formatted(labtext::kIncompleteAfter, result.run.played, battleCount(study));
   if (study.swept) return text + sweepText(study, result);
   for (std::size_t i = 0; i < result.cases.size(); ++i) text += (i ? "\n" : "") + caseText(study, result.cases[i]);
   return text;
@@ -113,11 +114,8 @@ std::string tableText(const Study& study, const StudyResult& result) {
 
 std::string balanceText(const Study& study, const StudyResult& result) {
   std::string text;
-  if (!result.run.complete) text += "INCOMPLETE: interrupted; the figures are those of the battles played.\n\n";
-  text +=
-      "| scenario | value | battles | BLUE wins | RED wins | both lost | unfinished | halted | end turn mean | "
-      "end turn range | BLUE sunk | RED sunk | BLUE off map | RED off map |\n"
-      "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+  if (!result.run.complete) text += labtext::kIncomplete;
+  text += labtext::kBalanceHeader;
   for (const CaseResult& r : result.cases) {
     const Summary& s = r.summary;
     std::string value = r.studyCase->sweepValue ? std::to_string(*r.studyCase->sweepValue) : "-";
@@ -127,9 +125,8 @@ std::string balanceText(const Study& study, const StudyResult& result) {
                       s.endTurn.mean, s.endTurn.shortest, s.endTurn.longest, s.shipsSunk[0].mean, s.shipsSunk[1].mean,
                       s.shipsLeftMap[0], s.shipsLeftMap[1]);
   }
-  text += "\nThe end turn is the turn counter shown with \"" +
-          std::string(kestra::text::get(labLanguage(), kestra::text::Id::battleOver)) +
-          "\": one more than the last turn played.\n";
+  text +=
+      fillLabText(labtext::kBalanceNote, {std::string(kestra::text::get(labLanguage(), kestra::text::Id::battleOver))});
   return text;
 }
 

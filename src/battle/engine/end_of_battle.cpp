@@ -42,7 +42,7 @@ bool endBattle(Game& game) {
   if (game.battle.listener) game.battle.listener->battleEnded(game);
   if (game.battle.maxShips > 23) {
     s.clear();
-    listFleetsAtEnd(game);
+    if (s.isShown()) listFleetsAtEnd(game);
   }
   restoreStartState(game);
   game.shell.keyPending = false;

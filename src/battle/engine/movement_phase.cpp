@@ -48,8 +48,8 @@ bool everyFleetActed(const BattleState& b) {
 void fleetActs(Game& game, int side, int fleet) {
   SideState& s = game.battle.sides[side];
   FleetState& fl = s.fleets[fleet];
-  // No ship before the leader takes part.
-  for (int i = std::max(1, fl.fleetLeader); i <= s.shipCount; ++i) {
+  // Only the ships from the leader to the fleet's last take part.
+  for (int i = std::max(1, fl.fleetLeader); i <= fl.lastShip; ++i) {
     const ShipRecord& ship = s.ships[i];
     if (!hasEntered(ship, game.battle.turn) || fleetNumber(ship) != fleet || ship.dropped) continue;
     if (i != fl.fleetLeader) {

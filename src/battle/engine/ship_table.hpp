@@ -101,6 +101,7 @@ struct FleetState {
   int fleetMoves = 0;
   FleetTurnState fleetTurnState = FleetTurnState::None;
   bool fleetActed = false;  // the fleet has acted in this movement cycle
+  int lastShip = 0;         // the highest index of the fleet's ships, found at the turn start
 };
 
 struct SideState {

@@ -24,6 +24,7 @@ void assignLeadersAndAllowances(Game& game, int side) {
     ShipRecord& ship = s.ships[i];
     int f = fleetNumber(ship);
     lastFleet = f;
+    s.fleets[f].lastShip = i;
     auto fleetChange = [&] {
       if (f <= k) return;
       k = f;
@@ -92,7 +93,7 @@ bool turnStart(Game& game) {
   }
   b.firstSide = static_cast<int>(game.random.uniform() * 2);
   for (SideState& s : b.sides) {
-    for (int f = 1; f < kFleetEntries; ++f) s.fleets[f].fleetLeader = 0;
+    for (int f = 1; f < kFleetEntries; ++f) s.fleets[f].fleetLeader = s.fleets[f].lastShip = 0;
     s.liveCount = 0;
     for (int i = 1; i <= s.shipCount; ++i)
       if (isAlive(s.ships[i])) s.liveCount += 1;

@@ -1,6 +1,7 @@
 #pragma once
 // Each side's chance of winning from a turn start: continuations of the
 // battle counted by how they ended, and the line that tells the player.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -23,8 +24,10 @@ struct WinChance {
 void addContinuations(WinChance& tally, ContinuationWorkspace& workspace, const TurnStartState& from,
                       std::uint32_t firstSeed, int count);
 
-// A share of the battles in whole percent, rounded to the nearest.
-int percentOf(int part, int battles);
+// BLUE's wins, RED's wins and the draws in whole percent that add up to 100
+// (none without battles): each share rounded down, then the points left over
+// to the largest remainders, BLUE before RED before the draws when equal.
+std::array<int, 3> sharesInPercent(const WinChance& chance);
 
 // "勝率 TURN 5: BLUE 62 %  RED 30 %  引き分け 8 %  (200 戦)".
 std::string winChanceLine(text::Language language, const WinChance& chance);
