@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "net/address.hpp"
 #include "record/number_option.hpp"
 #include "screen/window_settings.hpp"
 
@@ -34,9 +35,21 @@ struct OptionSpec {
   const char* argument;  // what the argument is called in the usage; nullptr: takes none
   const char* help;
   void (*take)(Parsing&, const char* argument);
+  bool argumentOptional = false;  // also given as the next word when that is no option
 };
 
 constexpr OptionSpec kOptions[] = {
+    {"host", 0, "[[ADDRESS:]PORT]", "wait for a guest who plays RED from another computer (port 27150 unless given)",
+     [](Parsing& p, const char* at) {
+       p.options.host = net::parseHostAddress(at ? at : "");
+       if (!p.options.host) p.problem = "--host takes [ADDRESS:]PORT";
+     },
+     true},
+    {"join", 0, "HOST[:PORT]", "play RED against the host at HOST",
+     [](Parsing& p, const char* at) {
+       p.options.join = net::parseJoinAddress(at);
+       if (!p.options.join) p.problem = "--join takes HOST[:PORT]";
+     }},
     {"help", 'h', nullptr, "show this help and exit", [](Parsing& p, const char*) { p.action = Action::Help; }},
     {"version", 'V', nullptr, "show the version and exit", [](Parsing& p, const char*) { p.action = Action::Version; }},
     {"scale", 0, "N", "open the window at N times 640x432 (1..16)",
@@ -110,7 +123,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
   std::string shortOptions = ":";  // a missing argument is told apart from an unknown option
   for (size_t i = 0; i < std::size(kOptions); ++i) {
     const OptionSpec& o = kOptions[i];
-    const int hasArgument = o.argument ? required_argument : no_argument;
+    const int hasArgument = !o.argument ? no_argument : o.argumentOptional ? optional_argument : required_argument;
     longOptions.push_back(
         {o.name, hasArgument, nullptr, o.shortName ? o.shortName : static_cast<int>(kLongOnlyBase + i)});
     if (o.shortName) shortOptions += std::string(1, o.shortName) + (o.argument ? ":" : "");
@@ -129,14 +142,23 @@ CommandLine parseCommandLine(int argc, char** argv) {
   for (int c; (c = getopt_long(argc, argv, shortOptions.c_str(), longOptions.data(), nullptr)) != -1;) {
     if (c == '?') return wrong(std::string("unknown option '") + argv[optind - 1] + "'");
     if (c == ':') return wrong(std::string("option '") + argv[optind - 1] + "' needs an argument");
-    for (size_t i = 0; i < std::size(kOptions); ++i)
-      if (c == kOptions[i].shortName || c == static_cast<int>(kLongOnlyBase + i)) kOptions[i].take(parsing, optarg);
+    for (size_t i = 0; i < std::size(kOptions); ++i) {
+      if (c != kOptions[i].shortName && c != static_cast<int>(kLongOnlyBase + i)) continue;
+      const char* argument = optarg;
+      if (kOptions[i].argumentOptional && !argument && optind < argc && argv[optind][0] != '-')
+        argument = argv[optind++];
+      kOptions[i].take(parsing, argument);
+    }
     if (!parsing.problem.empty()) return wrong(parsing.problem);
   }
   if (optind < argc) return wrong(std::string("unexpected argument '") + argv[optind] + "'");
   if (!parsing.options.replay.empty() && parsing.options.seed) return wrong("a replay takes its seed from the record");
   if (!parsing.options.replay.empty() && parsing.options.language)
     return wrong("a replay plays in the language of its record");
+  const bool network = parsing.options.host || parsing.options.join;
+  if (parsing.options.host && parsing.options.join) return wrong("--host and --join are the two ends of one game");
+  if (network && (!parsing.options.replay.empty() || parsing.options.seed))
+    return wrong("a network game takes its seed and scenario files from the host and the guest together");
   switch (parsing.action) {
     case Action::Help:
       result.exitStatus = 0;

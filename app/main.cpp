@@ -6,6 +6,7 @@
 #include <string>
 
 #include "command_line.hpp"
+#include "network_session.hpp"
 #include "record/interruption.hpp"
 #include "screen/sdl_platform.hpp"
 #include "shell/fresh_seed.hpp"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     app::Recording recording;
     if (options.record) recording.directory = (std::filesystem::path(data.path) / kRecordsDirectory).string();
     recording.bound = {options.keepRecords, static_cast<std::uintmax_t>(options.keepRecordsMb) * kBytesPerMegabyte};
+    if (options.host || options.join)
+      return app::playNetworkSession(platform, options.host, options.join, recording, data, language);
     return app::playSession(platform, options.seed ? *options.seed : shell::freshSeed(), recording, data, language,
                             options.winChance);
   } catch (const std::exception& failure) {

@@ -83,17 +83,15 @@ int playSession(screen::Platform& outer, std::uint32_t seed, const Recording& re
   int status = shell::startProgram(*game);
   if (recorder) {
     recorder->finish(game->screen.textDump());
-    if (!game->shell.leftMainMenu) {
-      file->discard();
-    } else if (!recorder->intact() || !file->keep()) {
-      if (recorder->intact()) std::cerr << "kestra: the session is not recorded: " << file->why() << "\n";
-      else std::cerr << "kestra: the session is not recorded: its record could not be written\n";
-      file->discard();
-    } else {
-      record::pruneRecords(recording.directory, recording.bound);
-    }
+    if (game->shell.leftMainMenu) keepSessionRecord(*file, recording);
+    else file->discard();
   }
   return status;
+}
+
+void keepSessionRecord(record::RecordFile& file, const Recording& recording) {
+  if (file.keep()) record::pruneRecords(recording.directory, recording.bound);
+  else std::cerr << "kestra: the session is not recorded: " << file.why() << "\n";
 }
 
 int replaySession(screen::Platform& window, const std::string& recordPath) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "record/record_file.hpp"
 #include "record/record_pruning.hpp"
 #include "screen/platform.hpp"
 #include "storage/data_directory.hpp"
@@ -26,6 +27,10 @@ struct Recording {
 // The exit status.
 int playSession(screen::Platform& window, std::uint32_t seed, const Recording& recording,
                 const storage::DataDirectory& data, text::Language language, bool winChance);
+
+// Gives the finished record of a session its name and keeps the records
+// within the bound; a record that cannot be kept is told on standard error.
+void keepSessionRecord(record::RecordFile& file, const Recording& recording);
 
 // Plays the record back in the window at the pace of its display times, in a
 // directory of its own holding the record's slot files, then tells on the

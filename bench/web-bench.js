@@ -2,8 +2,9 @@
 // Figures of the browser edition, in Debian's chromium on this machine:
 //   node bench/web-bench.js   (after scripts/build-web.sh and a native build in build/;
 //                              npm ci --prefix tests/browser installs puppeteer-core)
-// - navigation to the first presented menu frame, served locally (median of 5 fresh visits)
-// - the site's size, as it is and gzip-compressed
+// - navigation to the first presented menu frame, served locally (median of 5 fresh visits), and
+//   from the browser's offline copy (median of 5 visits after the first)
+// - the site's size, as it is and gzip-compressed, file by file
 // - a whole computer-against-computer battle of slot J at display time 0, in the page and in kestra-headless
 // - main-thread time while the page waits at the main menu for 10 s
 const { execFileSync } = require('node:child_process');
@@ -27,28 +28,39 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
+// From the start of the navigation to the game's first wait, which comes right after the menu is drawn.
+async function menuFrameMs(page, url) {
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => window.Module && Module.kestraPage);
+  return page.evaluate(async () => { await Module.kestraPage.whenSettled(); return performance.now(); });
+}
+
 async function firstMenuFrameMs(browser, url) {
-  const times = [];
+  const cold = [];
   for (let i = 0; i < kVisits; ++i) {
     const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.goto(url, { waitUntil: 'domcontentloaded' });
-    // The game's first wait comes right after the menu is drawn into the canvas.
-    times.push(await page.evaluate(async () => { await Module.kestraPage.whenSettled(); return performance.now(); }));
+    cold.push(await menuFrameMs(await context.newPage(), url));
     await context.close();
   }
-  return times;
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await menuFrameMs(page, url);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const kept = [];
+  for (let i = 0; i < kVisits; ++i) kept.push(await menuFrameMs(page, url));
+  await context.close();
+  return { cold, kept };
 }
 
 function siteSize() {
-  let raw = 0;
-  let gzip = 0;
-  for (const name of fs.readdirSync(siteDirectory)) {
-    const bytes = fs.readFileSync(path.join(siteDirectory, name));
-    raw += bytes.length;
-    gzip += zlib.gzipSync(bytes, { level: 9 }).length;
+  const files = [];
+  for (const name of fs.readdirSync(siteDirectory, { recursive: true }).sort()) {
+    const file = path.join(siteDirectory, name);
+    if (!fs.statSync(file).isFile()) continue;
+    const bytes = fs.readFileSync(file);
+    files.push({ name, raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length });
   }
-  return { raw, gzip };
+  return files;
 }
 
 async function pageBattleMs(browser, url) {
@@ -89,9 +101,14 @@ async function idleMainThread(browser, url) {
   const browser = await launchChromium();
   try {
     const visits = await firstMenuFrameMs(browser, `${site.url}?seed=0`);
-    console.log(`first menu frame: median ${median(visits).toFixed(0)} ms of ${visits.map((t) => t.toFixed(0)).join(', ')} ms`);
-    const size = siteSize();
-    console.log(`site: ${(size.raw / 1024).toFixed(0)} KiB, gzip ${(size.gzip / 1024).toFixed(0)} KiB`);
+    const times = (list) => `median ${median(list).toFixed(0)} ms of ${list.map((t) => t.toFixed(0)).join(', ')} ms`;
+    console.log(`first menu frame, cold: ${times(visits.cold)}`);
+    console.log(`first menu frame, from the offline copy: ${times(visits.kept)}`);
+    const files = siteSize();
+    const kib = (bytes) => (bytes / 1024).toFixed(1);
+    for (const f of files) console.log(`  ${f.name}: ${kib(f.raw)} KiB, gzip ${kib(f.gzip)} KiB`);
+    const total = files.reduce((sum, f) => ({ raw: sum.raw + f.raw, gzip: sum.gzip + f.gzip }), { raw: 0, gzip: 0 });
+    console.log(`site: ${kib(total.raw)} KiB, gzip ${kib(total.gzip)} KiB`);
     const inPage = await pageBattleMs(browser, site.url);
     const headless = headlessBattleMs();
     console.log(`slot J battle, display time 0: page ${inPage} ms, kestra-headless ${headless.toFixed(0)} ms (whole run), ratio ${(inPage / headless).toFixed(2)}`);

@@ -46,7 +46,6 @@ void RecordingPlatform::finish(const std::string& finalText) {
   flushRun();
   out_ << recordTrailer(finalText);
   out_.flush();
-  if (!out_) failed_ = true;
 }
 
 }  // namespace kestra::record

@@ -3,6 +3,7 @@
 // what each input call returned: the events, and the polls and waits that
 // found nothing. Played back by ReplayPlatform, it gives the same session.
 #include <ostream>
+#include <string>
 
 #include "record/record.hpp"
 #include "screen/platform_wrapper.hpp"
@@ -21,9 +22,9 @@ class RecordingPlatform : public screen::PlatformWrapper {
   void finish(const std::string& finalText);
   // Events taken so far (polls and waits that found nothing not counted).
   long eventCount() const { return events_; }
-  // Whether everything so far reached the record; once it fails, the status
-  // line says that the session is not recorded.
-  bool intact() const { return !failed_; }
+  // The line of the run of nothing still held back, or "": what a copy of the
+  // record taken now adds after what stands in the stream.
+  std::string heldBack() const { return run_.count > 0 ? entryLine(run_) : std::string(); }
 
  private:
   void note(RecordEntry::Kind kind, const std::optional<screen::InputEvent>& event);
@@ -33,7 +34,7 @@ class RecordingPlatform : public screen::PlatformWrapper {
   // A run of polls or waits that found nothing, written as one line when it ends.
   RecordEntry run_{RecordEntry::Kind::Nothing, {}, 0, 0};
   long events_ = 0;
-  bool failed_ = false;
+  bool failed_ = false;  // writing the record failed: the status line has said so
 };
 
 }  // namespace kestra::record

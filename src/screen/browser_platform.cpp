@@ -34,6 +34,10 @@ EM_JS(void, pageMountStore, (const char* directory), {
 });
 EM_JS(void, pageShowStatus, (const char* line), { Module.kestraPage.showStatus(UTF8ToString(line)); });
 EM_JS(void, pageProgramEnded, (int status), { Module.kestraPage.programEnded(status); });
+EM_JS(void, pageKeepRecord, (const char* text, const char* scenario, const char* outcome), {
+  Module.kestraPage.keepRecord(UTF8ToString(text), UTF8ToString(scenario), UTF8ToString(outcome));
+});
+EM_JS(void, pageReplayEnded, (int matched), { Module.kestraPage.replayEnded(!!matched); });
 // clang-format on
 
 namespace kestra::screen {
@@ -126,5 +130,11 @@ void openBrowserStore(const std::string& directory) {
 }
 
 void reportProgramEnd(int status) { pageProgramEnded(status); }
+
+void keepSessionRecord(const std::string& text, const std::string& scenario, const std::string& outcome) {
+  pageKeepRecord(text.c_str(), scenario.c_str(), outcome.c_str());
+}
+
+void reportReplayEnd(bool matched) { pageReplayEnded(matched ? 1 : 0); }
 
 }  // namespace kestra::screen

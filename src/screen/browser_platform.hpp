@@ -45,4 +45,12 @@ void openBrowserStore(const std::string& directory);
 // Tells the page that the game has ended, with its exit status.
 void reportProgramEnd(int status);
 
+// Hands the page the session's record as it stands, to keep in the browser's
+// store in place of the last one, with what the list shows of it.
+void keepSessionRecord(const std::string& text, const std::string& scenario, const std::string& outcome);
+
+// Tells the page that a replay has come to its record's end, and whether on
+// the screen the session ended on.
+void reportReplayEnd(bool matched);
+
 }  // namespace kestra::screen

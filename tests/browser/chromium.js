@@ -25,7 +25,8 @@ async function launchChromium(extraArgs = []) {
   const args = [
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${profile}`, ...extraArgs,
+    // A Japanese browser: the page then plays the Japanese edition, as kestra-headless does by default.
+    '--accept-lang=ja-JP,ja', `--user-data-dir=${profile}`, ...extraArgs,
   ];
   // Chromium refuses to start as root with its sandbox; users are not root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');

@@ -15,29 +15,51 @@ const kPrompt = 'Click Left Button';
 const kCellWidth = 8;
 const kCellHeight = 18;
 
-async function openGame(browser, url) {
+// The page at url (seed 0, as kestra-headless seeds by default, unless query
+// says otherwise). options.viewport: puppeteer's viewport (with isMobile,
+// hasTouch, deviceScaleFactor for a phone); options.taps: presses are taps.
+async function openGame(browser, url, options = {}) {
   const page = await browser.newPage();
-  await page.setViewport(kViewport);
+  await page.setViewport(options.viewport || kViewport);
+  const game = gameOn(page, options);
+  await page.goto(`${url}${options.query ?? '?seed=0'}`, { waitUntil: 'load' });
+  return game;
+}
+
+// The game in a page that is open already (or about to be), driven as openGame's.
+function gameOn(page, options = {}) {
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
-  // Seed 0, as kestra-headless seeds by default.
-  await page.goto(`${url}?seed=0`, { waitUntil: 'load' });
   const game = {
     page,
     errors,
     // Resolves when the game has taken every input so far and waits for the next.
-    settled: () => page.evaluate(() => Module.kestraPage.whenSettled()),
+    settled: async () => {
+      await page.waitForFunction(() => window.Module && Module.kestraPage);
+      await page.evaluate(() => Module.kestraPage.whenSettled());
+    },
     async canvasRect() {
       return page.$eval('#screen', (c) => { const r = c.getBoundingClientRect(); return { left: r.left, top: r.top, width: r.width, height: r.height }; });
     },
     async click(x, y) {
       await game.settled();
+      // As a player scrolls back to the picture after using the panel below it.
+      await page.$eval('#screen', (c) => c.scrollIntoView({ block: 'nearest' }));
       const r = await game.canvasRect();
-      await page.mouse.click(r.left + (x + 0.5) * r.width / kSurfaceWidth, r.top + (y + 0.5) * r.height / kSurfaceHeight);
+      const at = [r.left + (x + 0.5) * r.width / kSurfaceWidth, r.top + (y + 0.5) * r.height / kSurfaceHeight];
+      if (options.taps) await page.touchscreen.tap(...at);
+      else await page.mouse.click(...at);
     },
     async key(name) {
       await game.settled();
       await page.keyboard.press(kPuppeteerKeys[name] || name);
+    },
+    // A page control, pressed as the player presses it (a tap on a phone).
+    async press(selector) {
+      await game.settled();
+      const element = await page.waitForSelector(selector, { visible: true });
+      if (options.taps) await element.tap();
+      else await element.click();
     },
     // The canvas's RGBA pixels once the game waits with every input taken.
     async shot() {
@@ -50,7 +72,8 @@ async function openGame(browser, url) {
       });
       return new Uint8Array(Buffer.from(base64, 'base64'));
     },
-    // Plays script lines ("click X Y", "key NAME", "shot NAME"); returns the shots by name.
+    // Plays script lines ("click X Y", "key NAME", "shot NAME"; "button NAME" the
+    // page's on-screen key; "press SELECTOR" a page control); returns the shots by name.
     async play(lines) {
       const shots = {};
       for (const line of lines) {
@@ -58,6 +81,8 @@ async function openGame(browser, url) {
         if (command === 'click') await game.click(Number(args[0]), Number(args[1]));
         else if (command === 'key') await game.key(args[0]);
         else if (command === 'shot') shots[args[0]] = await game.shot();
+        else if (command === 'press') await game.press(args.join(' '));
+        else if (command === 'button') await game.press(`#keys button[data-key="${args[0]}"]`);
       }
       return shots;
     },
@@ -106,4 +131,21 @@ function differingPixels(canvas, expected) {
 // Starts the site's server for a test file; stops it with the returned close().
 function serveSite() { return serveDirectory(siteDirectory); }
 
-module.exports = { openGame, differingPixels, serveSite, siteDirectory };
+// The site's server and a browser for a test file's tests, started before
+// them and stopped after: { site, browser } once the first test runs.
+function siteAndBrowser() {
+  const { after, before } = require('node:test');
+  const { launchChromium } = require('./chromium');
+  const shared = {};
+  before(async () => {
+    shared.site = await serveSite();
+    shared.browser = await launchChromium();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.site?.close();
+  });
+  return shared;
+}
+
+module.exports = { openGame, gameOn, differingPixels, serveSite, siteAndBrowser, siteDirectory };

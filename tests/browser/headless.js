@@ -21,18 +21,21 @@ function scenarioDirectory() {
 }
 
 // Plays the script's lines ("click X Y", "key NAME", "shot NAME") in the
-// directory; returns each shot's RGBA pixels and the text grid, by name.
-function headlessShots(lines, dir) {
+// directory, with kestra-headless's options (["--language", "en"]); returns
+// each shot's RGBA pixels and the text grid, by name. The
+// page's own controls ("press SELECTOR") are not the game's and are left out;
+// its on-screen keys ("button NAME") are the keys they give ("key NAME").
+function headlessShots(lines, dir, options = []) {
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'kestra-shots-'));
   const names = [];
-  const script = lines.flatMap((line) => {
+  const script = lines.filter((line) => !line.startsWith('press ')).map((line) => line.replace(/^button /, 'key ')).flatMap((line) => {
     const shot = /^shot (\S+)$/.exec(line);
     if (!shot) return [line];
     names.push(shot[1]);
     return [`shot ${shot[1]}.png`, `text ${shot[1]}.txt`];
   });
   fs.writeFileSync(path.join(out, 'script'), script.join('\n') + '\n');
-  execFileSync(tool('kestra-headless'), ['--dir', dir, 'script'], { cwd: out, stdio: 'inherit' });
+  execFileSync(tool('kestra-headless'), ['--dir', dir, ...options, 'script'], { cwd: out, stdio: 'inherit' });
   const shots = {};
   for (const name of names) {
     shots[name] = {

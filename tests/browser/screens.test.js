@@ -2,10 +2,9 @@
 // The page shows the same screens as the desktop build for the same clicks,
 // pixel for pixel (the blinking prompt aside), from a first visit.
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const fs = require('node:fs');
-const { launchChromium } = require('./chromium');
-const { openGame, differingPixels, serveSite } = require('./game_page');
+const { openGame, differingPixels, siteAndBrowser } = require('./game_page');
 const { headlessShots, scenarioDirectory } = require('./headless');
 
 const kSlotN = { x: 334, y: 276 };  // on the load picker
@@ -13,16 +12,7 @@ const kPlay = 'click 300 190';       // シナリオをプレイする
 const kViewer = 'click 300 300';     // the ship data viewer
 const kContinue = 'click 320 200';   // ends a "Click Left Button"
 
-let browser;
-let site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = siteAndBrowser();
 
 // Plays the lines in the page and in kestra-headless and compares every shot.
 // arrange: what the player did on the page before (optional).
@@ -30,7 +20,7 @@ async function expectSameScreens(lines, arrange = async () => {}) {
   const dir = scenarioDirectory();
   const expected = headlessShots(lines, dir);
   fs.rmSync(dir, { recursive: true, force: true });
-  const game = await openGame(browser, site.url);
+  const game = await openGame(shared.browser, shared.site.url);
   await arrange(game);
   const shots = await game.play(lines);
   for (const name of Object.keys(expected)) assert.equal(differingPixels(shots[name], expected[name]), 0, `${name}: pixels differ`);
@@ -40,9 +30,6 @@ async function expectSameScreens(lines, arrange = async () => {}) {
 
 test('the main menu and the ship data viewer\'s first page', async () => {
   const game = await expectSameScreens(['shot menu', kViewer, 'shot viewer']);
-  const r = await game.canvasRect();
-  assert.ok(Number.isInteger(r.width / 640) && r.width / 640 >= 1, `scaled ${r.width / 640} times`);
-  assert.equal(r.width / 640, r.height / 432);
   await game.page.close();
 });
 

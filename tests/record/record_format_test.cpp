@@ -72,6 +72,11 @@ TEST(RecordFormat, TheLanguageIsStoredUnlessJapaneseAndARecordWithoutOneIsJapane
   parsed = parseRecord(japanese);
   ASSERT_TRUE(std::holds_alternative<Record>(parsed));
   EXPECT_EQ(std::get<Record>(parsed).language, text::Language::Japanese);
+  // A record cut short on its language line is refused, not read past its end.
+  const std::string cut = english.substr(0, english.find("language en") + std::string("language en").size());
+  parsed = parseRecord(cut);
+  ASSERT_TRUE(std::holds_alternative<RecordError>(parsed));
+  EXPECT_NE(std::get<RecordError>(parsed).message.find("cut short"), std::string::npos);
   for (const char* wrong : {"language fr", "language", "language en ja"}) {
     std::string text = english;
     text.replace(text.find("language en"), std::string("language en").size(), wrong);

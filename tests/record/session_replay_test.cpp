@@ -9,6 +9,7 @@
 
 #include "battle/engine/ship_table.hpp"
 #include "game.hpp"
+#include "record/record_texts.hpp"
 #include "record/recording_platform.hpp"
 #include "record/replay_platform.hpp"
 #include "record/session_files.hpp"
@@ -267,6 +268,13 @@ TEST(Recording, FilesAndTheStatusLineReachThePlatformBehind) {
   EXPECT_EQ(player.filesChangedCount(), 1);
   EXPECT_EQ(player.status(), "RED to move");
   EXPECT_EQ(out.str(), "") << "neither is input: the record holds nothing of them";
+
+  // A record that can no longer be written (a full disk): the status line says so, once.
+  out.setstate(std::ios::badbit);
+  player.pushClick(1, 2);
+  screen::Surface surface;
+  recorder.waitEvent(surface, std::nullopt);
+  EXPECT_EQ(player.status(), record::kRecordingStoppedText);
 
   Record rec;
   screen::ScriptedPlatform viewer;

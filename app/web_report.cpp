@@ -1,0 +1,64 @@
+// The page's after-action report: a record of the browser's store replayed
+// without a display, as kestra-report replays it, and one page a battle
+// written for the page to show and save.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "game.hpp"
+#include "record/replay_session.hpp"
+#include "report/battle_log.hpp"
+#include "report/html_report.hpp"
+#include "report/scenario_name.hpp"
+#include "screen/scripted_platform.hpp"
+#include "shell/program.hpp"
+#include "web_session.hpp"
+
+using namespace kestra;
+
+namespace {
+
+constexpr int kRefused = -1;
+
+}  // namespace
+
+// Writes outDir/battle-N.html for each battle of the record; the number of
+// battles, or -1 when the record is refused or its replay goes another way.
+extern "C" int kestraReport(const char* recordPath, const char* outDir) {
+  auto opened = record::ReplaySession::open(recordPath);
+  if (auto* why = std::get_if<std::string>(&opened)) {
+    std::cerr << "kestra: " << *why << "\n";
+    return kRefused;
+  }
+  const record::ReplaySession& session = *std::get<std::unique_ptr<record::ReplaySession>>(opened);
+  screen::ScriptedPlatform nothingAfter;
+  record::ReplayPlatform platform(session.record(), nothingAfter, {.paced = false, .untilEnd = true});
+  report::BattleLogger logger(session.record().seed);
+  auto game = std::make_unique<Game>(platform);
+  session.prepare(*game);
+  game->screen.setNeverShown();
+  game->battle.listener = &logger;
+  try {
+    shell::startProgram(*game);
+  } catch (const screen::ScriptExhausted&) {
+    // The record's events are used up: its battles are all there.
+  } catch (const record::ReplayDiverged& diverged) {
+    std::cerr << "kestra: " << session.divergence(diverged) << "\n";
+    return kRefused;
+  }
+  logger.recordEnded();
+  std::vector<report::ScenarioFile> slotFiles;
+  for (const record::SlotFile& file : session.record().files) slotFiles.push_back({file.name, file.bytes});
+  report::nameScenarios(logger.battles(), report::builtInScenarioFiles(app::kBuiltinDirectory), slotFiles);
+  std::error_code ec;
+  std::filesystem::create_directories(outDir, ec);
+  for (const report::BattleLog& log : logger.battles()) {
+    std::ofstream out(std::filesystem::path(outDir) / ("battle-" + std::to_string(log.number) + ".html"),
+                      std::ios::binary);
+    out << report::battleHtml(log);
+    if (!out) return kRefused;
+  }
+  return static_cast<int>(logger.battles().size());
+}

@@ -1,0 +1,21 @@
+# cmake -DSITE=DIR -DTEMPLATE=sw.js -P service_worker.cmake
+# Writes DIR/sw.js from the template: the site's version is a digest of every
+# other file of the site, and the worker keeps all of them.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(digests "")
+set(names "'./'")
+foreach(file IN LISTS files)
+  file(SHA256 ${SITE}/${file} digest)
+  string(APPEND digests "${file} ${digest}\n")
+  string(APPEND names ", '${file}'")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 version)
+file(READ ${TEMPLATE} worker)
+string(REPLACE "@KESTRA_SITE_VERSION@" "${version}" worker "${worker}")
+string(REPLACE "@KESTRA_SITE_FILES@" "${names}" worker "${worker}")
+file(WRITE ${SITE}/sw.js.new "${worker}")
+file(COPY_FILE ${SITE}/sw.js.new ${SITE}/sw.js ONLY_IF_DIFFERENT)
+file(REMOVE ${SITE}/sw.js.new)
