@@ -45,6 +45,10 @@ JAPANESE = r"[\u3040-\u30ff\u3400-\u9fff\uff01-\uff5e]"
 ENGLISH_LABEL = re.compile(r'"([^"\n]+)" \((?=[^)]*' + JAPANESE + r')([^)\n]+)\)')
 # The Japanese pages quote a label in 「」.
 JAPANESE_LABEL = re.compile(r"「([^」\n]+)」")
+# A line end inside a Japanese paragraph: after a Japanese character, before
+# anything that does not start a block of its own.
+JAPANESE_LINE_END = re.compile(r"(?<=[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef])\n[ \t]*"
+                               r"(?![ \t\n]|[-|#>*+]|!\[|\d+\.\s|```)")
 # The headings of the Japanese pages' tables whose first column is the game's labels.
 JAPANESE_LABEL_COLUMNS = {"ボタン", "列", "値", "メッセージ"}
 
@@ -168,6 +172,9 @@ def page_html(language, page, body, title):
 def convert_pages(language, out):
     for page, _ in PAGES[language]:
         source = (SOURCE / language / f"{page}.md").read_text(encoding="utf-8")
+        if language == "ja":
+            # A browser shows a line end as a blank, which Japanese text has not between its words.
+            source = JAPANESE_LINE_END.sub("", source)
         converter = markdown.Markdown(
             extensions=["tables", "toc", "attr_list", "fenced_code"],
             extension_configs={"toc": {"slugify": markdown.extensions.toc.slugify_unicode}})
