@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 constexpr int kLargestScale = 16;
+// Bounds of the record-keeping options: far above any use, small enough to stay an int.
+constexpr int kMostKeptRecords = 1000000;
+constexpr int kMostKeptMegabytes = 1000000;
 // getopt_long's value of a long-only option: past every character.
 constexpr int kLongOnlyBase = 256;
 
@@ -70,6 +73,18 @@ constexpr OptionSpec kOptions[] = {
      [](Parsing& p, const char*) { p.options.record = false; }},
     {"replay", 0, "RECORD", "play a session record back, at the pace of its display times",
      [](Parsing& p, const char* record) { p.options.replay = record; }},
+    {"keep-records", 0, "N", "keep the newest N session records (default 100; 0: every one)",
+     [](Parsing& p, const char* n) {
+       if (auto count = record::parseWholeNumber(n, 0, kMostKeptRecords))
+         p.options.keepRecords = static_cast<int>(*count);
+       else p.problem = "--keep-records takes a whole number from 0 to 1000000";
+     }},
+    {"keep-records-mb", 0, "M", "and no more than M MB of them (default 50; 0: no bound)",
+     [](Parsing& p, const char* m) {
+       if (auto mb = record::parseWholeNumber(m, 0, kMostKeptMegabytes))
+         p.options.keepRecordsMb = static_cast<int>(*mb);
+       else p.problem = "--keep-records-mb takes a whole number from 0 to 1000000";
+     }},
     {"language", 0, "LANG",
      "play in English (en) or Japanese (ja), and remember it; by default as last chosen, "
      "else as the locale says",
@@ -144,6 +159,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
   if (parsing.options.host && parsing.options.join) return wrong("--host and --join are the two ends of one game");
   if (network && (!parsing.options.replay.empty() || parsing.options.seed))
     return wrong("a network game takes its seed and scenario files from the host and the guest together");
+  // The title is the network game's, and a replay's battles were fought already.
+  if (parsing.options.winChance && (network || !parsing.options.replay.empty()))
+    return wrong("--win-chance is for a game played here, not a network game or a replay");
   switch (parsing.action) {
     case Action::Help:
       result.exitStatus = 0;

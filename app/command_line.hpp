@@ -22,6 +22,8 @@ struct GameOptions {
   bool winChance = false;                  // --win-chance: each side's win chance in the title at every turn start
   std::optional<net::Address> host;        // --host: wait there for a guest
   std::optional<net::Address> join;        // --join: the host to play with
+  int keepRecords = 100;                   // --keep-records N: the newest N records stay; 0: all
+  int keepRecordsMb = 50;                  // --keep-records-mb M: and no more than M MB of them; 0: no bound
 };
 
 // Either the options to run with, or what to print and the status to exit with

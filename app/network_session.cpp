@@ -49,7 +49,7 @@ Waiting waitForGuest(screen::Platform& window, int listening, const std::vector<
 }  // namespace
 
 int playNetworkSession(screen::Platform& window, const std::optional<net::Address>& host,
-                       const std::optional<net::Address>& join, const std::string& recordsDirectory,
+                       const std::optional<net::Address>& join, const Recording& recording,
                        const storage::DataDirectory& data, text::Language language) {
   std::optional<record::ScratchDirectory> scratch;
   // The guest never plays in the player's data directory.
@@ -65,8 +65,7 @@ int playNetworkSession(screen::Platform& window, const std::optional<net::Addres
       close(listening);
       window.showStatus("");
       if (outcome == Waiting::Closed) return 0;
-      if (outcome == Waiting::Alone)
-        return playSession(window, shell::freshSeed(), recordsDirectory, data, language, false);
+      if (outcome == Waiting::Alone) return playSession(window, shell::freshSeed(), recording, data, language, false);
     } else {
       window.showStatus("KESTRA: joining " + join->host + ":" + std::to_string(join->port));
       joined.emplace(net::joinHost(*join, directory));
@@ -76,8 +75,8 @@ int playNetworkSession(screen::Platform& window, const std::optional<net::Addres
     return kCannotStart;
   }
   std::unique_ptr<record::RecordFile> file;
-  if (!recordsDirectory.empty()) {
-    file = std::make_unique<record::RecordFile>(recordsDirectory, joined->start.seed, record::slotFilesIn(directory),
+  if (!recording.directory.empty()) {
+    file = std::make_unique<record::RecordFile>(recording.directory, joined->start.seed, record::slotFilesIn(directory),
                                                 language);
     if (!file->why().empty()) {
       std::cerr << "kestra: the session is not recorded: " << file->why() << "\n";
@@ -92,6 +91,7 @@ int playNetworkSession(screen::Platform& window, const std::optional<net::Addres
   };
   int status = shell::startProgram(session.game());
   session.leave(host ? "the host's window was closed" : "the guest's window was closed");
+  if (file) keepSessionRecord(*file, recording);
   return status;
 }
 

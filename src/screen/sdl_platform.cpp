@@ -371,7 +371,7 @@ struct SdlPlatform::Window {
 
 SdlPlatform::SdlPlatform(const WindowOptions& options) : window_(std::make_unique<Window>()) {
   Window& w = *window_;
-  w.settingsFile = options.settingsFile;
+  if (options.remember) w.settingsFile = options.settingsFile;
   const WindowSettings remembered = options.settingsFile.empty()
                                         ? WindowSettings{}
                                         : readWindowSettings(options.settingsFile).value_or(WindowSettings{});

@@ -16,6 +16,7 @@ struct WindowOptions {
   int scale = 0;             // whole scale to open at; 0: as large as the desktop allows
   bool fullscreen = false;   // open on the whole desktop
   std::string settingsFile;  // where the window's size and fullscreen state are remembered; empty: nowhere
+  bool remember = true;      // false: the settings file is read, never written
 };
 
 // No display could be opened, and no video driver was asked for.
