@@ -68,7 +68,19 @@ int playNetworkSession(screen::Platform& window, const std::optional<net::Addres
       if (outcome == Waiting::Alone) return playSession(window, shell::freshSeed(), recording, data, language, false);
     } else {
       window.showStatus("KESTRA: joining " + join->host + ":" + std::to_string(join->port));
-      joined.emplace(net::joinHost(*join, directory));
+      // The window stays alive while the guest meets the host; closing it gives up.
+      bool closed = false;
+      auto whileWaiting = [&] {
+        while (auto event = window.pollEvent())
+          if (event->kind == screen::InputEvent::Kind::Quit) closed = true;
+        if (closed) throw net::SessionLost{"the window was closed"};
+      };
+      try {
+        joined.emplace(net::joinHost(*join, directory, whileWaiting));
+      } catch (const net::SessionLost&) {
+        if (closed) return 0;
+        throw;
+      }
     }
   } catch (const net::SessionLost& lost) {
     std::cerr << "kestra: " << lost.why << "\n";

@@ -1,5 +1,6 @@
 #include "net/handshake.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,10 +16,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How often a guest waiting in the handshake looks after its window.
+constexpr int kStepSliceMs = 50;
+
 // Waits for the next message of the handshake, which must be of type M.
 class Steps {
  public:
-  explicit Steps(Connection& peer) : peer_(peer), deadline_(Clock::now() + std::chrono::milliseconds(kHandshakeMs)) {}
+  explicit Steps(Connection& peer, const WhileWaiting& whileWaiting = {})
+      : peer_(peer), whileWaiting_(whileWaiting), deadline_(Clock::now() + std::chrono::milliseconds(kHandshakeMs)) {}
 
   // The next message, whatever it is.
   Message next(const std::string& what) {
@@ -27,7 +32,8 @@ class Steps {
       if (left <= 0)
         refuse("a handshake that did not end within " + std::to_string(kHandshakeMs / 1000) + " seconds (waiting for " +
                what + ")");
-      if (auto message = peer_.receive(static_cast<int>(left))) return *message;
+      if (auto message = peer_.receive(static_cast<int>(std::min<long long>(left, kStepSliceMs)))) return *message;
+      if (whileWaiting_) whileWaiting_();
     }
   }
 
@@ -45,6 +51,7 @@ class Steps {
 
  private:
   Connection& peer_;
+  WhileWaiting whileWaiting_;
   Clock::time_point deadline_;
 };
 
@@ -102,8 +109,9 @@ SessionStart hostHandshake(Connection& peer, const std::string& gameVersion,
   return start;
 }
 
-SessionStart guestHandshake(Connection& peer, const std::string& gameVersion, const std::string& directory) {
-  Steps steps(peer);
+SessionStart guestHandshake(Connection& peer, const std::string& gameVersion, const std::string& directory,
+                            const WhileWaiting& whileWaiting) {
+  Steps steps(peer, whileWaiting);
   SessionStart start{agreeOnSeed(peer, steps, gameVersion, Role::Guest), {}};
   std::set<std::string> names;
   for (;;) {

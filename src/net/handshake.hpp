@@ -34,6 +34,7 @@ SessionStart hostHandshake(Connection& peer, const std::string& gameVersion,
 // The host's files go into directory, which nothing else writes to; a file
 // of that name already there is kept as it is, and the games then find that
 // their slot files differ.
-SessionStart guestHandshake(Connection& peer, const std::string& gameVersion, const std::string& directory);
+SessionStart guestHandshake(Connection& peer, const std::string& gameVersion, const std::string& directory,
+                            const WhileWaiting& whileWaiting = {});
 
 }  // namespace kestra::net

@@ -27,9 +27,9 @@ std::optional<Joined> waitForGuest(int listening, const std::vector<record::Slot
   return std::nullopt;
 }
 
-Joined joinHost(const Address& host, const std::string& directory) {
-  auto peer = std::make_unique<Connection>(connectTo(host.host, host.port, kConnectMs));
-  SessionStart start = guestHandshake(*peer, gameVersion(), directory);
+Joined joinHost(const Address& host, const std::string& directory, const WhileWaiting& whileWaiting) {
+  auto peer = std::make_unique<Connection>(connectTo(host.host, host.port, kConnectMs, whileWaiting));
+  SessionStart start = guestHandshake(*peer, gameVersion(), directory, whileWaiting);
   return Joined{std::move(peer), std::move(start)};
 }
 

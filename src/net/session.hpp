@@ -31,8 +31,9 @@ std::optional<Joined> waitForGuest(int listening, const std::vector<record::Slot
                                    const std::function<bool()>& keepWaiting,
                                    const std::function<void(const std::string&)>& refused);
 
-// Connects to the host and takes its slot files into directory. Throws
-// SessionLost naming what went wrong.
-Joined joinHost(const Address& host, const std::string& directory);
+// Connects to the host and takes its slot files into directory, doing
+// whileWaiting every few milliseconds meanwhile. Throws SessionLost naming
+// what went wrong.
+Joined joinHost(const Address& host, const std::string& directory, const WhileWaiting& whileWaiting = {});
 
 }  // namespace kestra::net
