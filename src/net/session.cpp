@@ -16,7 +16,7 @@ std::optional<Joined> waitForGuest(int listening, const std::vector<record::Slot
   while (keepWaiting()) {
     auto socket = acceptWithin(listening, kAcceptSliceMs);
     if (!socket) continue;
-    auto peer = std::make_unique<Connection>(*socket);
+    auto peer = std::make_unique<Connection>(*socket, true);
     try {
       SessionStart start = hostHandshake(*peer, gameVersion(), files);
       return Joined{std::move(peer), std::move(start)};
