@@ -30,8 +30,8 @@ std::string waitingLine(int port) {
 enum class Waiting { Joined, Alone, Closed };
 
 // The host's wait for a guest; the window stays alive meanwhile.
-Waiting waitForGuest(screen::Platform& window, int listening, const std::vector<record::SlotFile>& files,
-                     std::optional<net::Joined>& joined) {
+Waiting waitForGuest(screen::Platform& window, int listening, text::Language language,
+                     const std::vector<record::SlotFile>& files, std::optional<net::Joined>& joined) {
   Waiting outcome = Waiting::Joined;
   auto keepWaiting = [&] {
     while (auto event = window.pollEvent()) {
@@ -41,7 +41,7 @@ Waiting waitForGuest(screen::Platform& window, int listening, const std::vector<
     }
     return outcome == Waiting::Joined;
   };
-  joined = net::waitForGuest(listening, files, keepWaiting,
+  joined = net::waitForGuest(listening, language, files, keepWaiting,
                              [](const std::string& why) { std::cerr << "kestra: " << why << "\n"; });
   return outcome;
 }
@@ -61,7 +61,7 @@ int playNetworkSession(screen::Platform& window, const std::optional<net::Addres
       const int port = net::listeningPort(listening);
       std::cerr << "kestra: waiting for a guest on port " << port << std::endl;
       window.showStatus(waitingLine(port));
-      Waiting outcome = waitForGuest(window, listening, record::slotFilesIn(directory), joined);
+      Waiting outcome = waitForGuest(window, listening, language, record::slotFilesIn(directory), joined);
       close(listening);
       window.showStatus("");
       if (outcome == Waiting::Closed) return 0;
@@ -76,7 +76,7 @@ int playNetworkSession(screen::Platform& window, const std::optional<net::Addres
         if (closed) throw net::SessionLost{"the window was closed"};
       };
       try {
-        joined.emplace(net::joinHost(*join, directory, whileWaiting));
+        joined.emplace(net::joinHost(*join, language, directory, whileWaiting));
       } catch (const net::SessionLost&) {
         if (closed) return 0;
         throw;

@@ -65,8 +65,9 @@ Digest freshNonce() {
 std::string bytesOf(const Digest& d) { return std::string(reinterpret_cast<const char*>(d.data()), d.size()); }
 
 // Hello both ways, then the commitments and the revealed numbers.
-std::uint32_t agreeOnSeed(Connection& peer, Steps& steps, const std::string& gameVersion, Role role) {
-  peer.send(Hello{kProtocolVersion, gameVersion, role});
+std::uint32_t agreeOnSeed(Connection& peer, Steps& steps, const std::string& gameVersion, const std::string& language,
+                          Role role) {
+  peer.send(Hello{kProtocolVersion, gameVersion, role, language});
   Hello hello = steps.expect<Hello>("the Hello");
   if (hello.protocol != kProtocolVersion)
     steps.refuse("protocol version " + std::to_string(hello.protocol) + ", this game speaks version " +
@@ -74,6 +75,8 @@ std::uint32_t agreeOnSeed(Connection& peer, Steps& steps, const std::string& gam
   if (hello.gameVersion != gameVersion)
     steps.refuse("game version " + hello.gameVersion + ", this game is version " + gameVersion);
   if (hello.role == role) steps.refuse(role == Role::Host ? "a second host" : "a second guest");
+  if (hello.language != language)
+    steps.refuse("a game in language " + hello.language.substr(0, 8) + ", this one plays in " + language);
   const Digest nonce = freshNonce();
   peer.send(Commit{sha256(bytesOf(nonce))});
   Commit theirs = steps.expect<Commit>("the Commit");
@@ -97,10 +100,10 @@ Digest filesDigest(const std::vector<record::SlotFile>& files) {
   return sha256(all);
 }
 
-SessionStart hostHandshake(Connection& peer, const std::string& gameVersion,
+SessionStart hostHandshake(Connection& peer, const std::string& gameVersion, const std::string& language,
                            const std::vector<record::SlotFile>& files) {
   Steps steps(peer);
-  SessionStart start{agreeOnSeed(peer, steps, gameVersion, Role::Host), files};
+  SessionStart start{agreeOnSeed(peer, steps, gameVersion, language, Role::Host), files};
   for (const record::SlotFile& f : files) peer.send(SlotFileMessage{f.name, record::crc32(f.bytes), f.bytes});
   peer.send(FilesDone{static_cast<std::uint16_t>(files.size())});
   FilesDigest theirs = steps.expect<FilesDigest>("the FilesDigest");
@@ -109,10 +112,10 @@ SessionStart hostHandshake(Connection& peer, const std::string& gameVersion,
   return start;
 }
 
-SessionStart guestHandshake(Connection& peer, const std::string& gameVersion, const std::string& directory,
-                            const WhileWaiting& whileWaiting) {
+SessionStart guestHandshake(Connection& peer, const std::string& gameVersion, const std::string& language,
+                            const std::string& directory, const WhileWaiting& whileWaiting) {
   Steps steps(peer, whileWaiting);
-  SessionStart start{agreeOnSeed(peer, steps, gameVersion, Role::Guest), {}};
+  SessionStart start{agreeOnSeed(peer, steps, gameVersion, language, Role::Guest), {}};
   std::set<std::string> names;
   for (;;) {
     Message message = steps.next("a SlotFile or FilesDone");
