@@ -34,8 +34,8 @@ EM_JS(void, pageMountStore, (const char* directory), {
 });
 EM_JS(void, pageShowStatus, (const char* line), { Module.kestraPage.showStatus(UTF8ToString(line)); });
 EM_JS(void, pageProgramEnded, (int status), { Module.kestraPage.programEnded(status); });
-EM_JS(void, pageKeepRecord, (const char* text, const char* scenario, const char* outcome), {
-  Module.kestraPage.keepRecord(UTF8ToString(text), UTF8ToString(scenario), UTF8ToString(outcome));
+EM_JS(void, pageKeepRecord, (const char* gained, const char* tail, const char* scenario, const char* outcome), {
+  Module.kestraPage.keepRecord(UTF8ToString(gained), UTF8ToString(tail), UTF8ToString(scenario), UTF8ToString(outcome));
 });
 EM_JS(void, pageReplayEnded, (int matched), { Module.kestraPage.replayEnded(!!matched); });
 // clang-format on
@@ -131,8 +131,9 @@ void openBrowserStore(const std::string& directory) {
 
 void reportProgramEnd(int status) { pageProgramEnded(status); }
 
-void keepSessionRecord(const std::string& text, const std::string& scenario, const std::string& outcome) {
-  pageKeepRecord(text.c_str(), scenario.c_str(), outcome.c_str());
+void keepSessionRecord(const std::string& gained, const std::string& tail, const std::string& scenario,
+                       const std::string& outcome) {
+  pageKeepRecord(gained.c_str(), tail.c_str(), scenario.c_str(), outcome.c_str());
 }
 
 void reportReplayEnd(bool matched) { pageReplayEnded(matched ? 1 : 0); }

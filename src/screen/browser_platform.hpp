@@ -46,8 +46,11 @@ void openBrowserStore(const std::string& directory);
 void reportProgramEnd(int status);
 
 // Hands the page the session's record as it stands, to keep in the browser's
-// store in place of the last one, with what the list shows of it.
-void keepSessionRecord(const std::string& text, const std::string& scenario, const std::string& outcome);
+// store in place of the last one: the lines gained since the last call, the
+// lines that close it now (empty once the record itself is closed), and what
+// the list shows of it.
+void keepSessionRecord(const std::string& gained, const std::string& tail, const std::string& scenario,
+                       const std::string& outcome);
 
 // Tells the page that a replay has come to its record's end, and whether on
 // the screen the session ended on.
