@@ -72,16 +72,20 @@ void BrowserPlatform::present(const Surface& surface) { shown_ = &surface; }
 
 void BrowserPlatform::drawFrame() {
   if (!shown_) return;
-  std::vector<std::uint8_t> rgba(kSurfaceWidth * kSurfaceHeight * kBytesPerPixel);
   const auto& pixels = shown_->pixels();
+  shown_ = nullptr;
+  // The canvas shows it already: nothing to convert or hand over.
+  if (drawn_ && pixels == *drawn_) return;
+  if (!drawn_) {
+    drawn_ = std::make_unique<SurfacePixels>();
+    rgba_.assign(pixels.size() * kBytesPerPixel, kOpaque);
+  }
+  *drawn_ = pixels;
   for (size_t i = 0; i < pixels.size(); ++i) {
     const Rgb& c = kDrawingPalette[pixels[i] & 15];
-    std::uint8_t* p = &rgba[i * kBytesPerPixel];
-    p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = kOpaque;
+    std::uint8_t* p = &rgba_[i * kBytesPerPixel];
+    p[0] = c.r, p[1] = c.g, p[2] = c.b;
   }
-  shown_ = nullptr;
-  if (rgba == rgba_) return;  // the canvas shows it already
-  rgba_ = std::move(rgba);
   pageDraw(rgba_.data(), static_cast<int>(rgba_.size()));
 }
 

@@ -5,7 +5,10 @@
 // The page's script (web/page.js) is the other half. This header names
 // nothing of Emscripten, so app/ can use it without seeing it.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "screen/platform.hpp"
@@ -29,7 +32,9 @@ class BrowserPlatform : public Platform {
 
  private:
   const Surface* shown_ = nullptr;  // drawn into the canvas when the page next gets the browser
-  std::vector<std::uint8_t> rgba_;  // what the canvas shows
+  using SurfacePixels = std::remove_cvref_t<decltype(std::declval<Surface>().pixels())>;
+  std::unique_ptr<SurfacePixels> drawn_;  // the surface's pixels the canvas shows
+  std::vector<std::uint8_t> rgba_;        // the same as the canvas takes them, opaque
   PauseDeadlines deadlines_;
   std::int64_t lastYieldUs_ = 0;
 
