@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "net/address.hpp"
 #include "record/number_option.hpp"
 #include "screen/window_settings.hpp"
 
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 constexpr int kLargestScale = 16;
+// Bounds of the record-keeping options: far above any use, small enough to stay an int.
+constexpr int kMostKeptRecords = 1000000;
+constexpr int kMostKeptMegabytes = 1000000;
 // getopt_long's value of a long-only option: past every character.
 constexpr int kLongOnlyBase = 256;
 
@@ -31,9 +35,21 @@ struct OptionSpec {
   const char* argument;  // what the argument is called in the usage; nullptr: takes none
   const char* help;
   void (*take)(Parsing&, const char* argument);
+  bool argumentOptional = false;  // also given as the next word when that is no option
 };
 
 constexpr OptionSpec kOptions[] = {
+    {"host", 0, "[[ADDRESS:]PORT]", "wait for a guest who plays RED from another computer (port 27150 unless given)",
+     [](Parsing& p, const char* at) {
+       p.options.host = net::parseHostAddress(at ? at : "");
+       if (!p.options.host) p.problem = "--host takes [ADDRESS:]PORT";
+     },
+     true},
+    {"join", 0, "HOST[:PORT]", "play RED against the host at HOST",
+     [](Parsing& p, const char* at) {
+       p.options.join = net::parseJoinAddress(at);
+       if (!p.options.join) p.problem = "--join takes HOST[:PORT]";
+     }},
     {"help", 'h', nullptr, "show this help and exit", [](Parsing& p, const char*) { p.action = Action::Help; }},
     {"version", 'V', nullptr, "show the version and exit", [](Parsing& p, const char*) { p.action = Action::Version; }},
     {"scale", 0, "N", "open the window at N times 640x432 (1..16)",
@@ -57,6 +73,18 @@ constexpr OptionSpec kOptions[] = {
      [](Parsing& p, const char*) { p.options.record = false; }},
     {"replay", 0, "RECORD", "play a session record back, at the pace of its display times",
      [](Parsing& p, const char* record) { p.options.replay = record; }},
+    {"keep-records", 0, "N", "keep the newest N session records (default 100; 0: every one)",
+     [](Parsing& p, const char* n) {
+       if (auto count = record::parseWholeNumber(n, 0, kMostKeptRecords))
+         p.options.keepRecords = static_cast<int>(*count);
+       else p.problem = "--keep-records takes a whole number from 0 to 1000000";
+     }},
+    {"keep-records-mb", 0, "M", "and no more than M MB of them (default 50; 0: no bound)",
+     [](Parsing& p, const char* m) {
+       if (auto mb = record::parseWholeNumber(m, 0, kMostKeptMegabytes))
+         p.options.keepRecordsMb = static_cast<int>(*mb);
+       else p.problem = "--keep-records-mb takes a whole number from 0 to 1000000";
+     }},
     {"language", 0, "LANG",
      "play in English (en) or Japanese (ja), and remember it; by default as last chosen, "
      "else as the locale says",
@@ -95,7 +123,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
   std::string shortOptions = ":";  // a missing argument is told apart from an unknown option
   for (size_t i = 0; i < std::size(kOptions); ++i) {
     const OptionSpec& o = kOptions[i];
-    const int hasArgument = o.argument ? required_argument : no_argument;
+    const int hasArgument = !o.argument ? no_argument : o.argumentOptional ? optional_argument : required_argument;
     longOptions.push_back(
         {o.name, hasArgument, nullptr, o.shortName ? o.shortName : static_cast<int>(kLongOnlyBase + i)});
     if (o.shortName) shortOptions += std::string(1, o.shortName) + (o.argument ? ":" : "");
@@ -114,14 +142,23 @@ CommandLine parseCommandLine(int argc, char** argv) {
   for (int c; (c = getopt_long(argc, argv, shortOptions.c_str(), longOptions.data(), nullptr)) != -1;) {
     if (c == '?') return wrong(std::string("unknown option '") + argv[optind - 1] + "'");
     if (c == ':') return wrong(std::string("option '") + argv[optind - 1] + "' needs an argument");
-    for (size_t i = 0; i < std::size(kOptions); ++i)
-      if (c == kOptions[i].shortName || c == static_cast<int>(kLongOnlyBase + i)) kOptions[i].take(parsing, optarg);
+    for (size_t i = 0; i < std::size(kOptions); ++i) {
+      if (c != kOptions[i].shortName && c != static_cast<int>(kLongOnlyBase + i)) continue;
+      const char* argument = optarg;
+      if (kOptions[i].argumentOptional && !argument && optind < argc && argv[optind][0] != '-')
+        argument = argv[optind++];
+      kOptions[i].take(parsing, argument);
+    }
     if (!parsing.problem.empty()) return wrong(parsing.problem);
   }
   if (optind < argc) return wrong(std::string("unexpected argument '") + argv[optind] + "'");
   if (!parsing.options.replay.empty() && parsing.options.seed) return wrong("a replay takes its seed from the record");
   if (!parsing.options.replay.empty() && parsing.options.language)
     return wrong("a replay plays in the language of its record");
+  const bool network = parsing.options.host || parsing.options.join;
+  if (parsing.options.host && parsing.options.join) return wrong("--host and --join are the two ends of one game");
+  if (network && (!parsing.options.replay.empty() || parsing.options.seed))
+    return wrong("a network game takes its seed and scenario files from the host and the guest together");
   switch (parsing.action) {
     case Action::Help:
       result.exitStatus = 0;

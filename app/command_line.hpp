@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "net/address.hpp"
 #include "text/language.hpp"
 
 namespace kestra::app {
@@ -19,6 +20,10 @@ struct GameOptions {
   std::string replay;                      // --replay RECORD: play a session record back
   std::optional<text::Language> language;  // --language en|ja; nothing: as remembered, else the locale's
   bool winChance = false;                  // --win-chance: each side's win chance in the title at every turn start
+  std::optional<net::Address> host;        // --host: wait there for a guest
+  std::optional<net::Address> join;        // --join: the host to play with
+  int keepRecords = 100;                   // --keep-records N: the newest N records stay; 0: all
+  int keepRecordsMb = 50;                  // --keep-records-mb M: and no more than M MB of them; 0: no bound
 };
 
 // Either the options to run with, or what to print and the status to exit with

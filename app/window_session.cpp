@@ -6,7 +6,9 @@
 #include "analysis/win_chance_platform.hpp"
 #include "analysis/win_chance_watch.hpp"
 #include "game.hpp"
+#include "record/interruption.hpp"
 #include "record/record_file.hpp"
+#include "record/record_texts.hpp"
 #include "record/recording_platform.hpp"
 #include "record/replay_session.hpp"
 #include "record/session_files.hpp"
@@ -18,10 +20,33 @@ namespace {
 
 constexpr int kRefusedExitStatus = 2;
 constexpr int kDivergedExitStatus = 1;
+// Where the end of a replay is told: the last text row.
+constexpr int kEndNoticeRow = 23;
+constexpr int kTextColumns = 80;
+// The longest the end notice leaves an ending signal unheard.
+constexpr int kListenSliceMs = 20;
+// A viewer who presses keys to skip the replay's pauses may press one just as
+// it ends: keys within this time of the notice do not close the window.
+constexpr std::int64_t kEndNoticeGraceMs = 1000;
+
+// Tells the viewer on the last screen how the replay ended, and waits for a key or the window's close.
+void tellReplayEnd(screen::Platform& window, screen::Surface& screen, const char* how) {
+  const std::string line = std::string(how) + record::kReplayPressKeyText;
+  screen.blanks(0, kEndNoticeRow, kTextColumns);
+  screen.printAt(0, kEndNoticeRow, screen::kTextYellow, line);
+  window.showStatus(how);
+  const std::int64_t shownAt = window.nowMs();
+  for (;;) {
+    record::throwIfInterrupted();
+    auto event = window.waitEvent(screen, kListenSliceMs);
+    if (!event || event->kind == screen::InputEvent::Kind::LeftPress) continue;
+    if (event->kind == screen::InputEvent::Kind::Quit || window.nowMs() - shownAt >= kEndNoticeGraceMs) return;
+  }
+}
 
 }  // namespace
 
-int playSession(screen::Platform& outer, std::uint32_t seed, const std::string& recordsDirectory,
+int playSession(screen::Platform& outer, std::uint32_t seed, const Recording& recording,
                 const storage::DataDirectory& data, text::Language language, bool winChance) {
   // The win chances stand next to the window, behind the recorder: a record
   // holds what the game asked and got, whether the title showed them or not.
@@ -34,23 +59,39 @@ int playSession(screen::Platform& outer, std::uint32_t seed, const std::string& 
   screen::Platform& window = watched ? static_cast<screen::Platform&>(*watched) : outer;
   std::unique_ptr<record::RecordFile> file;
   std::unique_ptr<record::RecordingPlatform> recorder;
-  if (!recordsDirectory.empty()) {
+  std::string notRecorded;
+  if (!recording.directory.empty() && data.readOnly) {
+    notRecorded = "the data directory " + data.path + " cannot be written";
+  } else if (!recording.directory.empty()) {
     // The slot files as the session finds them: the picker's markings and every load depend on them.
-    file = std::make_unique<record::RecordFile>(recordsDirectory, seed, record::slotFilesIn(data.path), language);
+    file = std::make_unique<record::RecordFile>(recording.directory, seed, record::slotFilesIn(data.path), language);
     if (file->why().empty()) recorder = std::make_unique<record::RecordingPlatform>(window, file->stream());
-    else std::cerr << "kestra: the session is not recorded: " << file->why() << "\n";
+    else notRecorded = file->why();
   }
   auto game = std::make_unique<Game>(recorder ? static_cast<screen::Platform&>(*recorder) : window);
   game->seed = seed;
   game->battle.listener = watch.get();
   game->language = language;
   storage::startIn(*game, data, std::cerr);
+  if (!notRecorded.empty()) {
+    std::cerr << "kestra: the session is not recorded: " << notRecorded << "\n";
+    std::vector<std::string>& notice = game->shell.startupNotice;
+    if (notice.empty()) notice = {record::kNotRecordedText, recording.directory};
+    else notice.push_back(record::kNotRecordedText);
+    window.showStatus(record::kNotRecordedText);
+  }
   int status = shell::startProgram(*game);
   if (recorder) {
     recorder->finish(game->screen.textDump());
-    if (!game->shell.leftMainMenu) file->discard();
+    if (game->shell.leftMainMenu) keepSessionRecord(*file, recording);
+    else file->discard();
   }
   return status;
+}
+
+void keepSessionRecord(record::RecordFile& file, const Recording& recording) {
+  if (file.keep()) record::pruneRecords(recording.directory, recording.bound);
+  else std::cerr << "kestra: the session is not recorded: " << file.why() << "\n";
 }
 
 int replaySession(screen::Platform& window, const std::string& recordPath) {
@@ -64,11 +105,23 @@ int replaySession(screen::Platform& window, const std::string& recordPath) {
   auto game = std::make_unique<Game>(platform);
   session.prepare(*game);
   try {
-    return shell::startProgram(*game);
+    return shell::startProgram(*game);  // the viewer closed the window
+  } catch (const record::ReplayFinished&) {
+    if (platform.endMatched()) {
+      tellReplayEnd(window, game->screen, record::kReplayAsRecordedText);
+      return 0;
+    }
+    std::cerr << "kestra: " << recordPath << ": the replay did not end on the screen the session ended on\n";
+    tellReplayEnd(window, game->screen, record::kReplayElsewhereText);
   } catch (const record::ReplayDiverged& diverged) {
     std::cerr << "kestra: " << session.divergence(diverged) << "\n";
-    return kDivergedExitStatus;
+    tellReplayEnd(window, game->screen, record::kReplayAnotherWayText);
+  } catch (const record::ImpossibleRecord& impossible) {
+    std::cerr << "kestra: " << session.refusal(impossible) << "\n";
+    tellReplayEnd(window, game->screen, record::kReplayDamagedText);
+    return kRefusedExitStatus;
   }
+  return kDivergedExitStatus;
 }
 
 }  // namespace kestra::app

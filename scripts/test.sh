@@ -38,6 +38,7 @@ cmake --build "$root/build-fuzz" -j"$jobs" --target uniform_numbers_clang_test
 "$root/build-fuzz/tests/uniform_numbers_clang_test"
 "$root/scripts/fuzz-scenario-reader.sh" 60 -DKESTRA_TOOLS=OFF "$strict"
 "$root/scripts/fuzz-protocol-reader.sh" 30 -DKESTRA_TOOLS=OFF "$strict"
+"$root/scripts/fuzz-record-parser.sh" 30 -DKESTRA_TOOLS=OFF "$strict"
 
 section "browser edition"
 echo "== browser edition: the site built, then played in Debian's chromium against kestra-headless; the after-action report rendered there"
@@ -94,5 +95,7 @@ echo "== real window: a busy battle hears the window close and SIGTERM"
 "$root/scripts/window-busy-battle-test.sh" "$root/build"
 
 section "real window: a recorded session"
-echo "== a session recorded in the real window, replayed headless and in the window"
+echo "== a session recorded in the real window, replayed headless and in the window; hostile records replayed there, closed and ended"
 "$root/scripts/window-record-test.sh" "$root/build"
+"$root/scripts/window-replay-test.sh" "$root/build"
+"$root/scripts/window-network-test.sh" "$root/build"

@@ -101,20 +101,28 @@ done
 echo "the replay's slot files equal the session's, byte for byte"
 
 # The same record played back in the window, the viewer's keys skipping its
-# pauses: it stops on the session's last screen until the window is closed.
+# pauses: it stops on the session's last screen, tells in its last text row and
+# its title that the replay is over, ended as recorded, and waits until the
+# window is closed. Every text row but that last one is the session's.
+top="640x414+0+0"
+convert "$work/window-1x.png" -crop "$top" +repage "$work/window-top.png"
 "$build/kestra" --replay "$record" &
 game=$!
 await_window
 # A key skips the pause under way; the replay has reached the session's last
-# screen when the window shows it.
+# screen when the window shows it, every text row but the last, where the
+# replay tells its end.
 at_last_screen() {
-  import -window "$window" "$work/now.png" && convert "$work/now.png" -sample 50% "$work/now-1x.png" &&
-    [ "$(compare -metric AE "$work/now-1x.png" "$work/window-1x.png" null: 2>&1 || true)" = "0" ] && return 0
+  import -window "$window" "$work/now.png" && convert "$work/now.png" -sample 50% -crop "$top" +repage "$work/now-top.png" &&
+    [ "$(compare -metric AE "$work/now-top.png" "$work/window-top.png" null: 2>&1 || true)" = "0" ] && return 0
   xdotool key --window "$window" space
   return 1
 }
 wait_until 120 "the window replay at the session's last screen" at_last_screen || true
-differing="$(compare -metric AE "$work/now-1x.png" "$work/window-1x.png" null: 2>&1 || true)"
+differing="$(compare -metric AE "$work/now-top.png" "$work/window-top.png" null: 2>&1 || true)"
 echo "window replay against the session's last screen: $differing differing pixels"
 [ "$differing" = "0" ]
+tells_end_as_recorded() { xprop -id "$window" _NET_WM_NAME 2>/dev/null | grep -q '再生終了：記録どおりに終わりました'; }
+wait_until 10 "the window replay telling that it ended as recorded" tells_end_as_recorded
+echo "the window replay told in its title that it ended as recorded"
 close_window "the window replay"

@@ -46,6 +46,7 @@
 #include "battle/engine/ship_table.hpp"
 #include "game.hpp"
 #include "net/session_game.hpp"
+#include "record/interruption.hpp"
 #include "record/number_option.hpp"
 #include "record/recording_platform.hpp"
 #include "record/replay_session.hpp"
@@ -206,8 +207,11 @@ bool queueScript(const std::string& path, const fs::path& startDir, screen::Scri
   return true;
 }
 
+// The watchdog sees the game's every look for events, also those a replay's
+// record answers, and the script's, which a network session falls back to.
 int runGame(Game& game, screen::ScriptedPlatform& script, long maxTurns) {
   tools::TurnWatchdog watchdog(maxTurns, game);
+  tools::WatchedPlatform watched(game, watchdog);
   watchdog.watch(script);
   try {
     return shell::startProgram(game);
@@ -239,7 +243,11 @@ int replay(const Options& options, screen::ScriptedPlatform& after) {
   } catch (const record::ReplayDiverged& diverged) {
     std::cerr << "kestra-headless: " << session.divergence(diverged) << "\n";
     return kDivergedExitStatus;
+  } catch (const record::ImpossibleRecord& impossible) {
+    std::cerr << "kestra-headless: " << session.refusal(impossible) << "\n";
+    return kUsageExitStatus;
   }
+  if (status == tools::kWatchdogExitStatus) return status;  // stopped before the record's end
   platform.checkEnd(game->screen);
   if (!platform.endMatched()) {
     std::cerr << "kestra-headless: " << options.replayPath
@@ -329,7 +337,15 @@ int main(int argc, char** argv) {
   const fs::path startDir = fs::current_path();
   screen::ScriptedPlatform platform(screen::LocalTime{0, 0, options.seconds});
   if (!options.scriptPath.empty() && !queueScript(options.scriptPath, startDir, platform)) return kUsageExitStatus;
-  if (!options.replayPath.empty()) return replay(options, platform);
+  if (!options.replayPath.empty()) {
+    // The replay's directory goes before the driver ends on SIGTERM, SIGHUP or SIGINT.
+    record::noteEndingSignals();
+    try {
+      return replay(options, platform);
+    } catch (const record::ReplayInterrupted& interrupted) {
+      record::endAsSignalled(interrupted.signal);
+    }
+  }
 
   if (!options.dir.empty()) {
     std::error_code ec;

@@ -4,6 +4,7 @@
 // long battle after another, cannot keep a run going for ever. The game looks
 // for events at every turn, so the watchdog reads the turn counter there.
 #include "game.hpp"
+#include "screen/platform_wrapper.hpp"
 #include "screen/scripted_platform.hpp"
 
 namespace kestra::tools {
@@ -27,7 +28,7 @@ class TurnWatchdog {
     platform.onPoll = [this] { check(); };
   }
 
- private:
+  // Counts the turn the game is in; throws once the limit is passed.
   void check() {
     // Each turn shows a new turn number; 0 between battles.
     int turn = game_.battle.turn;
@@ -36,10 +37,32 @@ class TurnWatchdog {
     if (turns_ > limit_) throw TurnLimitReached{limit_};
   }
 
+ private:
   long limit_;
   const Game& game_;
   long turns_ = 0;
   int lastTurn_ = 0;
+};
+
+// Stands in front of the game's platform for as long as it lives, so that
+// the watchdog sees every look for events, also those a replay's record
+// answers.
+class WatchedPlatform : public screen::PlatformWrapper {
+ public:
+  WatchedPlatform(Game& game, TurnWatchdog& watchdog)
+      : PlatformWrapper(*game.platform), game_(game), watchdog_(watchdog) {
+    game.platform = this;
+  }
+  ~WatchedPlatform() override { game_.platform = &inner(); }
+
+  std::optional<screen::InputEvent> pollEvent() override {
+    watchdog_.check();
+    return inner().pollEvent();
+  }
+
+ private:
+  Game& game_;
+  TurnWatchdog& watchdog_;
 };
 
 }  // namespace kestra::tools

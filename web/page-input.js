@@ -41,7 +41,8 @@ window.Kestra = window.Kestra || {};
     // No text selection, no emulated mouse events after a tap, no delay.
     event.preventDefault();
     giveKeysToGame();
-    deliver({ press: true, x, y });
+    // The press's time lets the game take a press made twice by accident once.
+    deliver({ press: true, x, y, time: event.timeStamp });
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 

@@ -7,8 +7,10 @@ Each shots/*.script is played by kestra-headless once per language, in a
 directory of its own holding the built-in scenarios. A line `shot NAME` takes
 the picture <out>/<language>/shots/NAME.png; the lines `# expect LANGUAGE: TEXT`
 before it name texts that must be on that screen, so a script that no longer
-reaches its screen stops the build. Then <language>/*.md become
-<out>/<language>/*.html, and every link and picture of the pages must resolve.
+reaches its screen stops the build. Every label the pages quote must be a text
+of its edition, on a pictured screen or in src/text/'s table. Then
+<language>/*.md become <out>/<language>/*.html, and every link and picture of
+the pages must resolve.
 Exit status 0, or 1 with a message naming what failed.
 """
 import argparse
@@ -36,6 +38,19 @@ SEED = 1
 # A watchdog only: a script runs in well under a second.
 PLAY_TIMEOUT_SECONDS = 120
 EXPECT = re.compile(r"#\s*expect\s+(\w+):\s?(.*)$")
+TABLES = {"en": "english", "ja": "japanese"}
+TABLE_ENTRY = re.compile(r'\{Id::\w+,\s*"((?:[^"\\]|\\.)*)"\}')
+JAPANESE = r"[\u3040-\u30ff\u3400-\u9fff\uff01-\uff5e]"
+# The English pages quote a label and give the Japanese one beside it: "Ahead" (前進).
+ENGLISH_LABEL = re.compile(r'"([^"\n]+)" \((?=[^)]*' + JAPANESE + r')([^)\n]+)\)')
+# The Japanese pages quote a label in 「」.
+JAPANESE_LABEL = re.compile(r"「([^」\n]+)」")
+# A line end inside a Japanese paragraph: after a Japanese character, before
+# anything that does not start a block of its own.
+JAPANESE_LINE_END = re.compile(r"(?<=[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef])\n[ \t]*"
+                               r"(?![ \t\n]|[-|#>*+]|!\[|\d+\.\s|```)")
+# The headings of the Japanese pages' tables whose first column is the game's labels.
+JAPANESE_LABEL_COLUMNS = {"ボタン", "列", "値", "メッセージ"}
 
 
 class Failure(Exception):
@@ -43,8 +58,9 @@ class Failure(Exception):
 
 
 def play_shots(headless, scenarios, language, shots_dir):
-    """Plays every script for one language, checking each shot's texts."""
+    """Plays every script for one language, checking each shot's texts; returns the shots' text rows."""
     shots_dir.mkdir(parents=True, exist_ok=True)
+    rows = []
     for script in sorted((SOURCE / "shots").glob("*.script")):
         with tempfile.TemporaryDirectory(prefix="kestra-guide-") as work:
             work = pathlib.Path(work)
@@ -76,10 +92,60 @@ def play_shots(headless, scenarios, language, shots_dir):
                               f"{result.returncode}: {result.stderr.strip()}")
             for name, texts in checks:
                 screen = (work / (name + ".txt")).read_text(encoding="utf-8").splitlines()
+                rows += screen
                 for text in texts:
                     if not any(text in row for row in screen):
                         raise Failure(f"{script.name} ({language}): shot {name} does not show "
                                       f"\"{text}\"; the script no longer reaches its screen")
+    return rows
+
+
+def blanks_as_one(text):
+    return re.sub(r"[ \u3000]+", " ", text).strip()
+
+
+def table_texts(language):
+    """Every text of the language's table, as the game's source lists them."""
+    source = (SOURCE.parent.parent / "src" / "text" / f"{TABLES[language]}.cpp").read_text(encoding="utf-8")
+    return [blanks_as_one(text) for text in TABLE_ENTRY.findall(source)]
+
+
+def label_table_rows(page, is_label_table):
+    """The cells of every row of the page's tables whose heading row is_label_table accepts."""
+    in_label_table = False
+    for line in page.splitlines():
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        if not line.startswith("|"):
+            in_label_table = False
+        elif is_label_table(cells):
+            in_label_table = True
+        elif in_label_table and not set(cells[0]) <= set("-"):
+            yield cells
+
+
+def label_pairs(page):
+    """The English pages' labels with the Japanese ones beside them: quoted, "Ahead" (前進), and in the
+    tables whose second column is the Japanese edition's."""
+    rows = label_table_rows(page, lambda heading: heading[1:2] == ["Japanese edition"])
+    return ENGLISH_LABEL.findall(page) + [(cells[0], cells[1]) for cells in rows]
+
+
+def japanese_labels(page):
+    """The Japanese pages' labels: quoted, 「前進」, and the first column of the tables of labels."""
+    rows = label_table_rows(page, lambda heading: heading[0] in JAPANESE_LABEL_COLUMNS)
+    return JAPANESE_LABEL.findall(page) + [cells[0] for cells in rows]
+
+
+def check_labels(pages_language, labels_of, language, rows):
+    """Every label the pages quote is a text of the edition: on a pictured screen or in its table."""
+    known = [blanks_as_one(row) for row in rows] + table_texts(language)
+    for page, _ in PAGES[pages_language]:
+        source = (SOURCE / pages_language / f"{page}.md").read_text(encoding="utf-8")
+        # A label of several lines is quoted with " / " between them.
+        for label in (line for quoted in labels_of(source) for line in quoted.split(" / ")):
+            if not any(blanks_as_one(label) in text for text in known):
+                raise Failure(f"{pages_language}/{page}.md: \"{label}\" is no text of the "
+                              f"{NAMES[language]} edition")
 
 
 def page_html(language, page, body, title):
@@ -106,6 +172,9 @@ def page_html(language, page, body, title):
 def convert_pages(language, out):
     for page, _ in PAGES[language]:
         source = (SOURCE / language / f"{page}.md").read_text(encoding="utf-8")
+        if language == "ja":
+            # A browser shows a line end as a blank, which Japanese text has not between its words.
+            source = JAPANESE_LINE_END.sub("", source)
         converter = markdown.Markdown(
             extensions=["tables", "toc", "attr_list", "fenced_code"],
             extension_configs={"toc": {"slugify": markdown.extensions.toc.slugify_unicode}})
@@ -183,8 +252,15 @@ def main():
     if out.exists():
         shutil.rmtree(out)
     try:
+        screens = {language: play_shots(arguments.headless.resolve(), arguments.scenarios, language,
+                                        out / language / "shots") for language in LANGUAGES}
+        english_labels = label_pairs
+        check_labels("en", lambda page: [english for english, _ in english_labels(page)], "en", screens["en"])
+        # The Japanese label may be followed by a note: (命中値, 2 to 12).
+        check_labels("en", lambda page: [re.split(r"[,;] ", japanese)[0] for _, japanese in english_labels(page)],
+                     "ja", screens["ja"])
+        check_labels("ja", japanese_labels, "ja", screens["ja"])
         for language in LANGUAGES:
-            play_shots(arguments.headless.resolve(), arguments.scenarios, language, out / language / "shots")
             convert_pages(language, out)
         shutil.copy(SOURCE / "guide.css", out / "guide.css")
         write_front_page(out)

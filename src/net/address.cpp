@@ -1,5 +1,9 @@
 #include "net/address.hpp"
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+
 #include <cctype>
 
 namespace kestra::net {
@@ -47,6 +51,21 @@ std::optional<Address> split(const std::string& text, int smallestPort) {
 }
 
 }  // namespace
+
+std::vector<std::string> localAddresses() {
+  std::vector<std::string> found;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return found;
+  for (ifaddrs* a = list; a; a = a->ifa_next) {
+    if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET) continue;
+    in_addr address = reinterpret_cast<sockaddr_in*>(a->ifa_addr)->sin_addr;
+    if (ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET) continue;
+    char text[INET_ADDRSTRLEN];
+    if (inet_ntop(AF_INET, &address, text, sizeof text)) found.push_back(text);
+  }
+  freeifaddrs(list);
+  return found;
+}
 
 std::optional<Address> parseJoinAddress(const std::string& text) {
   auto a = split(text, 1);

@@ -3,6 +3,7 @@
 // a host. An IPv6 address with a port is written in brackets: [::1]:27150.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kestra::net {
 
@@ -16,6 +17,9 @@ struct Address {
 
 // HOST[:PORT]; nothing when it is not one.
 std::optional<Address> parseJoinAddress(const std::string& text);
+// The machine's IPv4 addresses other than loopback: what a host tells its guest.
+std::vector<std::string> localAddresses();
+
 // PORT, ADDRESS:PORT or empty (every address, the default port); port 0 takes a free one.
 std::optional<Address> parseHostAddress(const std::string& text);
 

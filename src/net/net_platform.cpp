@@ -12,6 +12,9 @@ using Clock = std::chrono::steady_clock;
 using screen::Decision;
 using screen::InputEvent;
 
+// The other game is at most one turn start ahead: it waits there for this one's check.
+constexpr size_t kLargestCheckLead = 2;
+
 // A long pause is taken in slices, so that the other game hears from this one.
 constexpr int kPauseSliceUnits = 10;
 
@@ -32,9 +35,12 @@ text::Id whoseTurn(Role role, Decision decision) {
 
 }  // namespace
 
-void NetPlatform::decisionAt(Decision decision) {
-  if (decision != decision_ && !ended_) local_.showStatus(std::string(text::get(language, whoseTurn(role_, decision))));
-  decision_ = decision;
+void NetPlatform::decisionAt(Decision decision) { decision_ = decision; }
+
+void NetPlatform::tellWhoseTurn() {
+  if (shownDecision_ == decision_) return;
+  local_.showStatus(std::string(text::get(language, whoseTurn(role_, decision_))));
+  shownDecision_ = decision_;
 }
 
 void NetPlatform::endSession(const std::string& why) {
@@ -76,8 +82,8 @@ void NetPlatform::take(const Message& message) {
     return;
   }
   if (auto* c = std::get_if<Check>(&message)) {
-    if (peerCheck_) outOfTurn("a second turn check before this game's");
-    peerCheck_ = *c;
+    if (peerChecks_.size() == kLargestCheckLead) outOfTurn("a third turn check before this game's");
+    peerChecks_.push_back(*c);
     return;
   }
   peer_.refuse("a " + messageName(message) + " message during the game");
@@ -110,6 +116,7 @@ std::optional<InputEvent> NetPlatform::waitEvent(const screen::Surface& surface,
   if (quitPending_) return InputEvent{InputEvent::Kind::Quit};
   const std::uint32_t seq = ++seq_;
   lastDecision_ = decision_;
+  tellWhoseTurn();
   try {
     // Answers the other game sent ahead are checked as their waits come.
     if (answersHere(decision_) && answers_.count(seq))
@@ -126,6 +133,7 @@ std::optional<InputEvent> NetPlatform::answer(const screen::Surface& surface, st
                                               std::optional<int> timeoutMs) {
   const bool result = decision_ == Decision::Result;
   const auto deadline = timeoutMs ? Clock::now() + std::chrono::milliseconds(*timeoutMs) : Clock::time_point::max();
+  local_.present(surface);
   for (;;) {
     takeMessages(0);
     needPeer();
@@ -161,6 +169,8 @@ std::optional<InputEvent> NetPlatform::answer(const screen::Surface& surface, st
 std::optional<InputEvent> NetPlatform::follow(const screen::Surface& surface, std::uint32_t seq,
                                               std::optional<int> timeoutMs) {
   const bool result = decision_ == Decision::Result;
+  // The window shows what the game drew before it waits for the other player.
+  local_.present(surface);
   for (;;) {
     if (auto found = answers_.find(seq); found != answers_.end()) {
       std::optional<InputEvent> event = found->second.event;
@@ -218,7 +228,8 @@ void NetPlatform::checkTurnStart(int turn, const Digest& picture) {
   if (ended_) return;
   try {
     peer_.send(Check{seq_, turn, picture});
-    while (!peerCheck_) {
+    if (surface_) local_.present(*surface_);
+    while (peerChecks_.empty()) {
       takeMessages(kWindowSliceMs);
       needPeer();
       if (drainLocal()) {
@@ -226,8 +237,8 @@ void NetPlatform::checkTurnStart(int turn, const Digest& picture) {
         return;
       }
     }
-    Check theirs = *peerCheck_;
-    peerCheck_.reset();
+    Check theirs = peerChecks_.front();
+    peerChecks_.pop_front();
     if (theirs.seq != seq_ || theirs.turn != turn || theirs.hash != picture)
       throw SessionLost{"the two games went different ways: at the start of turn " + std::to_string(turn) +
                         " their pictures differ"};

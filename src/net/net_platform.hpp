@@ -14,6 +14,7 @@
 // throws screen::SessionEnded.
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -41,7 +42,7 @@ class NetPlatform : public screen::PlatformWrapper {
   // The session's own clock, the same in both games: it runs by the pauses
   // and the waits whose time ran out.
   std::int64_t nowMs() override { return clockMs_; }
-  // Also tells the player, outside the picture, whose turn it is.
+  // Each wait tells the player, outside the picture, whose turn it is.
   void decisionAt(screen::Decision decision) override;
 
   // A turn has started with this picture: both games must show the same.
@@ -70,6 +71,7 @@ class NetPlatform : public screen::PlatformWrapper {
   void needPeer() const;
   // The window's close, when the player closed it; other events are dropped.
   std::optional<screen::InputEvent> drainLocal();
+  void tellWhoseTurn();
   [[noreturn]] void outOfTurn(const std::string& what);
   [[noreturn]] void endSession(const std::string& why);
 
@@ -79,6 +81,7 @@ class NetPlatform : public screen::PlatformWrapper {
   screen::Decision decision_ = screen::Decision::Setup;
   std::uint32_t seq_ = 0;                                    // the number of the last wait
   screen::Decision lastDecision_ = screen::Decision::Setup;  // whose that wait was
+  std::optional<screen::Decision> shownDecision_;            // whose turn the status line tells
   bool quitPending_ = false;                                 // the window was closed while a turn check waited
   std::int64_t clockMs_ = 0;
   const screen::Surface* surface_ = nullptr;  // the one the game draws on
@@ -86,7 +89,9 @@ class NetPlatform : public screen::PlatformWrapper {
   std::optional<screen::InputEvent> held_;    // the host's press at a result, until the guest reads on
   std::optional<std::uint32_t> guestReady_;   // at the host: the guest has read on at that wait
   bool readySent_ = false;                    // at the guest: it has read on at this result
-  std::optional<Check> peerCheck_;
+  // The other game's checks not compared yet: this turn's and, when it is
+  // ahead, the next one's (it waits there for this game's).
+  std::deque<Check> peerChecks_;
   std::optional<std::string> lost_;  // why the other game is gone
   bool ended_ = false;
 };

@@ -6,12 +6,12 @@
 
 #include "record/checksum.hpp"
 #include "screen/script.hpp"
+#include "shell/prompts.hpp"
 
 namespace kestra::record {
 
 namespace {
 
-constexpr size_t kDataLineChars = 76;  // base64 characters on one data line
 constexpr int kTextRows = 24;
 constexpr const char* kFinalRowPrefix = "| ";
 
@@ -72,8 +72,8 @@ class Reader {
     if (*format == kFormatLine) return true;
     std::string name = kFormatName;
     if (format->rfind(name + " ", 0) == 0)
-      return fail(
-          1, "record format version " + format->substr(name.size() + 1) + "; this game reads \"" + kFormatLine + "\"");
+      return fail(1, "record format version " + excerpt(format->substr(name.size() + 1)) + "; this game reads \"" +
+                         kFormatLine + "\"");
     return fail(1, "not a KESTRA session record");
   }
 
@@ -90,6 +90,7 @@ class Reader {
   bool readLanguage(Record& record) {
     if (at_ >= lines_.size() || lines_[at_].rfind("language", 0) != 0) return true;
     const std::string* text = next("the language line");
+    if (!text) return false;
     auto w = words(*text);
     std::optional<text::Language> language;
     if (w.size() == 2) language = text::languageOfCode(w[1]);
@@ -110,7 +111,12 @@ class Reader {
       if (w.size() != 4 || w[0] != "file" || !parseNumber(w[2], size) || w[3].size() != 8 ||
           !parseNumber(w[3], crc, 16))
         return fail(fileLine, "file NAME SIZE CRC expected");
-      if (!isSlotFileName(w[1])) return fail(fileLine, "'" + w[1] + "' is not a slot file's name");
+      if (!isSlotFileName(w[1])) return fail(fileLine, "'" + excerpt(w[1]) + "' is not a slot file's name");
+      for (const SlotFile& earlier : record.files)
+        if (earlier.name == w[1]) return fail(fileLine, "slot file " + w[1] + " is there twice");
+      if (size > storage::kReadLimit)
+        return fail(fileLine, "slot file " + w[1] + " of " + std::to_string(size) + " bytes: the game reads at most " +
+                                  std::to_string(storage::kReadLimit) + " bytes of one");
       size_t dataLines = ((size + 2) / 3 * 4 + kDataLineChars - 1) / kDataLineChars;
       std::string encoded;
       for (size_t i = 0; i < dataLines; ++i) {
@@ -138,13 +144,20 @@ class Reader {
         entry.kind = w[0] == "none" ? RecordEntry::Kind::Nothing : RecordEntry::Kind::Timeout;
         if (w.size() != 2 || !parseNumber(w[1], entry.count) || entry.count < 1)
           return fail(entry.line, w[0] + " takes a count of 1 or more");
+        if (entry.kind == RecordEntry::Kind::Timeout) {
+          waitingMs_ += std::int64_t{entry.count - 1} * shell::kPromptHiddenMs;
+          if (waitingMs_ > kLongestWaitingMs)
+            return fail(entry.line, "timeout " + w[1] +
+                                        ": the record's blinking prompts would have run for more than a week, "
+                                        "longer than any session");
+        }
       } else if (*text == "quit") {
         entry.event = screen::InputEvent{screen::InputEvent::Kind::Quit};
       } else {
         auto parsed = screen::parseScriptLine(*text);
         auto* command = std::get_if<screen::ScriptCommand>(&parsed);
         auto* event = command ? std::get_if<screen::InputEvent>(command) : nullptr;
-        if (!event) return fail(entry.line, "not an event: " + *text);
+        if (!event) return fail(entry.line, "not an event: " + excerpt(*text));
         entry.event = *event;
       }
       record.entries.push_back(entry);
@@ -173,6 +186,7 @@ class Reader {
   bool cutShort_ = false;  // the last line has no line end
   size_t at_ = 0;
   std::optional<RecordError> error_;
+  std::int64_t waitingMs_ = 0;  // the least time the timed waits so far took
 };
 
 }  // namespace
@@ -207,6 +221,23 @@ std::string entryLine(const RecordEntry& entry) {
     case RecordEntry::Kind::Event: break;
   }
   return screen::eventWords(entry.event) + "\n";
+}
+
+std::string excerpt(std::string_view text) {
+  std::string out;
+  size_t shown = 0;
+  for (unsigned char c : text) {
+    if (shown == kExcerptChars) return out + "...";
+    if (c >= ' ' && c <= '~') {
+      out += static_cast<char>(c);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      out += escaped;
+    }
+    ++shown;
+  }
+  return out;
 }
 
 bool isSlotFileName(const std::string& name) {

@@ -22,12 +22,33 @@
 #include <vector>
 
 #include "screen/platform.hpp"
+#include "storage/slot_files.hpp"
 #include "text/language.hpp"
 
 namespace kestra::record {
 
 inline constexpr const char* kFormatLine = "KESTRA record 1";
 inline constexpr const char* kFormatName = "KESTRA record";
+
+// What no session can exceed, so that a record beyond it is refused before
+// it costs anything. A slot file is carried as the game read it, at most
+// storage::kReadLimit bytes, 35 of them at most, in base64 lines of 76
+// characters; the events get a generous allowance (a session's are some
+// 70 KB: a million clicks would fit).
+inline constexpr std::size_t kDataLineChars = 76;
+inline constexpr std::size_t kLineOverhead = 6;  // "data " and the line end
+inline constexpr std::size_t kMostSlotFileLines = (storage::kReadLimit + 2) / 3 * 4 / kDataLineChars + 1;
+inline constexpr std::size_t kMostSlotFileChars = kMostSlotFileLines * (kDataLineChars + kLineOverhead) + 64;
+inline constexpr std::size_t kEventAllowance = 16u << 20;
+inline constexpr std::size_t kMostRecordBytes =
+    static_cast<std::size_t>(storage::kFileSlots) * kMostSlotFileChars + kEventAllowance;
+
+// The blinking prompt's timed waits a record may hold in all: a week of a
+// prompt left blinking. Each timed wait of the game is one phase of the
+// blink, at least shell::kPromptHiddenMs long after the first of a run, so a
+// count beyond it is a session longer than any played; a replay would spend
+// hours on it.
+inline constexpr std::int64_t kLongestWaitingMs = 7LL * 24 * 60 * 60 * 1000;
 
 struct SlotFile {
   std::string name;  // "<slotChar>-KESTRA.DAT"
@@ -69,5 +90,11 @@ std::string entryLine(const RecordEntry& entry);
 
 // Whether a file name is one of the 35 slots' names.
 bool isSlotFileName(const std::string& name);
+
+// A short, printable form of text from a record, for messages: at most
+// kExcerptChars characters, every byte outside printable ASCII as \xNN,
+// "..." where it was cut.
+inline constexpr std::size_t kExcerptChars = 40;
+std::string excerpt(std::string_view text);
 
 }  // namespace kestra::record

@@ -1,5 +1,7 @@
 #include "record/recording_platform.hpp"
 
+#include "record/record_texts.hpp"
+
 namespace kestra::record {
 
 void RecordingPlatform::flushRun() {
@@ -25,6 +27,10 @@ std::optional<screen::InputEvent> RecordingPlatform::waitEvent(const screen::Sur
                                                                std::optional<int> timeoutMs) {
   // The game is idle until the wait returns: the moment to put the record on disk.
   out_.flush();
+  if (!out_ && !failed_) {
+    failed_ = true;
+    showStatus(kRecordingStoppedText);
+  }
   auto event = PlatformWrapper::waitEvent(surface, timeoutMs);
   note(timeoutMs ? RecordEntry::Kind::Timeout : RecordEntry::Kind::Nothing, event);
   return event;

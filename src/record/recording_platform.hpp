@@ -34,6 +34,7 @@ class RecordingPlatform : public screen::PlatformWrapper {
   // A run of polls or waits that found nothing, written as one line when it ends.
   RecordEntry run_{RecordEntry::Kind::Nothing, {}, 0, 0};
   long events_ = 0;
+  bool failed_ = false;  // writing the record failed: the status line has said so
 };
 
 }  // namespace kestra::record

@@ -1,5 +1,9 @@
 #include "record/replay_platform.hpp"
 
+#include <algorithm>
+
+#include "record/interruption.hpp"
+
 namespace kestra::record {
 
 namespace {
@@ -8,6 +12,9 @@ namespace {
 // each screen the player acted on.
 constexpr int kEventBeatMs = 300;
 constexpr int kUnitMs = 10;
+// The longest the viewer's window goes unheard while the replay waits: a
+// signal noted meanwhile is acted on within it.
+constexpr int kListenSliceMs = 20;
 
 const char* callName(int call) {
   static const char* const kNames[] = {"polled for input", "waited for input with a time limit", "waited for input"};
@@ -46,8 +53,11 @@ void ReplayPlatform::viewerWait(int ms) {
   if (!options_.paced || !surface_) return;
   std::int64_t deadline = display().nowMs() + ms;
   while (!closing_) {
+    throwIfInterrupted();
     std::int64_t left = deadline - display().nowMs();
-    auto event = left > 0 ? display().waitEvent(*surface_, static_cast<int>(left)) : display().pollEvent();
+    auto event = left > 0
+                     ? display().waitEvent(*surface_, static_cast<int>(std::min<std::int64_t>(left, kListenSliceMs)))
+                     : display().pollEvent();
     if (!event) {
       if (left <= 0) return;
       continue;
@@ -57,16 +67,32 @@ void ReplayPlatform::viewerWait(int ms) {
   }
 }
 
+void ReplayPlatform::glanceAtViewer() {
+  throwIfInterrupted();
+  if (!options_.paced || closing_) return;
+  // Keys and clicks have nothing to skip here; the window's own poll asks the system only every few ms.
+  if (auto event = display().pollEvent(); event && event->kind == screen::InputEvent::Kind::Quit) closing_ = true;
+}
+
 std::optional<screen::InputEvent> ReplayPlatform::take(Call call, std::optional<int> timeoutMs) {
+  glanceAtViewer();
   if (closing_) return screen::InputEvent{screen::InputEvent::Kind::Quit};
   const RecordEntry& entry = record_.entries[next_];
   if (entry.kind == RecordEntry::Kind::Event) {
     viewerWait(kEventBeatMs);
     if (closing_) return screen::InputEvent{screen::InputEvent::Kind::Quit};
-    // The session's last event: what the screen showed then is where it ended.
-    if (++next_ == record_.entries.size() && surface_) checkEnd(*surface_);
+    // The window closed as the session's last event: what the screen showed
+    // then is where it ended. After any other last event the session went on
+    // to its next call, which compares.
+    if (++next_ == record_.entries.size() && surface_ && entry.event.kind == screen::InputEvent::Kind::Quit)
+      checkEnd(*surface_);
     return entry.event;
   }
+  // Only polls found nothing; a wait without a time limit returns an event.
+  if (call == Call::Wait)
+    throw ImpossibleRecord{entry.line, std::string("the game ") + callName(static_cast<int>(call)) +
+                                           " where the record has " + entryName(entry.kind) +
+                                           ", which no session records: such a wait ends only with an event"};
   bool fits = (entry.kind == RecordEntry::Kind::Timeout) == (call == Call::TimedWait);
   if (!fits)
     throw ReplayDiverged{entry.line, std::string("the game ") + callName(static_cast<int>(call)) +
@@ -87,22 +113,25 @@ std::optional<screen::InputEvent> ReplayPlatform::waitEvent(const screen::Surfac
   present(surface);
   if (!atEnd()) return take(timeoutMs ? Call::TimedWait : Call::Wait, timeoutMs);
   checkEnd(surface);
-  if (!options_.paced) return display().waitEvent(surface, timeoutMs);
-  // The replay is over: the window shows its last screen until it is closed.
-  while (!closing_) viewerWait(kEventBeatMs);
-  return screen::InputEvent{screen::InputEvent::Kind::Quit};
+  if (closing_) return screen::InputEvent{screen::InputEvent::Kind::Quit};
+  if (options_.paced) throw ReplayFinished{};
+  throwIfInterrupted();
+  return display().waitEvent(surface, timeoutMs);
 }
 
 std::optional<screen::InputEvent> ReplayPlatform::pollEvent() {
   if (!atEnd()) return take(Call::Poll, std::nullopt);
   if (surface_) checkEnd(*surface_);
   if (closing_) return screen::InputEvent{screen::InputEvent::Kind::Quit};
-  return options_.paced ? std::nullopt : display().pollEvent();
+  if (options_.paced) throw ReplayFinished{};
+  throwIfInterrupted();
+  return display().pollEvent();
 }
 
 void ReplayPlatform::pause(const screen::Surface& surface, int units) {
   present(surface);
   clockMs_ += static_cast<std::int64_t>(units) * kUnitMs;
+  throwIfInterrupted();
   if (!options_.paced) {
     display().pause(surface, units);
     return;

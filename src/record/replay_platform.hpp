@@ -17,10 +17,23 @@ struct ReplayDiverged {
   std::string message;
 };
 
+// Thrown when the record holds what no session gives: a wait without a time
+// limit that found nothing (such a wait ends only with an event, in the
+// window and in the page alike). The record is refused.
+struct ImpossibleRecord {
+  int line;
+  std::string message;
+};
+
+// Thrown by a paced replay when the record is used up: the viewer is told
+// how the replay ended, on the last screen.
+struct ReplayFinished {};
+
 struct ReplayOptions {
   // In a window: pauses and timed waits take their real time, and the record's
   // events come a beat apart; a key or a click of the viewer skips the rest of
-  // one, closing the window ends the replay.
+  // one, closing the window ends the replay, also while the game is busy. The
+  // end of the record throws ReplayFinished.
   bool paced = false;
   // Also hands over the record's last event when it closed the window. Without
   // it the replay stops before, on the screen the session ended on.
@@ -59,6 +72,8 @@ class ReplayPlatform : public screen::PlatformWrapper {
   std::optional<screen::InputEvent> take(Call call, std::optional<int> timeoutMs);
   bool atEnd() const;
   void viewerWait(int ms);
+  // A look at the viewer's window while the game is busy: closing it is heard.
+  void glanceAtViewer();
 
   screen::Platform& display() { return inner(); }
 

@@ -17,14 +17,14 @@ std::variant<std::unique_ptr<ReplaySession>, std::string> ReplaySession::open(co
   if (directory.empty()) {
     session->scratch_.emplace();
     session->directory_ = session->scratch_->path();
-  } else if (!std::filesystem::is_directory(directory) || !slotFilesIn(directory).empty()) {
-    return "a replay's directory must exist and hold no slot files: " + directory;
+  } else if (std::error_code ec; !std::filesystem::is_directory(directory, ec) || !holdsNoSlotName(directory)) {
+    return "a replay's directory must exist and hold nothing under a slot file's name: " + directory;
   } else {
     session->directory_ = directory;
   }
   std::string failed;
   if (!writeSlotFiles(session->directory_, session->record_.files, failed))
-    return "cannot write " + failed + " into " + session->directory_;
+    return "cannot write " + failed + " in " + session->directory_;
   return session;
 }
 
@@ -37,6 +37,10 @@ void ReplaySession::prepare(Game& game) const {
 std::string ReplaySession::divergence(const ReplayDiverged& diverged) const {
   return path_ + ":" + std::to_string(diverged.line) +
          ": the replay went another way than the session: " + diverged.message;
+}
+
+std::string ReplaySession::refusal(const ImpossibleRecord& impossible) const {
+  return path_ + ":" + std::to_string(impossible.line) + ": the record is refused: " + impossible.message;
 }
 
 }  // namespace kestra::record

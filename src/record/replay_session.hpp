@@ -30,6 +30,8 @@ class ReplaySession {
   void prepare(Game& game) const;
   // "RECORD:LINE: the replay went another way than the session: ..."
   std::string divergence(const ReplayDiverged& diverged) const;
+  // "RECORD:LINE: the record is refused: ..."
+  std::string refusal(const ImpossibleRecord& impossible) const;
 
  private:
   ReplaySession() = default;

@@ -1,12 +1,18 @@
 #include "record/session_files.hpp"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
 
+#include "storage/new_file.hpp"
 #include "storage/slot_files.hpp"
 
 namespace kestra::record {
@@ -35,13 +41,25 @@ ScratchDirectory::~ScratchDirectory() {
   std::filesystem::remove_all(path_, ec);
 }
 
+bool holdsNoSlotName(const std::string& directory) {
+  for (int slot = 0; slot < storage::kFileSlots; ++slot) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(storage::slotPath(directory, slot), ec).type() !=
+        std::filesystem::file_type::not_found)
+      return false;
+  }
+  return true;
+}
+
 bool writeSlotFiles(const std::string& directory, const std::vector<SlotFile>& files, std::string& failed) {
   for (const SlotFile& file : files) {
-    std::ofstream out(std::filesystem::path(directory) / file.name, std::ios::binary);
-    out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
-    out.close();
-    if (!out) {
-      failed = file.name;
+    const std::string path = (std::filesystem::path(directory) / file.name).string();
+    // Only a new file: never over anything, never through a link.
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int error = fd < 0 ? errno : storage::writeAllBytes(fd, file.bytes);
+    if (fd >= 0 && close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+      failed = file.name + ": " + std::strerror(error);
       return false;
     }
   }

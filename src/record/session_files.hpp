@@ -26,8 +26,13 @@ class ScratchDirectory {
   std::string path_;
 };
 
-// Writes the record's slot files into the directory; false naming the file
-// that could not be written.
+// Whether nothing at all stands under any slot's name in the directory: no
+// file, no directory, no symbolic link (dangling or not).
+bool holdsNoSlotName(const std::string& directory);
+
+// Writes the record's slot files into the directory, each only as a new file
+// (never over anything, never through a symbolic link); false naming the
+// file that could not be written and why.
 bool writeSlotFiles(const std::string& directory, const std::vector<SlotFile>& files, std::string& failed);
 
 }  // namespace kestra::record

@@ -10,7 +10,8 @@
 
 // The page's own JavaScript, kept as JavaScript is written.
 // clang-format off
-// Writes the next input into fields (press?, x, y, named key, character); 0 when there is none.
+// Writes the next input into fields (press?, x, y, named key, character, the
+// press's time in ms on the page's clock or -1); 0 when there is none.
 EM_JS(int, pageTakeInput, (int* fields), {
   const input = Module.kestraPage.takeInput();
   if (!input) return 0;
@@ -20,6 +21,7 @@ EM_JS(int, pageTakeInput, (int* fields), {
   HEAP32[at + 2] = input.y || 0;
   HEAP32[at + 3] = ['F1', 'Return', 'Space', 'Escape'].indexOf(input.key);
   HEAP32[at + 4] = input.character || 0;
+  HEAP32[at + 5] = input.time === undefined ? -1 : Math.floor(input.time);
   return 1;
 });
 EM_JS(void, pageDraw, (const std::uint8_t* rgba, int bytes), { Module.kestraPage.draw(HEAPU8.subarray(rgba, rgba + bytes)); });
@@ -46,7 +48,7 @@ namespace {
 
 // The keys pageTakeInput names, in its order.
 constexpr Key kNamedKeys[] = {Key::F1, Key::Return, Key::Space, Key::Escape};
-constexpr int kInputFields = 5;
+constexpr int kInputFields = 6;
 constexpr int kBytesPerPixel = 4;
 constexpr std::uint8_t kOpaque = 255;
 constexpr int kNoTimeLimit = -1;
@@ -55,18 +57,25 @@ constexpr std::int64_t kMicrosecondsPerMs = 1000;
 // the browser for a moment, to show the screen and take input: a frame.
 constexpr std::int64_t kBusySliceUs = 20'000;
 
-std::optional<InputEvent> takeInput() {
-  int fields[kInputFields];
-  if (!pageTakeInput(fields)) return std::nullopt;
-  if (fields[0]) return InputEvent{InputEvent::Kind::LeftPress, fields[1], fields[2]};
-  InputEvent key{InputEvent::Kind::KeyPress};
-  int named = fields[3];
-  key.key = named >= 0 ? kNamedKeys[named] : Key::Character;
-  key.character = static_cast<char32_t>(fields[4]);
-  return key;
-}
-
 }  // namespace
+
+std::optional<InputEvent> BrowserPlatform::takeInput() {
+  int fields[kInputFields];
+  while (pageTakeInput(fields)) {
+    if (fields[0]) {
+      const std::int64_t at = fields[5] >= 0 ? fields[5] : nowMs();
+      if (!debounce_.takes(fields[1], fields[2], at)) continue;  // the same press made twice
+      return InputEvent{InputEvent::Kind::LeftPress, fields[1], fields[2]};
+    }
+    debounce_.otherInput();
+    InputEvent key{InputEvent::Kind::KeyPress};
+    int named = fields[3];
+    key.key = named >= 0 ? kNamedKeys[named] : Key::Character;
+    key.character = static_cast<char32_t>(fields[4]);
+    return key;
+  }
+  return std::nullopt;
+}
 
 void BrowserPlatform::present(const Surface& surface) { shown_ = &surface; }
 

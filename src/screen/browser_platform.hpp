@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "screen/platform.hpp"
+#include "screen/press_debounce.hpp"
 #include "screen/real_time.hpp"
 
 namespace kestra::screen {
@@ -37,7 +38,12 @@ class BrowserPlatform : public Platform {
   std::vector<std::uint8_t> rgba_;        // the same as the canvas takes them, opaque
   PauseDeadlines deadlines_;
   std::int64_t lastYieldUs_ = 0;
+  // A press made twice by accident reaches the game once; the page names no
+  // double-click time, so the usual default holds.
+  PressDebounce debounce_;
 
+  // The next input from the page, a press made twice taken once.
+  std::optional<InputEvent> takeInput();
   void drawFrame();
   // Gives the browser a moment when the game has been busy for a while without waiting.
   void keepPageResponsive();

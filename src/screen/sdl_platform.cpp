@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "screen/window_room.hpp"
 #include "screen/window_scaling.hpp"
 #include "screen/window_settings.hpp"
+#include "screen/xsettings.hpp"
 
 namespace kestra::screen {
 
@@ -130,6 +133,52 @@ FrameExtents frameExtents([[maybe_unused]] SDL_Window* window) {
   if (data) XFree(data);
 #endif
   return sane(frame);
+}
+
+#ifdef KESTRA_WITH_X11
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+// The X desktop's double-click time, from its settings manager (GNOME, Xfce,
+// MATE and others publish it there).
+std::optional<std::int32_t> xDesktopDoubleClickMs(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  Display* display = info.info.x11.display;
+  const std::string manager = "_XSETTINGS_S" + std::to_string(XDefaultScreen(display));
+  const Atom selection = XInternAtom(display, manager.c_str(), True);
+  const Atom settings = XInternAtom(display, "_XSETTINGS_SETTINGS", True);
+  if (!selection || !settings) return std::nullopt;
+  const ::Window owner = XGetSelectionOwner(display, selection);
+  if (!owner) return std::nullopt;
+  // The manager may be gone by the time it is asked: that error is no fault of the game's.
+  constexpr long kMostSettingsWords = 1 << 14;  // 64 KiB, far more than any desktop's settings
+  XSync(display, False);
+  auto previous = XSetErrorHandler(ignoreXError);
+  Atom type;
+  int format;
+  unsigned long count, left;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, owner, settings, 0, kMostSettingsWords, False, settings, &type,
+                                        &format, &count, &left, &data);
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  std::optional<std::int32_t> found;
+  if (status == Success && data && format == 8) found = xsettingsInteger({data, count}, kDoubleClickSetting);
+  if (data) XFree(data);
+  return found;
+}
+#endif
+
+// The double-click time SDL is told (its hint, or the variable of that name),
+// else the X desktop's, else the usual default.
+int doubleClickMs([[maybe_unused]] SDL_Window* window) {
+  if (const char* hint = SDL_GetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME); hint && *hint)
+    return usableDoubleClickMs(std::strtoll(hint, nullptr, 10));
+#ifdef KESTRA_WITH_X11
+  if (auto desktop = xDesktopDoubleClickMs(window)) return usableDoubleClickMs(*desktop);
+#endif
+  return kDefaultDoubleClickMs;
 }
 
 // remembered: the size of the last run's window; 0 by 0 when there was none.
@@ -322,7 +371,7 @@ struct SdlPlatform::Window {
 
 SdlPlatform::SdlPlatform(const WindowOptions& options) : window_(std::make_unique<Window>()) {
   Window& w = *window_;
-  w.settingsFile = options.settingsFile;
+  if (options.remember) w.settingsFile = options.settingsFile;
   const WindowSettings remembered = options.settingsFile.empty()
                                         ? WindowSettings{}
                                         : readWindowSettings(options.settingsFile).value_or(WindowSettings{});
@@ -341,6 +390,7 @@ SdlPlatform::SdlPlatform(const WindowOptions& options) : window_(std::make_uniqu
   if (options.fullscreen || (remembered.fullscreen && options.scale <= 0)) w.setFullscreen(true);
   SDL_ShowWindow(w.window.get());
   w.fitOnDesktop(usable, options.scale > 0);
+  debounce_ = PressDebounce(doubleClickMs(w.window.get()));
   w.sizeChanged();
 }
 
@@ -384,7 +434,8 @@ std::optional<InputEvent> SdlPlatform::nextSdlEvent(int timeoutMs) {
       case SDL_MOUSEBUTTONDOWN: {
         // Presses on the letterbox bands are outside the surface: not a press at all.
         SurfacePoint at;
-        if (e.button.button == SDL_BUTTON_LEFT && surfacePointAt(window_->placement, e.button.x, e.button.y, at))
+        if (e.button.button == SDL_BUTTON_LEFT && surfacePointAt(window_->placement, e.button.x, e.button.y, at) &&
+            debounce_.takes(at.x, at.y, e.button.timestamp))
           return InputEvent{InputEvent::Kind::LeftPress, at.x, at.y};
         break;
       }
@@ -396,6 +447,7 @@ std::optional<InputEvent> SdlPlatform::nextSdlEvent(int timeoutMs) {
           break;
         }
         if (quitsGame(e.key.keysym)) return InputEvent{InputEvent::Kind::Quit};
+        debounce_.otherInput();
         return gameKey(e.key.keysym.sym);
       default: break;
     }

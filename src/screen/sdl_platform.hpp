@@ -7,6 +7,7 @@
 #include <string>
 
 #include "screen/platform.hpp"
+#include "screen/press_debounce.hpp"
 #include "screen/real_time.hpp"
 
 namespace kestra::screen {
@@ -15,6 +16,7 @@ struct WindowOptions {
   int scale = 0;             // whole scale to open at; 0: as large as the desktop allows
   bool fullscreen = false;   // open on the whole desktop
   std::string settingsFile;  // where the window's size and fullscreen state are remembered; empty: nowhere
+  bool remember = true;      // false: the settings file is read, never written
 };
 
 // No display could be opened, and no video driver was asked for.
@@ -45,6 +47,7 @@ class SdlPlatform : public Platform {
   struct Window;
   std::unique_ptr<Window> window_;
   std::deque<InputEvent> pending_;  // events that arrived during a pause
+  PressDebounce debounce_;          // a press made twice by accident reaches the game once
   PauseDeadlines deadlines_;
   static constexpr std::int64_t kPumpIntervalUs = 4'000;  // the longest a poll leaves the OS unasked
   std::int64_t lastPumpUs_ = 0;

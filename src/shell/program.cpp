@@ -167,6 +167,9 @@ int startProgram(Game& game) {
         haltProgram(game, code);
       } catch (const ProgramEnd& end) {
         return end.status;
+      } catch (const screen::SessionEnded&) {
+        // The other game left while the halt waited for a key: the halt ends the program all the same.
+        return kHaltExitStatus;
       }
     }
   }

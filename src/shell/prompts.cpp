@@ -13,10 +13,6 @@ namespace kestra::shell {
 
 namespace {
 
-// The blink of "Click Left Button": visible two thirds of a 0.9 s period.
-constexpr int kPromptVisibleMs = 600;
-constexpr int kPromptHiddenMs = 300;
-
 // Waits up to ms milliseconds; true when a key or a recorded press ended the wait.
 bool waitForKeyOrPress(Game& game, int ms) {
   std::int64_t deadline = game.platform->nowMs() + ms;

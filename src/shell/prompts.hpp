@@ -44,6 +44,11 @@ void drawCentredLabel(Game& game, int centreX, int y, std::string_view label);
 // True for YES.
 bool askYesNo(Game& game, const YesNoPair& pair);
 
+// The blink of "Click Left Button": visible two thirds of a 0.9 s period.
+// Its phases are the game's only waits with a time limit.
+inline constexpr int kPromptVisibleMs = 600;
+inline constexpr int kPromptHiddenMs = 300;
+
 // The blinking prompt at clickPromptPos until a left press or a key.
 void waitForClick(Game& game);
 

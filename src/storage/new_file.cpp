@@ -39,6 +39,8 @@ bool stillNamed(const std::string& path, int fd) {
          byName.st_ino == byFile.st_ino;
 }
 
+}  // namespace
+
 // A writer holds a lock on its temporary file for as long as it works on it,
 // and the lock ends with the process: a temporary file nobody holds is what a
 // crashed save left, and is removed.
@@ -58,6 +60,8 @@ void removeStaleTemporaries(const std::string& directory, const std::string& nam
   }
   closedir(dir);
 }
+
+namespace {
 
 // The bytes written and on the disk: 0 or the error number.
 int fillFile(int fd, std::string_view bytes, const NewFileOptions& options) {
@@ -121,8 +125,8 @@ std::optional<int> writeUnnamed(const std::string& directory, const std::string&
 #endif
 }
 
-// A hidden temporary file of the game's own beside the name, ".<name>.<n>"
-// with the first n free, locked for as long as this writer works on it.
+}  // namespace
+
 int createTemporary(const std::string& directory, const std::string& name, std::string& temporary) {
   for (int n = 0; n < kTemporaryNumbers; ++n) {
     temporary = pathInDirectory(directory, temporaryPrefix(name) + std::to_string(n));
@@ -136,6 +140,8 @@ int createTemporary(const std::string& directory, const std::string& name, std::
   }
   return -EEXIST;
 }
+
+namespace {
 
 // What a placing way did: placed, failed with an error to report, or not
 // possible on this file system (the next way is tried).
@@ -185,6 +191,18 @@ Placing placeTemporary(PlacingWay way, const std::string& temporary, const std::
 
 constexpr PlacingWay kNamedWays[] = {PlacingWay::NoReplaceRename, PlacingWay::HardLink, PlacingWay::ClaimedName};
 
+// The temporary file under the path by the first way the file system allows.
+int placeByFirstWay(const std::string& temporary, const std::string& path, const NewFileOptions& options) {
+  int error = EOPNOTSUPP;
+  for (PlacingWay way : kNamedWays) {
+    if (options.onlyWay && way != *options.onlyWay) continue;
+    Placing placing = placeTemporary(way, temporary, path, options);
+    error = placing.error;
+    if (placing.possible) break;
+  }
+  return error;
+}
+
 int writeThroughTemporary(const std::string& directory, const std::string& name, const std::string& path,
                           std::string_view bytes, const NewFileOptions& options) {
   std::string temporary;
@@ -192,14 +210,7 @@ int writeThroughTemporary(const std::string& directory, const std::string& name,
   if (fd < 0) return -fd;
   reachStep(options);
   int error = fillFile(fd, bytes, options);
-  if (error == 0) {
-    for (PlacingWay way : kNamedWays) {
-      if (options.onlyWay && way != *options.onlyWay) continue;
-      Placing placing = placeTemporary(way, temporary, path, options);
-      error = placing.error;
-      if (placing.possible) break;
-    }
-  }
+  if (error == 0) error = placeByFirstWay(temporary, path, options);
   const bool placed = error == 0;
   // Removed while still locked, so that no other writer takes it for stale
   // and no other writer's file of the same name is removed.
@@ -213,6 +224,15 @@ int writeThroughTemporary(const std::string& directory, const std::string& name,
 }
 
 }  // namespace
+
+int placeTemporaryFile(const std::string& directory, const std::string& temporary, const std::string& name) {
+  const std::string path = pathInDirectory(directory, name);
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0) return EEXIST;
+  int error = placeByFirstWay(temporary, path, {});
+  if (error == 0) syncDirectory(directory);
+  return error;
+}
 
 int writeAllBytes(int fd, std::string_view bytes) {
   while (!bytes.empty()) {

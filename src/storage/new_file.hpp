@@ -40,6 +40,19 @@ struct NewFileOptions {
 int writeNewFile(const std::string& directory, const std::string& name, std::string_view bytes,
                  const NewFileOptions& options = {});
 
+// For a file written over a while (a session's record): a hidden temporary
+// file of the game's own beside the name, ".<name>.<n>" with the first n
+// free, locked for as long as the returned descriptor is open. The
+// descriptor, or minus the error number.
+int createTemporary(const std::string& directory, const std::string& name, std::string& temporary);
+// Gives the complete temporary file the name, never over anything that is
+// there: 0, EEXIST when the name is taken, or the error number; the file
+// keeps its temporary name on a failure.
+int placeTemporaryFile(const std::string& directory, const std::string& temporary, const std::string& name);
+// Removes the temporary files of the name that no running writer holds: what
+// a crashed writer left.
+void removeStaleTemporaries(const std::string& directory, const std::string& name);
+
 // The directory's entry for the name, as writeNewFile builds it.
 std::string pathInDirectory(const std::string& directory, std::string_view name);
 

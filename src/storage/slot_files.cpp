@@ -35,10 +35,12 @@ int probeSlot(const std::string& directory, int slot) {
   return lstat(slotPath(directory, slot).c_str(), &st) == 0 ? 0 : errno;
 }
 
-SlotRead readSlot(const std::string& directory, int slot) {
+SlotRead readSlot(const std::string& directory, int slot) { return readScenarioFile(slotPath(directory, slot)); }
+
+SlotRead readScenarioFile(const std::string& path) {
   SlotRead result;
-  // Not blocking, so that a pipe under the slot's name cannot hang the game.
-  int fd = open(slotPath(directory, slot).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Not blocking, so that a pipe under the name cannot hang the game.
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     result.error = errno;
     return result;

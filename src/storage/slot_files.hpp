@@ -31,6 +31,8 @@ struct SlotRead {
   std::string bytes;  // its first kReadLimit bytes; none when the name is not a plain file
 };
 SlotRead readSlot(const std::string& directory, int slot);
+// The same for a file named by its path.
+SlotRead readScenarioFile(const std::string& path);
 
 // Writes the bytes under the slot's name, which must be free, whole or not at
 // all; a file already there is never touched. 0 or the error number.

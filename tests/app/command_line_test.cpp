@@ -70,6 +70,33 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
   EXPECT_EQ(version.output.rfind("kestra ", 0), 0u);
 }
 
+TEST(CommandLine, HostAndJoinSayWhereANetworkGameMeets) {
+  struct Case {
+    std::vector<std::string> args;
+    bool host;
+    std::string address;
+    int port;
+  } cases[] = {
+      {{"--host"}, true, "", net::kDefaultPort},
+      {{"--host", "4000"}, true, "", 4000},
+      {{"--host=4000", "--scale", "2"}, true, "", 4000},
+      {{"--host", "--scale", "2"}, true, "", net::kDefaultPort},
+      {{"--host", "127.0.0.1:0"}, true, "127.0.0.1", 0},
+      {{"--join", "192.168.1.5"}, false, "192.168.1.5", net::kDefaultPort},
+      {{"--join", "[::1]:4000"}, false, "::1", 4000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+    CommandLine line = parse(c.args);
+    ASSERT_FALSE(line.exitStatus) << line.output;
+    const auto& at = c.host ? line.options.host : line.options.join;
+    ASSERT_TRUE(at.has_value());
+    EXPECT_FALSE(c.host ? line.options.join.has_value() : line.options.host.has_value());
+    EXPECT_EQ(at->host, c.address);
+    EXPECT_EQ(at->port, c.port);
+  }
+}
+
 TEST(CommandLine, AWrongCommandLineGivesTheUsageAndStatusTwo) {
   struct Case {
     std::vector<std::string> args;
@@ -85,6 +112,11 @@ TEST(CommandLine, AWrongCommandLineGivesTheUsageAndStatusTwo) {
       {{"scenario.dat"}, "unexpected argument 'scenario.dat'"},
       {{"--language", "fr"}, "--language takes en or ja"},
       {{"--replay", "a.record", "--language", "en"}, "a replay plays in the language of its record"},
+      {{"--host", "--join", "h"}, "--host and --join are the two ends of one game"},
+      {{"--join", "h", "--seed", "4"}, "a network game takes its seed"},
+      {{"--join"}, "needs an argument"},
+      {{"--join", "h:99999"}, "--join takes HOST[:PORT]"},
+      {{"--host", "70000"}, "--host takes [ADDRESS:]PORT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);

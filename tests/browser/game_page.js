@@ -11,6 +11,8 @@ const kSurfaceWidth = 640;
 const kSurfaceHeight = 432;
 const kViewport = { width: 1400, height: 1000 };
 const kPuppeteerKeys = { F1: 'F1', Return: 'Enter', Space: 'Space', Escape: 'Escape' };
+// How far a second press may stray and still be the first one made twice (the game's kSamePressDistance).
+const kSamePressDistance = 4;
 const kPrompt = 'Click Left Button';
 const kCellWidth = 8;
 const kCellHeight = 18;
@@ -41,8 +43,17 @@ function gameOn(page, options = {}) {
     async canvasRect() {
       return page.$eval('#screen', (c) => { const r = c.getBoundingClientRect(); return { left: r.left, top: r.top, width: r.width, height: r.height }; });
     },
+    // A press where the last one fell is made a few pixels beside it, as a
+    // player's next order is: the page takes a second press at once at the
+    // same point as the first one made twice.
+    lastPress: null,
     async click(x, y) {
       await game.settled();
+      const last = game.lastPress;
+      if (last && Math.abs(x - last.x) <= kSamePressDistance && Math.abs(y - last.y) <= kSamePressDistance) {
+        x += kSamePressDistance + 1;
+      }
+      game.lastPress = { x, y };
       // As a player scrolls back to the picture after using the panel below it.
       await page.$eval('#screen', (c) => c.scrollIntoView({ block: 'nearest' }));
       const r = await game.canvasRect();

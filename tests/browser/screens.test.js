@@ -59,3 +59,22 @@ test('keys from the page: any key ends a blinking prompt, F1 in a battle opens t
   (game) => game.page.focus('#slot'));
   await game.page.close();
 });
+
+test('a press made twice by accident, the second as soon as the first is taken, is one press', async () => {
+  // The scenario catalogue, whose "Click Left Button" any press ends.
+  const kCatalogue = { x: 300, y: 350 };
+  const dir = scenarioDirectory();
+  const expected = headlessShots([`click ${kCatalogue.x} ${kCatalogue.y}`, 'shot catalogue'], dir);
+  fs.rmSync(dir, { recursive: true, force: true });
+  const game = await openGame(shared.browser, shared.site.url);
+  const r = await game.canvasRect();
+  const at = [r.left + (kCatalogue.x + 0.5) * r.width / 640, r.top + (kCatalogue.y + 0.5) * r.height / 432];
+  await game.settled();
+  await game.page.mouse.click(...at);
+  await game.settled();  // the catalogue waits for a press: the second comes well within the double-click time
+  await game.page.mouse.click(...at);
+  const shot = await game.shot();
+  assert.equal(differingPixels(shot, expected.catalogue), 0, 'the second press ended the catalogue');
+  assert.deepEqual(game.errors, []);
+  await game.page.close();
+});

@@ -116,6 +116,7 @@ TEST(LabCommand, BadInputIsRefusedWithExitTwoAndNoFile) {
       {"--from damaged-KESTRA.DAT --turn 1", "not a KESTRA session record"},
       {"Z", "no readable scenario file"},
       {"damaged-KESTRA.DAT", "damaged"},
+      {"/dev/zero", "/dev/zero is not a plain file"},
       {"--json taken.csv K", "exists"},
       {"--csv no/such/dir/out.csv K", "no directory"},
   };

@@ -135,6 +135,22 @@ TEST(NetPlatform, AGameThatVanishesIsNoticed) {
   }
 }
 
+TEST(NetPlatform, TurnStartsAreComparedAlsoWhenTheOtherGameIsOneAhead) {
+  HostAgainstRaw s;
+  const Digest first = sha256("turn 1"), second = sha256("turn 2");
+  s.pair.b->send(Check{0, 1, first});
+  s.pair.b->send(Check{0, 2, second});
+  s.host.checkTurnStart(1, first);
+  s.host.checkTurnStart(2, second);
+  s.pair.b->send(Check{0, 3, first});
+  try {
+    s.host.checkTurnStart(3, second);
+    ADD_FAILURE() << "different pictures passed";
+  } catch (const screen::SessionEnded& ended) {
+    EXPECT_NE(ended.why.find("at the start of turn 3 their pictures differ"), std::string::npos) << ended.why;
+  }
+}
+
 TEST(NetPlatform, AnswersThePeerSentBeforeLeavingArePlayedOut) {
   HostAgainstRaw s;
   s.pair.b->send(Answer{1, press(1, 2)});

@@ -72,6 +72,11 @@ TEST(RecordFormat, TheLanguageIsStoredUnlessJapaneseAndARecordWithoutOneIsJapane
   parsed = parseRecord(japanese);
   ASSERT_TRUE(std::holds_alternative<Record>(parsed));
   EXPECT_EQ(std::get<Record>(parsed).language, text::Language::Japanese);
+  // A record cut short on its language line is refused, not read past its end.
+  const std::string cut = english.substr(0, english.find("language en") + std::string("language en").size());
+  parsed = parseRecord(cut);
+  ASSERT_TRUE(std::holds_alternative<RecordError>(parsed));
+  EXPECT_NE(std::get<RecordError>(parsed).message.find("cut short"), std::string::npos);
   for (const char* wrong : {"language fr", "language", "language en ja"}) {
     std::string text = english;
     text.replace(text.find("language en"), std::string("language en").size(), wrong);
@@ -103,6 +108,15 @@ TEST(RecordFormat, DamagedAndForeignRecordsAreRefusedNamingTheLine) {
   badEvent.replace(good.find("key F1"), 6, "key F13");
   std::string otherVersion = good;
   otherVersion.replace(0, std::string(kFormatLine).size(), "KESTRA record 2");
+  std::string twice = good;
+  twice.replace(twice.find("file 1-KESTRA.DAT"), 17, "file J-KESTRA.DAT");
+  // One byte more than the game reads of a slot file: refused at its file line, before any data.
+  std::string oversized = good;
+  oversized.replace(oversized.find("events\n"), 0, "file 2-KESTRA.DAT 1048577 00000000\n");
+  // A week is 604,800,000 ms; after the first of a run each timed wait is a
+  // blink phase of at least 300 ms: 2,016,000 such waits fill the week.
+  std::string weekAndAWait = good;
+  weekAndAWait.replace(weekAndAWait.find("timeout 2"), 9, "timeout 1008001\nnone 1\ntimeout 1008002");
   struct Case {
     const char* what;
     std::string text;
@@ -116,6 +130,13 @@ TEST(RecordFormat, DamagedAndForeignRecordsAreRefusedNamingTheLine) {
       {"a damaged slot file", corrupt, lineOf(good, "file J-KESTRA.DAT"), "slot file J-KESTRA.DAT is damaged"},
       {"not a record at all", " 3 \r\n 21 \r\n", 1, "not a KESTRA session record"},
       {"a bad event", badEvent, lineOf(good, "key F1"), "not an event"},
+      {"a slot file twice", twice, lineOf(good, "file 1-KESTRA.DAT"), "slot file J-KESTRA.DAT is there twice"},
+      {"a slot file larger than the game reads", oversized, lineOf(oversized, "file 2-KESTRA.DAT"),
+       "the game reads at most 1048576 bytes"},
+      {"blinking prompts for more than a week", weekAndAWait, lineOf(weekAndAWait, "timeout 1008002"),
+       "more than a week"},
+      // Found by the fuzzer: a language line that is the last, without its line end.
+      {"cut in its language line", std::string(kFormatLine) + "\nseed 7\nlanguage en", 3, "cut short"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -125,6 +146,37 @@ TEST(RecordFormat, DamagedAndForeignRecordsAreRefusedNamingTheLine) {
     EXPECT_EQ(error.line, c.line);
     EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
   }
+}
+
+TEST(RecordFormat, AWeekOfBlinkingPromptsIsTheMostARecordHolds) {
+  std::string week = sampleRecord();
+  week.replace(week.find("timeout 2"), 9, "timeout 1008001\nnone 1\ntimeout 1008001");
+  EXPECT_TRUE(std::holds_alternative<Record>(parseRecord(week)));
+  std::string oneRun = sampleRecord();
+  oneRun.replace(oneRun.find("timeout 2"), 9, "timeout 2016001");
+  EXPECT_TRUE(std::holds_alternative<Record>(parseRecord(oneRun)));
+  oneRun.replace(oneRun.find("timeout 2016001"), 15, "timeout 2016002");
+  EXPECT_FALSE(std::holds_alternative<Record>(parseRecord(oneRun)));
+}
+
+// Text from a record reaches the player's terminal only as a short, printable excerpt.
+TEST(RecordFormat, ARefusalShowsAShortPrintableExcerpt) {
+  std::string hostile = sampleRecord();
+  const std::string line = "\x1b]0;owned\x07\x1b[2J" + std::string(10'000'000, 'A') + "\r";
+  hostile.replace(hostile.find("key F1"), 6, line);
+  auto parsed = parseRecord(hostile);
+  ASSERT_TRUE(std::holds_alternative<RecordError>(parsed));
+  const std::string& message = std::get<RecordError>(parsed).message;
+  EXPECT_LT(message.size(), 200u);
+  for (unsigned char c : message) EXPECT_TRUE(c >= ' ' && c <= '~') << int(c);
+  EXPECT_NE(message.find("\\x1b]0;owned\\x07"), std::string::npos) << message;
+  EXPECT_EQ(message.substr(message.size() - 3), "...");
+
+  EXPECT_EQ(excerpt("plain"), "plain");
+  EXPECT_EQ(excerpt("\x92\xb7"), "\\x92\\xb7");
+  const std::string longest(kExcerptChars, 'x');
+  EXPECT_EQ(excerpt(longest), longest);
+  EXPECT_EQ(excerpt(longest + "y"), longest + "...");
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <sstream>
 
+#include "battle/engine/ship_table.hpp"
 #include "game.hpp"
+#include "record/record_texts.hpp"
 #include "record/recording_platform.hpp"
 #include "record/replay_platform.hpp"
 #include "record/session_files.hpp"
@@ -148,23 +151,97 @@ TEST_F(SessionReplay, UntilTheEndTheReplayClosesAsTheSessionDid) {
   EXPECT_TRUE(replay.endMatched());
 }
 
-TEST_F(SessionReplay, AnotherSeedGoesAnotherWayAndIsTold) {
-  Record rec = parsed(recorded.text);
-  ScratchDir replayDir;
-  std::string failed;
-  ASSERT_TRUE(record::writeSlotFiles(replayDir.path.string(), rec.files, failed));
-  screen::ScriptedPlatform after;
-  record::ReplayPlatform replay(rec, after, {});
-  Game game(replay);
-  game.seed = rec.seed + 1;
-  game.workingDirectory = replayDir.path.string();
-  try {
-    runUntilExhausted(game);
-    replay.checkEnd(game.screen);
-    EXPECT_FALSE(replay.endMatched()) << "another battle cannot end on the same screen";
-  } catch (const record::ReplayDiverged& diverged) {
-    EXPECT_GT(diverged.line, 0);
+// The first random number of a battle decides which side moves first
+// (firstSide = floor(random x 2)), and with both movements ordered by hand
+// the first order waits under that side's fleet label. The number comes from
+// the generator's first two outputs x1, x2 as (x1 + x2 2^32) 2^-64, so it is
+// below one half exactly when x2 is below 2^31: a seed of each kind gives
+// battles whose first order is another side's.
+std::uint32_t seedWhoseFirstSideIs(int side) {
+  for (std::uint32_t seed = 1;; ++seed) {
+    std::mt19937 engine(seed);
+    engine();
+    const std::uint32_t second = static_cast<std::uint32_t>(engine());
+    constexpr std::uint32_t kQuarter = 1u << 30, kHalf = 1u << 31;
+    // Well away from one half, so that no rounding can matter.
+    if (side == engine::kBlue ? second < kQuarter : second >= kHalf + kQuarter) return seed;
   }
+}
+
+// Slot A, both movements by hand (control mode 2), display time 1, no kill
+// chances, both sides' hit values as they are; the window is closed at the
+// first order. Slot A's first fleets have the same allowance, so they act in
+// the same step of the first movement cycle, first side first.
+std::string recordUpToTheFirstOrder(std::uint32_t seed, const std::string& data) {
+  screen::ScriptedPlatform player;
+  const shell::Point play = shell::menuButton(1).centre();
+  const shell::Point slotA = storage::slotButton(storage::slotOfChar('A')).centre();
+  constexpr int kModeTwoY = 192 + 36 * 2 + 15;
+  for (auto [x, y] : {std::pair{play.x, play.y},
+                      {slotA.x, slotA.y},
+                      {320, 200},
+                      {320, 200},
+                      {320, kModeTwoY},
+                      {112, 128},
+                      {406, 361},
+                      {354, 106},
+                      {330, 61},
+                      {354, 106},
+                      {330, 61}})
+    player.pushClick(x, y);
+  player.pushEvent({screen::InputEvent::Kind::Quit});
+  std::ostringstream text;
+  text << record::recordHeader(seed, record::slotFilesIn(data));
+  record::RecordingPlatform recorder(player, text);
+  Game game(recorder);
+  game.seed = seed;
+  game.workingDirectory = data;
+  EXPECT_EQ(shell::startProgram(game), 0);
+  recorder.finish(game.screen.textDump());
+  return text.str();
+}
+
+TEST_F(SessionReplay, AnotherSeedGoesAnotherWayAndIsTold) {
+  const std::uint32_t blueFirst = seedWhoseFirstSideIs(engine::kBlue);
+  const std::uint32_t redFirst = seedWhoseFirstSideIs(engine::kRed);
+  Record rec = parsed(recordUpToTheFirstOrder(blueFirst, data.path.string()));
+  // Each session ends on the first side's first order, under its fleet label.
+  EXPECT_NE(rec.finalText.find("BLUE  (第 1 艦隊)"), std::string::npos) << rec.finalText;
+  const std::string other = parsed(recordUpToTheFirstOrder(redFirst, data.path.string())).finalText;
+  EXPECT_NE(other.find("RED   (第 1 艦隊)"), std::string::npos) << other;
+
+  auto replayWith = [&](std::uint32_t seed) {
+    ScratchDir replayDir;
+    std::string failed;
+    EXPECT_TRUE(record::writeSlotFiles(replayDir.path.string(), rec.files, failed));
+    screen::ScriptedPlatform after;
+    record::ReplayPlatform replay(rec, after, {});
+    Game game(replay);
+    game.seed = seed;
+    game.workingDirectory = replayDir.path.string();
+    try {
+      runUntilExhausted(game);
+      replay.checkEnd(game.screen);
+      return std::string(replay.endMatched() ? "the same end" : "another end");
+    } catch (const record::ReplayDiverged& diverged) {
+      return "went another way at line " + std::to_string(diverged.line);
+    }
+  };
+  EXPECT_EQ(replayWith(blueFirst), "the same end");
+  EXPECT_NE(replayWith(redFirst), "the same end");
+
+  // kestra-report tells it too, and reports nothing of a battle that never happened.
+  std::string edited = recordUpToTheFirstOrder(blueFirst, data.path.string());
+  const std::string seedLine = "seed " + std::to_string(blueFirst) + "\n";
+  edited.replace(edited.find(seedLine), seedLine.size(), "seed " + std::to_string(redFirst) + "\n");
+  ScratchDir work;
+  work.write("edited.record", edited);
+  std::string command = "cd '" + work.path.string() +
+                        "' && timeout 120 '" KESTRA_REPORT "' edited.record --out out > /dev/null 2> err.log";
+  int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_NE(work.read("err.log").find("nothing is reported"), std::string::npos) << work.read("err.log");
+  EXPECT_FALSE(std::filesystem::exists(work.file("out")));
 }
 
 TEST(Recording, RunsOfNothingAreOneLine) {
@@ -192,6 +269,13 @@ TEST(Recording, FilesAndTheStatusLineReachThePlatformBehind) {
   EXPECT_EQ(player.status(), "RED to move");
   EXPECT_EQ(out.str(), "") << "neither is input: the record holds nothing of them";
 
+  // A record that can no longer be written (a full disk): the status line says so, once.
+  out.setstate(std::ios::badbit);
+  player.pushClick(1, 2);
+  screen::Surface surface;
+  recorder.waitEvent(surface, std::nullopt);
+  EXPECT_EQ(player.status(), record::kRecordingStoppedText);
+
   Record rec;
   screen::ScriptedPlatform viewer;
   record::ReplayPlatform replay(rec, viewer, {});
@@ -199,6 +283,35 @@ TEST(Recording, FilesAndTheStatusLineReachThePlatformBehind) {
   replay.showStatus("BLUE to move");
   EXPECT_EQ(viewer.filesChangedCount(), 0) << "the replay's files are not the player's";
   EXPECT_EQ(viewer.status(), "BLUE to move");
+}
+
+// Closing the window is heard while the game is busy on the record's polls.
+TEST(PacedReplay, ClosingIsHeardWhileTheGameIsBusy) {
+  Record rec;
+  rec.entries = {{RecordEntry::Kind::Nothing, {}, 1'000'000, 4}};
+  TimedPlayer viewer;
+  viewer.at(0, {screen::InputEvent::Kind::Quit});
+  record::ReplayPlatform replay(rec, viewer, {.paced = true});
+  auto event = replay.pollEvent();
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->kind, screen::InputEvent::Kind::Quit);
+}
+
+// A wait without a time limit ends only with an event: a record that has one
+// find nothing was written by no session.
+TEST(Replay, AWaitWithoutALimitThatFoundNothingIsRefused) {
+  Record rec;
+  rec.entries = {{RecordEntry::Kind::Nothing, {}, 2147483647, 4}};
+  screen::ScriptedPlatform after;
+  record::ReplayPlatform replay(rec, after, {});
+  screen::Surface s;
+  EXPECT_FALSE(replay.pollEvent()) << "a poll may find nothing";
+  try {
+    replay.waitEvent(s, std::nullopt);
+    FAIL() << "a wait without a time limit took nothing";
+  } catch (const record::ImpossibleRecord& impossible) {
+    EXPECT_EQ(impossible.line, 4);
+  }
 }
 
 // The viewer of a window replay: a key cuts a pause short, closing ends it.

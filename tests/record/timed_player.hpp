@@ -4,6 +4,7 @@
 // before it run out, as in a window.
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <utility>
 
 #include "screen/platform.hpp"
@@ -16,8 +17,9 @@ class TimedPlayer : public screen::Platform {
   void clickAt(std::int64_t ms, int x, int y) { at(ms, {screen::InputEvent::Kind::LeftPress, x, y}); }
   void keyAt(std::int64_t ms, screen::Key key) { at(ms, {screen::InputEvent::Kind::KeyPress, 0, 0, key}); }
 
-  void present(const screen::Surface&) override {}
-  std::optional<screen::InputEvent> waitEvent(const screen::Surface&, std::optional<int> timeoutMs) override {
+  void present(const screen::Surface& surface) override { shown_ = surface.textDump(); }
+  std::optional<screen::InputEvent> waitEvent(const screen::Surface& surface, std::optional<int> timeoutMs) override {
+    present(surface);
     if (events_.empty()) throw screen::ScriptExhausted();
     std::int64_t arrives = events_.front().first;
     if (timeoutMs && clockMs_ + *timeoutMs < arrives) {
@@ -35,7 +37,11 @@ class TimedPlayer : public screen::Platform {
   screen::LocalTime localTime() override { return {}; }
   std::int64_t nowMs() override { return clockMs_; }
   void filesChanged() override {}
-  void showStatus(const std::string&) override {}
+  void showStatus(const std::string& line) override { status_ = line; }
+
+  // The text grid last shown, and the status line.
+  const std::string& shown() const { return shown_; }
+  const std::string& status() const { return status_; }
   void decisionAt(screen::Decision) override {}
 
  private:
@@ -46,6 +52,7 @@ class TimedPlayer : public screen::Platform {
   }
   std::deque<std::pair<std::int64_t, screen::InputEvent>> events_;
   std::int64_t clockMs_ = 0;
+  std::string shown_, status_;
 };
 
 }  // namespace kestra::test

@@ -120,6 +120,7 @@ inline constexpr std::string_view kSweepNotOffered =
     "--sweep {1}: {2} and {3} must both be values the game offers for {4}";
 inline constexpr std::string_view kNoScenarioFile = "no readable scenario file {1}";
 inline constexpr std::string_view kDamagedScenario = "{1} is damaged: not a scenario file";
+inline constexpr std::string_view kNotPlainFile = "{1} is not a plain file";
 inline constexpr std::string_view kTooManyBattles = "at most {1} battles a study (scenarios x sweep values x --runs)";
 inline constexpr std::string_view kProgram = "kestra-lab: ";
 inline constexpr std::string_view kSeeHelp = "\n(kestra-lab --help lists the options)\n";

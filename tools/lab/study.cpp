@@ -3,7 +3,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "lab_language.hpp"
@@ -62,13 +61,22 @@ ReadScenario readPathScenario(const std::string& path) {
   std::string file = name.filename().string();
   bool slotName = file.size() == kSlotSuffix.size() + 1 && file.substr(1) == kSlotSuffix;
   ReadScenario read{path, slotName ? titleFor(file[0], file) : file, std::nullopt, ""};
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(name)) {
+  std::error_code ec;
+  if (!std::filesystem::exists(name, ec)) {
     read.fault = fillLabText(labtext::kNoScenarioFile, {path});
     return read;
   }
-  std::string bytes(std::istreambuf_iterator<char>(in), {});
-  read.scenario = storage::decodeScenario(bytes);
+  // Read as the game reads a slot file: without blocking, and no more than it reads.
+  storage::SlotRead contents = storage::readScenarioFile(path);
+  if (contents.error == 0 && !std::filesystem::is_regular_file(name, ec)) {
+    read.fault = fillLabText(labtext::kNotPlainFile, {path});
+    return read;
+  }
+  if (contents.error != 0) {
+    read.fault = fillLabText(labtext::kNoScenarioFile, {path});
+    return read;
+  }
+  read.scenario = storage::decodeScenario(contents.bytes);
   if (!read.scenario) read.fault = fillLabText(labtext::kDamagedScenario, {path});
   return read;
 }

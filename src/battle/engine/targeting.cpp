@@ -119,16 +119,18 @@ int chooseTargetAutomatically(const Game& game, int side) {
   const SideState& enemy = game.battle.sides[1 - side];
   int n = game.battle.maxShips;
   int degree = game.battle.rules[side].concentration;
+  constexpr int kAnyInReach = 2;  // the last stage's allowance: any ship in reach will do
   int u = 1;
-  // The cursor runs on across the stages, so a later stage may start in the
-  // middle of the enemy list.
-  for (int k = 1; k <= 3 * n; ++k) {
-    int allowance = k <= n ? 0 : (k <= 2 * n ? 1 : 2);
-    const ShipRecord& ship = enemy.ships[u];
-    bool accepted =
-        isAlive(ship) && ship.inReach && (degree + allowance > enemy.gunState[u].aimedByCount || allowance == 2);
-    if (accepted) return u;
-    if (++u > enemy.shipCount) u = 1;
+  // Three stages of n steps, the allowance growing by one; the cursor runs on
+  // across them, so a later stage may start in the middle of the enemy list.
+  for (int allowance = 0; allowance <= kAnyInReach; ++allowance) {
+    for (int step = 0; step < n; ++step) {
+      const ShipRecord& ship = enemy.ships[u];
+      if (isAlive(ship) && ship.inReach &&
+          (allowance == kAnyInReach || degree + allowance > enemy.gunState[u].aimedByCount))
+        return u;
+      if (++u > enemy.shipCount) u = 1;
+    }
   }
   return 0;
 }
