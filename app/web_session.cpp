@@ -114,25 +114,10 @@ class SessionKeeper : public screen::PlatformWrapper {
   std::int64_t lastKeptMs_ = 0;
 };
 
-// Behind a paced replay, as its display: tells the page once the replay has
-// come to the record's end, where it shows the last screen until the page is left.
-class ReplayEndWatcher : public screen::PlatformWrapper {
- public:
-  using PlatformWrapper::PlatformWrapper;
-  void watch(const record::ReplayPlatform& replay) { replay_ = &replay; }
-
-  std::optional<screen::InputEvent> waitEvent(const screen::Surface& surface, std::optional<int> timeoutMs) override {
-    if (replay_ && replay_->reachedEnd() && !told_) {
-      told_ = true;
-      screen::reportReplayEnd(replay_->endMatched());
-    }
-    return PlatformWrapper::waitEvent(surface, timeoutMs);
-  }
-
- private:
-  const record::ReplayPlatform* replay_ = nullptr;
-  bool told_ = false;
-};
+// The replay's last screen stays on the canvas until the page is left.
+[[noreturn]] void showLastScreen(screen::BrowserPlatform& page, const screen::Surface& screen) {
+  for (;;) page.waitEvent(screen, std::nullopt);
+}
 
 }  // namespace
 
@@ -169,17 +154,23 @@ int replayInPage(screen::BrowserPlatform& page, const std::string& recordPath) {
     return kRefusedExitStatus;
   }
   const record::ReplaySession& session = *std::get<std::unique_ptr<record::ReplaySession>>(opened);
-  ReplayEndWatcher watcher(page);
-  record::ReplayPlatform platform(session.record(), watcher, {.paced = true, .untilEnd = false});
-  watcher.watch(platform);
+  record::ReplayPlatform platform(session.record(), page, {.paced = true, .untilEnd = false});
   auto game = std::make_unique<Game>(platform);
   session.prepare(*game);
   try {
     return shell::startProgram(*game);
+  } catch (const record::ReplayFinished&) {
+    if (!platform.endMatched())
+      std::cerr << "kestra: " << recordPath << ": the replay did not end on the screen the session ended on\n";
+    screen::reportReplayEnd(platform.endMatched());
   } catch (const record::ReplayDiverged& diverged) {
     std::cerr << "kestra: " << session.divergence(diverged) << "\n";
-    return kDivergedExitStatus;
+    screen::reportReplayEnd(false);
+  } catch (const record::ImpossibleRecord& impossible) {
+    std::cerr << "kestra: " << session.refusal(impossible) << "\n";
+    return kRefusedExitStatus;
   }
+  showLastScreen(page, game->screen);
 }
 
 }  // namespace kestra::app
