@@ -47,6 +47,9 @@ extern "C" int kestraReport(const char* recordPath, const char* outDir) {
   } catch (const record::ReplayDiverged& diverged) {
     std::cerr << "kestra: " << session.divergence(diverged) << "\n";
     return kRefused;
+  } catch (const record::ImpossibleRecord& impossible) {
+    std::cerr << "kestra: " << session.refusal(impossible) << "\n";
+    return kRefused;
   }
   logger.recordEnded();
   std::vector<report::ScenarioFile> slotFiles;
