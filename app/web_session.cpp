@@ -92,26 +92,6 @@ class SessionKeeper : public screen::PlatformWrapper {
   std::int64_t lastKeptMs_ = 0;
 };
 
-// Behind a paced replay, as its display: tells the page once the replay has
-// come to the record's end, where it shows the last screen until the page is left.
-class ReplayEndWatcher : public screen::PlatformWrapper {
- public:
-  using PlatformWrapper::PlatformWrapper;
-  void watch(const record::ReplayPlatform& replay) { replay_ = &replay; }
-
-  std::optional<screen::InputEvent> waitEvent(const screen::Surface& surface, std::optional<int> timeoutMs) override {
-    if (replay_ && replay_->reachedEnd() && !told_) {
-      told_ = true;
-      screen::reportReplayEnd(replay_->endMatched());
-    }
-    return PlatformWrapper::waitEvent(surface, timeoutMs);
-  }
-
- private:
-  const record::ReplayPlatform* replay_ = nullptr;
-  bool told_ = false;
-};
-
 }  // namespace
 
 int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed, text::Language language) {
@@ -145,16 +125,28 @@ int replayInPage(screen::BrowserPlatform& page, const std::string& recordPath) {
     return kRefusedExitStatus;
   }
   const record::ReplaySession& session = *std::get<std::unique_ptr<record::ReplaySession>>(opened);
-  ReplayEndWatcher watcher(page);
-  record::ReplayPlatform platform(session.record(), watcher, {.paced = true, .untilEnd = false});
-  watcher.watch(platform);
+  record::ReplayPlatform platform(session.record(), page, {.paced = true, .untilEnd = false});
   auto game = std::make_unique<Game>(platform);
   session.prepare(*game);
+  int status = 0;
   try {
-    return shell::startProgram(*game);
+    return shell::startProgram(*game);  // the page was left
+  } catch (const record::ReplayFinished&) {
+    if (!platform.endMatched())
+      std::cerr << "kestra: " << recordPath << ": the replay did not end on the screen the session ended on\n";
+    status = platform.endMatched() ? 0 : kDivergedExitStatus;
   } catch (const record::ReplayDiverged& diverged) {
     std::cerr << "kestra: " << session.divergence(diverged) << "\n";
-    return kDivergedExitStatus;
+    status = kDivergedExitStatus;
+  } catch (const record::ImpossibleRecord& impossible) {
+    std::cerr << "kestra: " << session.refusal(impossible) << "\n";
+    status = kRefusedExitStatus;
+  }
+  // The page tells how it ended and shows the last screen until it is left.
+  screen::reportReplayEnd(status == 0);
+  for (;;) {
+    auto event = page.waitEvent(game->screen, std::nullopt);
+    if (event && event->kind == screen::InputEvent::Kind::Quit) return status;
   }
 }
 
