@@ -159,6 +159,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
   if (parsing.options.host && parsing.options.join) return wrong("--host and --join are the two ends of one game");
   if (network && (!parsing.options.replay.empty() || parsing.options.seed))
     return wrong("a network game takes its seed and scenario files from the host and the guest together");
+  // The title is the network game's, and a replay's battles were fought already.
+  if (parsing.options.winChance && (network || !parsing.options.replay.empty()))
+    return wrong("--win-chance is for a game played here, not a network game or a replay");
   switch (parsing.action) {
     case Action::Help:
       result.exitStatus = 0;

@@ -35,6 +35,7 @@ void WinChanceWatch::battleEnded(const Game&) {
   std::lock_guard lock(mutex_);
   ++generation_;
   pending_.reset();
+  line_ = std::string();  // the battle is decided: the last chance shown no longer holds
 }
 
 std::optional<std::string> WinChanceWatch::takeLine() {

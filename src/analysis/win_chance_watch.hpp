@@ -30,10 +30,12 @@ class WinChanceWatch : public engine::BattleListener {
 
   // Hands the state over and cancels the work on the last one; returns at once.
   void turnBeginning(const Game& game) override;
-  // The battle is over: its last estimate is not wanted any more.
+  // The battle is over: its last estimate is not wanted any more, and the
+  // line shown goes (an empty line).
   void battleEnded(const Game& game) override;
 
-  // The line of an estimate finished since the last call, once.
+  // The line of an estimate finished since the last call, once; empty when
+  // the battle ended since.
   std::optional<std::string> takeLine();
   // Some turn start's estimate is still being worked on.
   bool working();

@@ -97,13 +97,14 @@ TEST(WinChanceWatch, ADecidedBattleIsACertainWinShownOnce) {
   EXPECT_EQ(watch.takeLine(), std::nullopt) << "each estimate once";
 }
 
-TEST(WinChanceWatch, EndlessWorkStopsWhenTheBattleEndsAndShowsNothing) {
+TEST(WinChanceWatch, EndlessWorkStopsWhenTheBattleEndsAndTheLineGoes) {
   SmallBattle battle;
   WinChanceWatch watch(kEndless);
   watch.turnBeginning(battle.game);
   EXPECT_TRUE(watch.working());
   watch.battleEnded(battle.game);
   ASSERT_TRUE(watch.waitUntilIdle(kWatchdog)) << "the work was not cancelled";
+  EXPECT_EQ(watch.takeLine(), "") << "an empty line: the title without a chance";
   EXPECT_EQ(watch.takeLine(), std::nullopt);
 }
 

@@ -26,11 +26,13 @@ TEST(CommandLine, OptionsSetWhatTheGameStartsWith) {
   EXPECT_EQ(none.options.scale, 0);
   EXPECT_FALSE(none.options.fullscreen);
   EXPECT_EQ(none.options.dataDir, "");
-  CommandLine all = parse({"--scale", "3", "--fullscreen", "--data-dir=/srv/kestra"});
+  EXPECT_FALSE(none.options.winChance) << "off unless asked";
+  CommandLine all = parse({"--scale", "3", "--fullscreen", "--data-dir=/srv/kestra", "--win-chance"});
   ASSERT_FALSE(all.exitStatus) << all.output;
   EXPECT_EQ(all.options.scale, 3);
   EXPECT_TRUE(all.options.fullscreen);
   EXPECT_EQ(all.options.dataDir, "/srv/kestra");
+  EXPECT_TRUE(all.options.winChance);
 }
 
 TEST(CommandLine, TheLanguageIsAskedForRememberedOrTheLocales) {
@@ -117,6 +119,9 @@ TEST(CommandLine, AWrongCommandLineGivesTheUsageAndStatusTwo) {
       {{"--join"}, "needs an argument"},
       {{"--join", "h:99999"}, "--join takes HOST[:PORT]"},
       {{"--host", "70000"}, "--host takes [ADDRESS:]PORT"},
+      {{"--win-chance", "--host"}, "--win-chance is for a game played here"},
+      {{"--join", "h", "--win-chance"}, "--win-chance is for a game played here"},
+      {{"--win-chance", "--replay", "a.record"}, "--win-chance is for a game played here"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);

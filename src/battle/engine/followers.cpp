@@ -47,9 +47,9 @@ FollowAction followPredecessor(const Game& game, int side, int ship) {
 void followerAction(Game& game, int side, int ship) {
   SideState& s = game.battle.sides[side];
   ShipRecord& me = s.ships[ship];
-  if (me.dropped) return;
+  // The cheap tests first; none of them changes anything.
+  if (me.dropped || me.movesLeft < 1) return;
   if (!isAlive(me) && !hasLiveShipBehind(game, side, ship)) return;
-  if (me.movesLeft < 1) return;
   drawShip(game, side, ship, screen::kDrawingBlack);
   FollowAction action = followPredecessor(game, side, ship);
   auto redraw = [&] {
