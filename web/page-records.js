@@ -60,9 +60,12 @@ window.Kestra = window.Kestra || {};
   // This page's session: written as it goes, the newest state replacing the last.
   const sessionStart = new Date();
   const sessionName = recordName(sessionStart);
+  let sessionLines = '';
   let latest = null;
   let writing = null;
-  function keepSession(text, scenario, outcome) {
+  function keepSession(gained, tail, scenario, outcome) {
+    sessionLines += gained;
+    const text = sessionLines + tail;
     latest = { name: sessionName, started: sessionStart.getTime(), text, scenario, outcome, own: true };
     if (!writing) writing = writeLatest();
   }
