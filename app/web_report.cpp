@@ -40,9 +40,6 @@ extern "C" int kestraReport(const char* recordPath, const char* outDir) {
   if (replay.outcome != record::WholeReplay::Outcome::AsRecorded) {
     std::cerr << "kestra: " << replay.message << "\n";
     return kRefused;
-  } catch (const record::ImpossibleRecord& impossible) {
-    std::cerr << "kestra: " << session.refusal(impossible) << "\n";
-    return kRefused;
   }
   logger.recordEnded();
   std::vector<report::ScenarioFile> slotFiles;
