@@ -9,10 +9,10 @@
 
 #include "game.hpp"
 #include "record/replay_session.hpp"
+#include "record/whole_replay.hpp"
 #include "report/battle_log.hpp"
 #include "report/html_report.hpp"
 #include "report/scenario_name.hpp"
-#include "screen/scripted_platform.hpp"
 #include "shell/program.hpp"
 #include "web_session.hpp"
 
@@ -33,22 +33,12 @@ extern "C" int kestraReport(const char* recordPath, const char* outDir) {
     return kRefused;
   }
   const record::ReplaySession& session = *std::get<std::unique_ptr<record::ReplaySession>>(opened);
-  screen::ScriptedPlatform nothingAfter;
-  record::ReplayPlatform platform(session.record(), nothingAfter, {.paced = false, .untilEnd = true});
   report::BattleLogger logger(session.record().seed);
-  auto game = std::make_unique<Game>(platform);
-  session.prepare(*game);
-  game->screen.setNeverShown();
-  game->battle.listener = &logger;
-  try {
-    shell::startProgram(*game);
-  } catch (const screen::ScriptExhausted&) {
-    // The record's events are used up: its battles are all there.
-  } catch (const record::ReplayDiverged& diverged) {
-    std::cerr << "kestra: " << session.divergence(diverged) << "\n";
-    return kRefused;
-  } catch (const record::ImpossibleRecord& impossible) {
-    std::cerr << "kestra: " << session.refusal(impossible) << "\n";
+  const record::WholeReplay replay = record::replayWholeRecord(
+      session, [&](Game& game) { game.battle.listener = &logger; }, shell::startProgram);
+  // A replay that went another way reports battles that never happened: none is written.
+  if (replay.outcome != record::WholeReplay::Outcome::AsRecorded) {
+    std::cerr << "kestra: " << replay.message << "\n";
     return kRefused;
   }
   logger.recordEnded();
