@@ -25,7 +25,8 @@ constexpr int kRefused = -1;
 }  // namespace
 
 // Writes outDir/battle-N.html for each battle of the record; the number of
-// battles, or -1 when the record is refused or its replay goes another way.
+// battles, or -1 when the record is refused or its replay goes another way
+// (its battles never happened).
 extern "C" int kestraReport(const char* recordPath, const char* outDir) {
   auto opened = record::ReplaySession::open(recordPath);
   if (auto* why = std::get_if<std::string>(&opened)) {
@@ -36,7 +37,6 @@ extern "C" int kestraReport(const char* recordPath, const char* outDir) {
   report::BattleLogger logger(session.record().seed);
   const record::WholeReplay replay = record::replayWholeRecord(
       session, [&](Game& game) { game.battle.listener = &logger; }, shell::startProgram);
-  // A replay that went another way reports battles that never happened: none is written.
   if (replay.outcome != record::WholeReplay::Outcome::AsRecorded) {
     std::cerr << "kestra: " << replay.message << "\n";
     return kRefused;
