@@ -62,6 +62,8 @@ window.Kestra = window.Kestra || {};
     },
     // Whether the session is still at its first main menu: nothing of the player's to lose.
     atFirstMenu: () => !leftFirstMenu && !replaying,
+    // Whether leaving the page now would leave a game under way.
+    workUnderWay: () => leftFirstMenu && !replaying,
     replayEnded(matched) { Kestra.records.replayEnded(matched); },
     programEnded(status) {
       showNotice(status === 0 ? 'The game has ended. Reload the page to play again.'
