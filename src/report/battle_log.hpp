@@ -89,10 +89,10 @@ class BattleLogger : public engine::BattleListener {
   std::vector<BattleLog> battles_;
 };
 
-std::string_view finalStatusName(FinalStatus status);
+std::string_view finalStatusName(FinalStatus status, kestra::text::Language language);
 std::string_view sideName(int side);
 // The control mode as the setup screen words it: who orders what.
-std::string controlModeText(int mode);
+std::string controlModeText(int mode, kestra::text::Language language);
 // The turn the battle's part of the record ended in: the end turn, or the last turn started.
 int lastTurn(const BattleLog& log);
 

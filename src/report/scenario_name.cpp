@@ -23,7 +23,7 @@ std::string nameOf(const std::string& scenarioBytes, const std::vector<ScenarioF
       if (auto title = storage::builtInScenarioTitle(file.name.front(), language))
         return *title + " (" + file.name.substr(0, 1) + ")";
   for (const ScenarioFile& file : slotFiles)
-    if (holds(file, scenarioBytes)) return text::fillText(text::kScenarioFromFile, {file.name});
+    if (holds(file, scenarioBytes)) return text::fill(language, text::Id::scenarioFromFile, {file.name});
   return "";
 }
 
