@@ -8,8 +8,8 @@
 // than the session reports nothing. Exit status: 0, 1 when the replay went
 // another way than the session, 2 for a usage or record error (also files
 // that would be written over). The pages and CSV headers speak the language
-// the session was played in, or the one --language names (the nations' and
-// ships' names stay as the session showed them).
+// the session was played in, or the one --language names (the scenario's,
+// nations' and ships' names stay as the session showed them).
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -129,7 +129,7 @@ int replayAndReport(const ReportOptions& options, const char* argv0) {
 
   logger.recordEnded();
   if (options.language)
-    for (report::BattleLog& log : logger.battles()) log.language = *options.language;
+    for (report::BattleLog& log : logger.battles()) log.reportLanguage = *options.language;
   std::vector<report::ScenarioFile> slotFiles;
   for (const record::SlotFile& file : session.record().files) slotFiles.push_back({file.name, file.bytes});
   report::nameScenarios(

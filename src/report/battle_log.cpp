@@ -34,6 +34,7 @@ void BattleLogger::battleStarted(const Game& game) {
   log.number = static_cast<int>(battles_.size()) + 1;
   log.seed = seed_;
   log.language = game.language;
+  log.reportLanguage = game.language;
   log.era = game.battle.era;
   log.eraLabel = std::string(shipdb::eraLabel(game.battle.era));
   log.controlMode = game.battle.controlMode;

@@ -47,6 +47,10 @@ struct StatusRow {
 struct BattleLog {
   int number = 0;                                                      // 1, 2, ... in the session
   kestra::text::Language language = kestra::text::Language::Japanese;  // the edition the session was played in
+  // The language of the report's own words: the session's unless told. The
+  // game's names (scenario title, nations, ships) and quoted screens stay as
+  // the session showed them.
+  kestra::text::Language reportLanguage = kestra::text::Language::Japanese;
   std::uint32_t seed = 0;
   int era = 0;
   std::string eraLabel;

@@ -51,7 +51,7 @@ std::string statusLine(const BattleLog& log, const StatusRow& row) {
 }  // namespace
 
 std::string battleCsv(const BattleLog& log) {
-  std::string out = std::string(text::get(log.language, text::Id::eventsCsvHeader)) + "\n";
+  std::string out = std::string(text::get(log.reportLanguage, text::Id::eventsCsvHeader)) + "\n";
   for (const auto& row : log.rows) {
     if (const auto* salvo = std::get_if<SalvoRow>(&row)) out += salvoLine(log, *salvo);
     else out += statusLine(log, std::get<StatusRow>(row));

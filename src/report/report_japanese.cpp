@@ -22,7 +22,7 @@ constexpr Table kJapanese{{
     {Id::stopped, "戦闘はターン {1} で両軍に残存艦があるまま打ち切られました: 勝者なし。"},
     {Id::cutShort, "勝敗未決: ターン {1} の途中でセッションが終了し、両軍とも残存艦がありました。"},
     {Id::sideLost, "{1} は {3} 隻中 {2} 隻を喪失"},
-    {Id::sideLostNothing, "{1} は {2} 隻中 1 隻も喪失せず"},
+    {Id::sideLostNothing, "{1} は {2} 隻中一隻も喪失せず"},
     {Id::lostNames, "（{1}）"},
     {Id::sideLeftMap, "、{1} 隻が戦場外へ離脱"},
     {Id::listSeparator, "、"},
@@ -36,7 +36,7 @@ constexpr Table kJapanese{{
     {Id::turnAxis, "ターン（開始時）"},
     // The win chances.
     {Id::chanceHeading, "勝率の推移"},
-    {Id::chanceChart, "各ターン開始時の勝率（1 ターンにつき {1} 回の続行）"},
+    {Id::chanceChart, "各ターン開始時の勝率（ターンごとに {1} 回の続行）"},
     {Id::chanceAxis, "勝率（95 %信頼区間）"},
     {Id::chanceNote,
      "各ターン開始時の戦況から、残りの戦闘を両軍ともコンピュータの移動と砲撃で {1} 回続行した結果です。"
@@ -47,7 +47,7 @@ constexpr Table kJapanese{{
     {Id::turningPointsHeading, "転換点"},
     {Id::turningPoint, "ターン {1}: BLUE {2} → {3}、RED {4} → {5}: {6}"},
     {Id::nothingSunk, "撃沈・離脱した艦なし"},
-    {Id::noTurningPoint, "勝率を 1 割以上動かしたターンはありません。"},
+    {Id::noTurningPoint, "勝率を一割以上動かしたターンはありません。"},
     {Id::eventSunkBy, "{1} {2} が {3} により撃沈"},
     {Id::eventSunk, "{1} {2} 沈没"},
     {Id::eventLeftMap, "{1} {2} 戦場外へ離脱"},

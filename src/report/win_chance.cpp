@@ -45,15 +45,15 @@ std::vector<std::string> eventsOf(const BattleLog& log, int turn) {
       case engine::StatusChange::Damaged: ++damaged; break;
       case engine::StatusChange::Sunk:
         events.push_back(
-            c.firer ? text::fill(log.language, text::Id::eventSunkBy, {side, ship, log.ship(1 - c.side, c.firer).name})
-                    : text::fill(log.language, text::Id::eventSunk, {side, ship}));
+            c.firer ? text::fill(log.reportLanguage, text::Id::eventSunkBy, {side, ship, log.ship(1 - c.side, c.firer).name})
+                    : text::fill(log.reportLanguage, text::Id::eventSunk, {side, ship}));
         break;
       case engine::StatusChange::LeftMap:
-        events.push_back(text::fill(log.language, text::Id::eventLeftMap, {side, ship}));
+        events.push_back(text::fill(log.reportLanguage, text::Id::eventLeftMap, {side, ship}));
         break;
     }
   }
-  if (damaged) events.push_back(text::fill(log.language, text::Id::eventDamaged, {std::to_string(damaged)}));
+  if (damaged) events.push_back(text::fill(log.reportLanguage, text::Id::eventDamaged, {std::to_string(damaged)}));
   return events;
 }
 

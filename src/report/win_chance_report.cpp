@@ -54,9 +54,9 @@ std::string winChanceHtml(const BattleLog& log, const std::vector<TurnChances>& 
   if (chances.empty()) return "";
   std::vector<TurningPoint> points = turningPoints(log, chances);
   std::string count = std::to_string(chances.front().continuations);
-  ChartAxes axes{.title = text::fill(log.language, text::Id::chanceChart, {count}),
-                 .yTitle = std::string(text::get(log.language, text::Id::chanceAxis)),
-                 .xTitle = std::string(text::get(log.language, text::Id::turnAxis)),
+  ChartAxes axes{.title = text::fill(log.reportLanguage, text::Id::chanceChart, {count}),
+                 .yTitle = std::string(text::get(log.reportLanguage, text::Id::chanceAxis)),
+                 .xTitle = std::string(text::get(log.reportLanguage, text::Id::turnAxis)),
                  .top = kPercent,
                  .tickSuffix = " %"};
   for (const TurningPoint& p : points) axes.marks.push_back(p.turn);
@@ -70,19 +70,19 @@ std::string winChanceHtml(const BattleLog& log, const std::vector<TurnChances>& 
     }
     series.push_back(s);
   }
-  std::string out = "<h2>" + std::string(text::get(log.language, text::Id::chanceHeading)) +
+  std::string out = "<h2>" + std::string(text::get(log.reportLanguage, text::Id::chanceHeading)) +
                     "</h2><div class=\"charts win-chance\">" + svgLineChart(axes, chances.front().turn, series) +
                     "</div>";
-  out += "<p>" + escapeHtml(text::fill(log.language, text::Id::chanceNote, {count})) + "</p>";
-  out += "<h3>" + std::string(text::get(log.language, text::Id::turningPointsHeading)) + "</h3>";
-  if (points.empty()) return out + "<p>" + std::string(text::get(log.language, text::Id::noTurningPoint)) + "</p>";
+  out += "<p>" + escapeHtml(text::fill(log.reportLanguage, text::Id::chanceNote, {count})) + "</p>";
+  out += "<h3>" + std::string(text::get(log.reportLanguage, text::Id::turningPointsHeading)) + "</h3>";
+  if (points.empty()) return out + "<p>" + std::string(text::get(log.reportLanguage, text::Id::noTurningPoint)) + "</p>";
   out += "<ol class=\"turning-points\">";
-  for (const TurningPoint& p : points) out += "<li>" + escapeHtml(pointLine(p, log.language)) + "</li>";
+  for (const TurningPoint& p : points) out += "<li>" + escapeHtml(pointLine(p, log.reportLanguage)) + "</li>";
   return out + "</ol>";
 }
 
 std::string winChanceCsv(const BattleLog& log, const std::vector<TurnChances>& chances) {
-  std::string out = std::string(text::get(log.language, text::Id::chanceCsvHeader)) + "\n";
+  std::string out = std::string(text::get(log.reportLanguage, text::Id::chanceCsvHeader)) + "\n";
   std::vector<TurningPoint> points = turningPoints(log, chances);
   for (const TurnChances& t : chances) {
     out += std::to_string(t.turn) + "," + std::to_string(t.continuations);
@@ -90,7 +90,7 @@ std::string winChanceCsv(const BattleLog& log, const std::vector<TurnChances>& c
       out += "," + shareText(c.share) + "," + shareText(c.interval.low) + "," + shareText(c.interval.high);
     auto point = std::find_if(points.begin(), points.end(), [&](const TurningPoint& p) { return p.turn == t.turn; });
     out += point == points.end() ? ",,,"
-                                 : ",yes," + shareText(point->moved) + "," + csvCell(eventsText(*point, log.language));
+                                 : ",yes," + shareText(point->moved) + "," + csvCell(eventsText(*point, log.reportLanguage));
     out += "\n";
   }
   return out;

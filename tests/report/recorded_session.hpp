@@ -49,7 +49,7 @@ inline int report(const std::string& record, const std::string& outDir, const st
 // the game before it starts. The report's exit status.
 inline int recordAndReport(screen::Platform& player, std::uint32_t seed, const ScratchDir& data, const ScratchDir& out,
                            const std::function<void(Game&)>& started = {},
-                           const std::string& arguments = "--continuations 0",
+                           const std::string& arguments = "--continuations 0 --language en",
                            text::Language language = text::Language::Japanese) {
   EXPECT_EQ(storage::copyMissingBuiltinScenarios(KESTRA_SOURCE_DIR "/scenarios", data.path.string()).added, 8);
   std::ostringstream text;
