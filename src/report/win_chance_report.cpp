@@ -62,7 +62,7 @@ std::string winChanceHtml(const BattleLog& log, const std::vector<TurnChances>& 
   for (const TurningPoint& p : points) axes.marks.push_back(p.turn);
   std::vector<ChartSeries> series;
   for (int o = 0; o < kChanceOutcomes; ++o) {
-    ChartSeries s{.name = std::string(text::get(log.language, kOutcomes[o].name)), .colour = kOutcomes[o].colour};
+    ChartSeries s{.name = std::string(text::get(log.reportLanguage, kOutcomes[o].name)), .colour = kOutcomes[o].colour};
     for (const TurnChances& t : chances) {
       s.values.push_back(kPercent * t.chances[o].share);
       s.low.push_back(kPercent * t.chances[o].interval.low);

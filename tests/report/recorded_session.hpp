@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -35,6 +36,21 @@ inline std::vector<std::pair<int, int>> clicksIntoBattle(char slot) {
           {330, 61},  {354, 106},
           {330, 61}};
 }
+
+// A player who closes the window when the battle reaches a turn, leaving the
+// rest to the computer: the battle never reaches its end.
+class QuitsAtTurn : public screen::ScriptedPlatform {
+ public:
+  explicit QuitsAtTurn(int turn) : turn_(turn) {}
+  const Game* game = nullptr;
+  std::optional<screen::InputEvent> pollEvent() override {
+    if (game && game->battle.turn >= turn_) return screen::InputEvent{screen::InputEvent::Kind::Quit};
+    return ScriptedPlatform::pollEvent();
+  }
+
+ private:
+  int turn_;
+};
 
 // kestra-report RECORD --out DIR ARGUMENTS: its exit status.
 inline int report(const std::string& record, const std::string& outDir, const std::string& arguments) {

@@ -156,7 +156,7 @@ std::vector<BattleConditions> ruleCandidates(const BattleConditions& from) {
 }
 
 std::string rate(const Proportion& p) {
-  return formatted("%s (%s .. %s), %ld battles", percent(p.rate).c_str(), percent(p.interval.low).c_str(),
+  return formatted(labtext::get(labtext::Id::evenRate).data(), percent(p.rate).c_str(), percent(p.interval.low).c_str(),
                    percent(p.interval.high).c_str(), p.trials);
 }
 

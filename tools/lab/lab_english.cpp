@@ -59,6 +59,7 @@ constexpr Table kEnglish{{
     {Id::evenBefore, "  as the scenario stands: {1} wins {2}: the weaker side\n"},
     {Id::evenFound, "  closest to half found:  {1} wins {2}\n"},
     {Id::evenConfirmed, "  confirmed on seeds {1}..{2}: {3} wins {4}\n"},
+    {Id::evenRate, "%s (%s .. %s), %ld battles"},
     {Id::evenOptions,
      "  as kestra-lab options:{1}\n    (kestra-lab --runs {2} --seed {3}{1} {4} plays the confirming study)\n"},
     {Id::evenSetup, "  on the setup screens (control mode, display time and kill chances as you like):\n"},

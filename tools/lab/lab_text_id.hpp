@@ -56,6 +56,7 @@ enum class Id : std::size_t {
   evenBefore,
   evenFound,
   evenConfirmed,
+  evenRate,
   evenOptions,
   evenSetup,
   setupSide,
