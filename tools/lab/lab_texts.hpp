@@ -45,8 +45,8 @@ inline constexpr std::string_view kUsage =
     "                    battle B (default 1) of a recorded session played on from the start of its turn T;\n"
     "                    the options below change it from that turn on, the rest stays as the session had it\n"
     "  --no-progress     no progress bar\n"
-    "  --language L      en: the game's names and terms in English (its English edition); ja (default):\n"
-    "                    as the Japanese edition names them\n"
+    "  --language L      the tables, files and plots in English (en), with the English edition's names,\n"
+    "                    or in Japanese (ja, the default); these messages are English in both\n"
     "Parameters (options and sweeps); base hit values take 2..12 or 'nation', the rest the values\n"
     "their setup screens offer:\n";
 inline constexpr std::string_view kUsageParameter = "  --{1} V  ({2})\n";
