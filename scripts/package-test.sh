@@ -2,7 +2,9 @@
 # Installs the game into a staging directory, then builds its Debian package
 # and unpacks that into a throw-away root; from each, plays the installed
 # kestra-headless from an empty home: the built-in scenarios must appear in the
-# load picker and one must load. The AppStream metainfo must validate and
+# load picker and one must load; the installed kestra-lab must play one, and
+# kestra-report must report a battle the installed driver recorded; every
+# program must have its manual page. The AppStream metainfo must validate and
 # lintian must report no error on the package.
 # Usage: scripts/package-test.sh BUILD_DIR
 set -euo pipefail
@@ -36,6 +38,31 @@ check_installed() {
       { echo "$what: the player's guide in $language is not installed"; exit 1; }
   done
   echo "-- $what: the player's guide is installed in English and Japanese"
+
+  # The tools beside the game, each with its manual page.
+  local tool
+  for tool in kestra kestra-headless kestra-lab kestra-report; do
+    [ -x "$root/usr/games/$tool" ] || { echo "$what: $tool is not installed"; exit 1; }
+    [ -s "$root/usr/share/man/man6/$tool.6.gz" ] || { echo "$what: $tool has no manual page"; exit 1; }
+  done
+  # The laboratory plays the installed game's slot K, from an empty home and another directory.
+  (cd "$home" && env -i HOME="$home" PATH=/usr/bin:/bin "$root/usr/games/kestra-lab" --runs 2 --jobs 2 --no-progress K \
+    >"$home/lab.txt")
+  grep -q "黄海海戦 (K)" "$home/lab.txt" && grep -q "2 battles" "$home/lab.txt" ||
+    { echo "$what: kestra-lab did not play slot K"; cat "$home/lab.txt"; exit 1; }
+  # A session the installed driver records (slot K fought by the computer to
+  # "REPLAY ?" at display time 0), and its report.
+  mkdir "$home/session"
+  cp "$root"/usr/share/games/kestra/scenarios/K-KESTRA.DAT "$home/session/"
+  printf 'click %s %s\n' 300 190 190 276 320 200 320 200 320 207 50 128 406 361 354 106 330 61 354 106 330 61 \
+    >"$home/battle.script"
+  env -i HOME="$home" PATH=/usr/bin:/bin "$root/usr/games/kestra-headless" --dir "$home/session" --seed 7 \
+    --record "$home/session.record" "$home/battle.script"
+  env -i HOME="$home" PATH=/usr/bin:/bin "$root/usr/games/kestra-report" "$home/session.record" --out "$home/report" \
+    --continuations 4 --jobs 2 >/dev/null
+  [ -s "$home/report/battle-1.html" ] && [ -s "$home/report/battle-1.csv" ] ||
+    { echo "$what: kestra-report wrote no report of the recorded battle"; exit 1; }
+  echo "-- $what: kestra-lab plays slot K; kestra-report reports a recorded battle; every program has its manual page"
 }
 
 echo "== install into a staging directory"

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -16,6 +17,9 @@ namespace kestra::net {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// How often a game waiting to meet the other one looks after its window.
+constexpr int kWaitingSliceMs = 50;
 
 // A peer that said goodbye may still take a moment to take our last bytes.
 constexpr int kLeaveDrainMs = 2000;
@@ -34,7 +38,11 @@ int remainingMs(Clock::time_point deadline) {
 
 }  // namespace
 
-Connection::Connection(int socket) : socket_(socket), lastHeard_(Clock::now()), lastSent_(Clock::now()) {
+Connection::Connection(int socket, bool mayBeWebSocket)
+    : socket_(socket),
+      wire_(mayBeWebSocket ? Wire::Undecided : Wire::Raw),
+      lastHeard_(Clock::now()),
+      lastSent_(Clock::now()) {
   makeNonBlocking(socket_);
   int on = 1;
   // Presses are small and must not wait for more to join them.
@@ -69,10 +77,59 @@ void Connection::flush() {
   if (outgoing_.size() > kLargestBacklog) lost("the other game stopped taking what this one sends");
 }
 
+std::string Connection::onWire(const std::string& frame) const {
+  return wire_ == Wire::WebSocket ? webSocketFrame(WebSocketOpcode::Binary, frame) : frame;
+}
+
 void Connection::send(const Message& message) {
   if (socket_ < 0) return;
-  outgoing_ += encodeFrame(message);
+  if (wire_ == Wire::Undecided) {
+    held_.push_back(encodeFrame(message));
+    return;
+  }
+  outgoing_ += onWire(encodeFrame(message));
   flush();
+}
+
+void Connection::take(const char* bytes, size_t count) {
+  if (wire_ == Wire::Raw) return reader_.feed(bytes, count);
+  if (wire_ == Wire::WebSocket) return takeWebSocket(bytes, count);
+  firstBytes_.append(bytes, count);
+  if (firstBytes_.size() < 4) return;
+  if (!looksLikeHttp(firstBytes_)) {
+    wire_ = Wire::Raw;
+    reader_.feed(firstBytes_.data(), firstBytes_.size());
+  } else {
+    size_t end = firstBytes_.find("\r\n\r\n");
+    if (end == std::string::npos) {
+      if (firstBytes_.size() > kLargestUpgradeRequest)
+        throw ProtocolError{"an HTTP request of more than " + std::to_string(kLargestUpgradeRequest) + " bytes"};
+      return;
+    }
+    outgoing_ += upgradeAnswer(std::string_view(firstBytes_).substr(0, end + 4));
+    wire_ = Wire::WebSocket;
+    std::string rest = firstBytes_.substr(end + 4);
+    takeWebSocket(rest.data(), rest.size());
+  }
+  firstBytes_.clear();
+  // What this game said meanwhile goes out now, on the wire the other game speaks.
+  for (const std::string& frame : held_) outgoing_ += onWire(frame);
+  held_.clear();
+  flush();
+}
+
+void Connection::takeWebSocket(const char* bytes, size_t count) {
+  webSocket_.feed(bytes, count);
+  while (auto frame = webSocket_.next()) {
+    switch (frame->opcode) {
+      case WebSocketOpcode::Binary:
+      case WebSocketOpcode::Continuation: reader_.feed(frame->payload.data(), frame->payload.size()); break;
+      case WebSocketOpcode::Ping: outgoing_ += webSocketFrame(WebSocketOpcode::Pong, frame->payload); break;
+      case WebSocketOpcode::Pong: break;
+      case WebSocketOpcode::Close: lost("the other game closed the connection");
+      case WebSocketOpcode::Text: throw ProtocolError{"a WebSocket text message"};
+    }
+  }
 }
 
 std::optional<Message> Connection::receive(int waitMs) {
@@ -104,8 +161,13 @@ std::optional<Message> Connection::receive(int waitMs) {
       if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
         lost(systemError("the connection to the other game broke"));
       if (n > 0) {
-        reader_.feed(chunk, static_cast<size_t>(n));
         lastHeard_ = Clock::now();
+        try {
+          take(chunk, static_cast<size_t>(n));
+        } catch (const ProtocolError& error) {
+          refuse(error.why);
+          throw SessionLost{"the other game was refused: it sent " + error.why};
+        }
       }
       continue;
     }
@@ -134,7 +196,8 @@ void Connection::leave(const std::string& why) {
 
 void Connection::refuse(const std::string& why) {
   if (socket_ < 0) return;
-  outgoing_ += encodeFrame(Refuse{why});
+  // A peer whose wire is not known yet (a broken HTTP request) gets no message it could read.
+  if (wire_ != Wire::Undecided) outgoing_ += onWire(encodeFrame(Refuse{why}));
   flush();
   closeNow();
 }
@@ -184,7 +247,7 @@ std::optional<int> acceptWithin(int listening, int waitMs) {
   return s;
 }
 
-int connectTo(const std::string& host, int port, int waitMs) {
+int connectTo(const std::string& host, int port, int waitMs, const WhileWaiting& whileWaiting) {
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
@@ -203,7 +266,12 @@ int connectTo(const std::string& host, int port, int waitMs) {
     if (r < 0 && errno == EINPROGRESS) {
       pollfd p{s, POLLOUT, 0};
       int error = ETIMEDOUT;
-      if (poll(&p, 1, remainingMs(deadline)) > 0) {
+      int ready = 0;
+      while (ready == 0 && remainingMs(deadline) > 0) {
+        ready = poll(&p, 1, std::min(remainingMs(deadline), kWaitingSliceMs));
+        if (whileWaiting) whileWaiting();
+      }
+      if (ready > 0) {
         socklen_t size = sizeof error;
         getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &size);
       }

@@ -4,9 +4,12 @@
 // peer that has vanished.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "net/websocket.hpp"
 #include "net/wire.hpp"
 
 namespace kestra::net {
@@ -26,8 +29,10 @@ inline constexpr size_t kLargestBacklog = 8 * 1024 * 1024;
 
 class Connection {
  public:
-  // Takes over a connected socket.
-  explicit Connection(int socket);
+  // Takes over a connected socket. A host's connection may turn out to be a
+  // page's WebSocket: its first bytes tell (what this game sends waits until
+  // they have come).
+  explicit Connection(int socket, bool mayBeWebSocket = false);
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -46,10 +51,20 @@ class Connection {
 
  private:
   void flush();
+  // Bytes as they came from the socket.
+  void take(const char* bytes, size_t count);
+  void takeWebSocket(const char* bytes, size_t count);
+  // A message's frame as it goes on this connection's wire.
+  std::string onWire(const std::string& frame) const;
   void closeNow();
   [[noreturn]] void lost(const std::string& why);
 
+  enum class Wire { Undecided, Raw, WebSocket };
   int socket_;
+  Wire wire_;
+  std::string firstBytes_;         // while undecided: what came so far
+  std::vector<std::string> held_;  // while undecided: the frames to send
+  WebSocketReader webSocket_;
   FrameReader reader_;
   std::string outgoing_;
   std::chrono::steady_clock::time_point lastHeard_, lastSent_;
@@ -62,7 +77,11 @@ int listenOn(const std::string& address, int port);
 int listeningPort(int socket);
 // A connected socket, or nothing when none came within waitMs.
 std::optional<int> acceptWithin(int listening, int waitMs);
+// Something to do every few milliseconds while a game waits to meet the
+// other one: keeping its window alive.
+using WhileWaiting = std::function<void()>;
+
 // Connects within waitMs; throws SessionLost naming the failure.
-int connectTo(const std::string& host, int port, int waitMs);
+int connectTo(const std::string& host, int port, int waitMs, const WhileWaiting& whileWaiting = {});
 
 }  // namespace kestra::net

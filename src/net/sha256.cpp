@@ -1,6 +1,6 @@
 #include "net/sha256.hpp"
 
-#include <vector>
+#include "net/padded_blocks.hpp"
 
 namespace kestra::net {
 
@@ -51,16 +51,7 @@ void compress(std::uint32_t (&h)[8], const std::uint8_t* block) {
 
 Digest sha256(std::string_view bytes) {
   std::uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-  constexpr size_t kBlock = 64;
-  size_t whole = bytes.size() / kBlock * kBlock;
-  for (size_t at = 0; at < whole; at += kBlock) compress(h, reinterpret_cast<const std::uint8_t*>(bytes.data() + at));
-  // The tail, the 0x80 marker, zeros and the length in bits fill one or two blocks.
-  std::vector<std::uint8_t> tail(bytes.begin() + static_cast<std::ptrdiff_t>(whole), bytes.end());
-  tail.push_back(0x80);
-  while (tail.size() % kBlock != kBlock - 8) tail.push_back(0);
-  std::uint64_t bits = static_cast<std::uint64_t>(bytes.size()) * 8;
-  for (int shift = 56; shift >= 0; shift -= 8) tail.push_back(static_cast<std::uint8_t>(bits >> shift));
-  for (size_t at = 0; at < tail.size(); at += kBlock) compress(h, tail.data() + at);
+  forEachPaddedBlock(bytes, [&](const std::uint8_t* block) { compress(h, block); });
   Digest digest;
   for (int i = 0; i < 32; ++i) digest[i] = static_cast<std::uint8_t>(h[i / 4] >> (24 - 8 * (i % 4)));
   return digest;

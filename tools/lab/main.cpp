@@ -16,6 +16,7 @@
 #include "progress.hpp"
 #include "results.hpp"
 #include "spool.hpp"
+#include "storage/data_directory.hpp"
 #include "storage/new_file.hpp"
 #include "study.hpp"
 
@@ -69,7 +70,9 @@ bool writeOutput(const OutputFile& out, const Study& study, const StudyResult& r
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto parsed = parseOptions(argc, argv, KESTRA_SCENARIO_DIR);
+  // The built-in scenarios beside the program: the build's, or the installed game's.
+  auto parsed =
+      parseOptions(argc, argv, storage::builtinScenarioDirectory(storage::runningExecutable(argv[0])).string());
   if (auto* message = std::get_if<std::string>(&parsed)) return badInput(*message);
   const LabOptions& options = std::get<LabOptions>(parsed);
   setLabLanguage(options.language);
