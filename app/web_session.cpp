@@ -20,7 +20,6 @@ namespace kestra::app {
 namespace {
 
 constexpr int kRefusedExitStatus = 2;
-constexpr int kDivergedExitStatus = 1;
 // A timed wait (a blinking prompt) hands the record over at most this often;
 // an untimed one whenever the record has grown.
 constexpr std::int64_t kTimedKeepIntervalMs = 2000;
