@@ -3,7 +3,8 @@
 // The page hands over what its address asks for as a command line:
 // "--seed N" plays with that seed and "--language en|ja" in that language, as
 // the window game takes them (Japanese when none is given); "--replay FILE"
-// plays a record back, touching none of the player's files.
+// plays a record back, touching none of the player's files; "--join ADDRESS"
+// plays the guest of a host on a desktop (app/web_join.hpp).
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "storage/builtin_scenarios.hpp"
 #include "storage/scenario_import.hpp"
 #include "text/language.hpp"
+#include "web_join.hpp"
 #include "web_session.hpp"
 
 using namespace kestra;
@@ -52,14 +54,18 @@ int main(int argc, char** argv) {
     std::optional<std::uint32_t> seed;
     std::optional<text::Language> language;
     const char* replay = nullptr;
+    const char* join = nullptr;
     for (int i = 1; i + 1 < argc; i += 2) {
       const std::string option = argv[i];
       if (option == "--seed") seed = record::parseSeed(argv[i + 1]);
       if (option == "--language") language = text::languageOfCode(argv[i + 1]);
       if (option == "--replay") replay = argv[i + 1];
+      if (option == "--join") join = argv[i + 1];
     }
+    const text::Language playing = language.value_or(text::Language::Japanese);
     status = replay ? app::replayInPage(platform, replay)
-                    : play(platform, seed, language.value_or(text::Language::Japanese));
+             : join ? app::joinFromPage(platform, join, playing)
+                    : play(platform, seed, playing);
   } catch (const std::exception& failure) {
     std::cerr << "kestra: " << failure.what() << "\n";
   }

@@ -6,6 +6,7 @@
 //   ?lang=en|ja    the language (page-language.js)
 //   ?replay=NAME   a record of the store replayed at the pace of its display times
 //   ?record=URL    a record file next to the site replayed (same origin only)
+//   ?join=ADDRESS  the guest of a host on a desktop (page-join.js), ws://HOST:PORT
 window.Kestra = window.Kestra || {};
 (function () {
   const kReplayPath = '/replay.record';
@@ -32,6 +33,7 @@ window.Kestra = window.Kestra || {};
   const replaying = query.has('replay') || query.has('record');
   const kestraPage = {
     ...Kestra.input,
+    ...Kestra.join,
     draw(rgba) {
       frame.data.set(rgba);
       context.putImageData(frame, 0, 0);
@@ -88,7 +90,9 @@ window.Kestra = window.Kestra || {};
   }
 
   const replay = query.get('replay') ?? query.get('record');
-  if (replay === null) {
+  if (query.has('join')) {
+    start(['--join', query.get('join'), '--language', Kestra.language]);
+  } else if (replay === null) {
     const seed = query.get('seed');
     start([...(seed === null ? [] : ['--seed', seed]), '--language', Kestra.language]);
   } else {

@@ -5,10 +5,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "net/link.hpp"
 #include "net/websocket.hpp"
 #include "net/wire.hpp"
 #include "text/text_id.hpp"
@@ -35,6 +37,8 @@ class Connection {
   // Takes over a connected socket. A host's connection may turn out to be a
   // page's WebSocket: its first bytes tell (what this game sends waits until
   // they have come).
+  explicit Connection(std::unique_ptr<Link> link, bool mayBeWebSocket = false);
+  // The same over a connected TCP socket (not in the browser edition).
   explicit Connection(int socket, bool mayBeWebSocket = false);
   ~Connection();
   Connection(const Connection&) = delete;
@@ -50,7 +54,7 @@ class Connection {
   void leave(const std::string& why);
   // Refuses the peer: tells it why and closes.
   void refuse(const std::string& why);
-  bool isOpen() const { return socket_ >= 0; }
+  bool isOpen() const { return link_ != nullptr; }
 
  private:
   void flush();
@@ -63,7 +67,7 @@ class Connection {
   [[noreturn]] void lost(const std::string& why, text::Id headline = text::Id::netEndLost);
 
   enum class Wire { Undecided, Raw, WebSocket };
-  int socket_;
+  std::unique_ptr<Link> link_;  // none once closed
   Wire wire_;
   std::string firstBytes_;         // while undecided: what came so far
   std::vector<std::string> held_;  // while undecided: the frames to send
@@ -73,7 +77,8 @@ class Connection {
   std::chrono::steady_clock::time_point lastHeard_, lastSent_;
 };
 
-// A socket listening on address:port ("" for every address); port 0 takes a
+// TCP's own, not in the browser edition:
+// a socket listening on address:port ("" for every address); port 0 takes a
 // free one. Throws SessionLost naming the failure.
 int listenOn(const std::string& address, int port);
 // The port a listening socket got.

@@ -24,17 +24,20 @@ struct Joined {
 // This game's version, which the other game's must equal.
 std::string gameVersion();
 
-// Waits for a guest on the listening socket as long as keepWaiting says so
-// (asked every few milliseconds). A guest that fails the handshake is told
-// why, refused is told the reason, and the host waits for the next one.
-// Nothing when the waiting was given up.
+// TCP's own (not in the browser edition): waits for a guest on the
+// listening socket as long as keepWaiting says so (asked every few milliseconds). A guest that fails the handshake is
+// told why, refused is told the reason, and the host waits for the next one. Nothing when the waiting was given up.
 std::optional<Joined> waitForGuest(int listening, text::Language language, const std::vector<record::SlotFile>& files,
                                    const std::function<bool()>& keepWaiting,
                                    const std::function<void(const std::string&)>& refused);
 
-// Connects to the host and takes its slot files into directory, doing
-// whileWaiting every few milliseconds meanwhile. Throws SessionLost naming
-// what went wrong.
+// The guest's handshake over a connection to the host: takes the host's slot
+// files into directory, doing whileWaiting every few milliseconds meanwhile.
+// Throws SessionLost naming what went wrong.
+Joined joinOver(std::unique_ptr<Connection> peer, text::Language language, const std::string& directory,
+                const WhileWaiting& whileWaiting = {});
+
+// TCP's own: connects to the host and joins it over that connection.
 Joined joinHost(const Address& host, text::Language language, const std::string& directory,
                 const WhileWaiting& whileWaiting = {});
 

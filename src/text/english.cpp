@@ -220,6 +220,9 @@ constexpr Table kEnglish{{
     {Id::netThisComputer, "this computer's address"},
     {Id::netPlayAlone, "(Esc: play alone)"},
     {Id::netJoining, "KESTRA: joining"},
+    {Id::netNoAddress, "KESTRA: not a host's address:"},
+    {Id::netCannotJoin, "KESTRA: cannot join"},
+    {Id::netSessionRecord, "a network game (RED)"},
     // Why a network session ended, beside the picture
     {Id::netSessionEnded, "KESTRA: the network game has ended: "},
     {Id::netEndLost, "the connection to the other game was lost"},

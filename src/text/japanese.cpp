@@ -218,6 +218,9 @@ constexpr Table kJapanese{{
     {Id::netThisComputer, "このコンピュータのアドレス"},
     {Id::netPlayAlone, "（Esc: ひとりで遊ぶ）"},
     {Id::netJoining, "KESTRA: ホストに接続しています:"},
+    {Id::netNoAddress, "KESTRA: ホストのアドレスではありません:"},
+    {Id::netCannotJoin, "KESTRA: ホストに接続できません:"},
+    {Id::netSessionRecord, "ネットワーク対局 (RED)"},
     // Why a network session ended, beside the picture
     {Id::netSessionEnded, "KESTRA: ネットワーク対局は終わりました: "},
     {Id::netEndLost, "相手のゲームとの接続が切れました"},

@@ -220,6 +220,9 @@ enum class Id : std::uint16_t {
   netThisComputer,
   netPlayAlone,
   netJoining,
+  netNoAddress,
+  netCannotJoin,
+  netSessionRecord,
   // Why a network session ended, beside the picture
   netSessionEnded,
   netEndLost,
