@@ -1,5 +1,7 @@
 #include "web_session.hpp"
 
+#include "web_win_chance.hpp"
+
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -15,6 +17,7 @@
 #include "report/scenario_name.hpp"
 #include "screen/platform_wrapper.hpp"
 #include "shell/program.hpp"
+#include "web_win_chance.hpp"
 
 namespace kestra::app {
 
@@ -83,6 +86,23 @@ class RecordHandOver {
   std::string lastTail_;
 };
 
+// The session's battles as the report keeps them, and each turn start for the win chances.
+class SessionListener : public report::BattleLogger {
+ public:
+  SessionListener(std::uint32_t seed, PageWinChances& chances) : BattleLogger(seed), chances_(chances) {}
+  void turnBeginning(const Game& game) override {
+    BattleLogger::turnBeginning(game);
+    chances_.turnBeginning(game);
+  }
+  void battleEnded(const Game& game) override {
+    BattleLogger::battleEnded(game);
+    chances_.battleEnded();
+  }
+
+ private:
+  PageWinChances& chances_;
+};
+
 // In front of the recording platform: before each wait, the record as it
 // stands, closed as a window closed at that wait closes it.
 class SessionKeeper : public screen::PlatformWrapper {
@@ -132,8 +152,10 @@ int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed, text:
   out << record::recordHeader(seed, slotFiles, language);
   ScenarioSources sources{report::builtInScenarioFiles(kBuiltinDirectory), {}};
   for (const record::SlotFile& file : slotFiles) sources.slotFiles.push_back({file.name, file.bytes});
-  record::RecordingPlatform recorder(page, out);
-  report::BattleLogger battles(seed);
+  // The win chances stand behind the recorder: their own looks for input are not the game's.
+  PageWinChances chances(page);
+  record::RecordingPlatform recorder(chances, out);
+  SessionListener battles(seed, chances);
   auto game = std::make_unique<Game>(recorder);
   RecordHandOver handOver(buffer, battles, sources);
   SessionKeeper keeper(recorder, *game, handOver);
