@@ -128,7 +128,7 @@ int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed, text:
   out << record::recordHeader(seed, slotFiles, language);
   ScenarioSources sources{report::builtInScenarioFiles(kBuiltinDirectory), {}};
   for (const record::SlotFile& file : slotFiles) sources.slotFiles.push_back({file.name, file.bytes});
-  record::RecordingPlatform recorder(page, out);
+  record::RecordingPlatform recorder(page, out, language);
   report::BattleLogger battles(seed);
   auto game = std::make_unique<Game>(recorder);
   RecordHandOver handOver(buffer, battles, sources);
