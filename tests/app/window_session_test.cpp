@@ -62,26 +62,20 @@ TEST(WindowSession, ADataDirectoryThatCannotBeWrittenGetsNoRecordAndTheTitleSays
   EXPECT_FALSE(fs::exists(data.file("records"))) << "records go nowhere";
 }
 
+// In the game's language: the English edition says it in English.
 TEST(WindowSession, ARecordThatCannotBeMadeIsToldOnTheTitle) {
-  ScratchDir data;
-  data.write("records", "a file where the records directory would be");
-  storage::DataDirectory writable{data.path.string(), false, {}, {}};
-  TimedPlayer player;
-  player.at(1000, {screen::InputEvent::Kind::Quit});
-  EXPECT_EQ(playSession(player, 1, {data.file("records").string(), {}}, writable, kJapanese, false), 0);
-  EXPECT_TRUE(showsLine(player.shown(), told(kJapanese, text::Id::notRecorded))) << player.shown();
-  EXPECT_TRUE(showsLine(player.shown(), data.file("records").string()));
-}
-
-TEST(WindowSession, TheEnglishEditionSaysOnTheTitleInEnglishThatTheSessionIsNotRecorded) {
-  ScratchDir data;
-  data.write("records", "a file where the records directory would be");
-  storage::DataDirectory writable{data.path.string(), false, {}, {}};
-  TimedPlayer player;
-  player.at(1000, {screen::InputEvent::Kind::Quit});
-  EXPECT_EQ(playSession(player, 1, {data.file("records").string(), {}}, writable, kEnglish, false), 0);
-  EXPECT_TRUE(showsLine(player.shown(), told(kEnglish, text::Id::notRecorded))) << player.shown();
-  EXPECT_EQ(player.status(), told(kEnglish, text::Id::notRecorded));
+  for (text::Language language : {kJapanese, kEnglish}) {
+    SCOPED_TRACE(text::languageCode(language));
+    ScratchDir data;
+    data.write("records", "a file where the records directory would be");
+    storage::DataDirectory writable{data.path.string(), false, {}, {}};
+    TimedPlayer player;
+    player.at(1000, {screen::InputEvent::Kind::Quit});
+    EXPECT_EQ(playSession(player, 1, {data.file("records").string(), {}}, writable, language, false), 0);
+    EXPECT_TRUE(showsLine(player.shown(), told(language, text::Id::notRecorded))) << player.shown();
+    EXPECT_TRUE(showsLine(player.shown(), data.file("records").string()));
+    EXPECT_EQ(player.status(), told(language, text::Id::notRecorded));
+  }
 }
 
 TEST(WindowSession, ASessionsRecordIsNamedWhenItEndsAndTheOldestGo) {
