@@ -154,7 +154,7 @@ int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed, text:
   for (const record::SlotFile& file : slotFiles) sources.slotFiles.push_back({file.name, file.bytes});
   // The win chances stand behind the recorder: their own looks for input are not the game's.
   PageWinChances chances(page);
-  record::RecordingPlatform recorder(chances, out);
+  record::RecordingPlatform recorder(chances, out, language);
   SessionListener battles(seed, chances);
   auto game = std::make_unique<Game>(recorder);
   RecordHandOver handOver(buffer, battles, sources);
