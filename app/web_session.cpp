@@ -4,6 +4,8 @@
 #include <memory>
 #include <sstream>
 
+#include "battle/engine/battle_events.hpp"
+#include "battle/engine/win_chance_slices.hpp"
 #include "game.hpp"
 #include "record/record.hpp"
 #include "record/recording_platform.hpp"
@@ -121,12 +123,17 @@ int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed, text:
   out << record::recordHeader(seed, slotFiles, language);
   ScenarioSources sources{report::builtInScenarioFiles(kBuiltinDirectory), {}};
   for (const record::SlotFile& file : slotFiles) sources.slotFiles.push_back({file.name, file.bytes});
-  record::RecordingPlatform recorder(page, out);
+  // The win chances stand next to the page, behind the recorder: a record
+  // holds what the game asked and got, whether the page showed them or not.
+  engine::WinChanceSlices winChances(screen::winChanceWanted);
+  engine::SlicedWaitPlatform sliced(page, winChances);
+  record::RecordingPlatform recorder(sliced, out);
   report::BattleLogger battles(seed);
+  engine::BattleListenerPair listeners(battles, winChances);
   auto game = std::make_unique<Game>(recorder);
   SessionKeeper keeper(recorder, out, *game, battles, sources);
   game->platform = &keeper;
-  game->battle.listener = &battles;
+  game->battle.listener = &listeners;
   game->workingDirectory = kDataDirectory;
   game->seed = seed;
   game->language = language;

@@ -63,6 +63,7 @@ window.Kestra = window.Kestra || {};
     // Whether the session is still at its first main menu: nothing of the player's to lose.
     atFirstMenu: () => !leftFirstMenu && !replaying,
     replayEnded(matched) { Kestra.records.replayEnded(matched); },
+    winChanceWanted: () => Kestra.winChance.wanted(),
     programEnded(status) {
       showNotice(status === 0 ? 'The game has ended. Reload the page to play again.'
         : `The game stopped after an unexpected error (status ${status}). Reload the page to play again.`);

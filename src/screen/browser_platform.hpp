@@ -59,4 +59,7 @@ void keepSessionRecord(const std::string& text, const std::string& scenario, con
 // the screen the session ended on.
 void reportReplayEnd(bool matched);
 
+// Whether the player has the page's win chances switched on.
+bool winChanceWanted();
+
 }  // namespace kestra::screen
