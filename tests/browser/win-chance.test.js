@@ -5,10 +5,13 @@
 // the switch off.
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
+const fs = require('node:fs');
 const { openGame, differingPixels, siteAndBrowser } = require('./game_page');
+const { headlessShots, scenarioDirectory } = require('./headless');
 
-// Slot N to BLUE's first movement order, a wait for the player at turn 1.
-const kToFirstOrder = ['click 300 190', 'click 334 276', 'click 320 243', 'click 112 128', 'click 406 361',
+// Slot N, its fleet lists, BLUE by the player, to BLUE's first movement
+// order: a wait for the player at turn 1.
+const kToFirstOrder = ['click 300 190', 'click 334 276', 'key Space', 'key Space', 'click 320 243', 'click 112 128', 'click 406 361',
   'click 354 106', 'click 330 61', 'click 354 106', 'click 330 61', 'shot firstOrder'];
 // "勝率 TURN 1: BLUE 62 %  RED 30 %  引き分け 8 %  (200戦)": every share a whole percent.
 const kTurnOneLine = /TURN 1: BLUE \d{1,3} %  RED \d{1,3} %  \S+ \d{1,3} %/;
@@ -47,11 +50,15 @@ async function played(switchOn) {
 }
 
 test('the win chances: off by default, then a line below the same picture and the same record', async () => {
+  const dir = scenarioDirectory();
+  const expected = headlessShots(kToFirstOrder, dir);
+  fs.rmSync(dir, { recursive: true, force: true });
   const off = await played(false);
   assert.equal(off.wasOn, false, 'off by default');
   const on = await played(true);
   assert.match(on.status, kTurnOneLine);
-  assert.equal(differingPixels(on.shot, off.shot), 0, 'the picture is the same with the switch on');
+  assert.equal(differingPixels(off.shot, expected.firstOrder), 0, 'the picture as the desktop shows it');
+  assert.ok(Buffer.from(on.shot).equals(Buffer.from(off.shot)), 'the picture is the same with the switch on');
   assert.equal(on.record, off.record, 'the record is the same with the switch on');
 
   // Remembered: the next visit finds the switch on.
