@@ -30,8 +30,8 @@ std::string waitingLine(int port) {
 enum class Waiting { Joined, Alone, Closed };
 
 // The host's wait for a guest; the window stays alive meanwhile.
-Waiting waitForGuest(screen::Platform& window, int listening, const std::vector<record::SlotFile>& files,
-                     std::optional<net::Joined>& joined) {
+Waiting waitForGuest(screen::Platform& window, int listening, text::Language language,
+                     const std::vector<record::SlotFile>& files, std::optional<net::Joined>& joined) {
   Waiting outcome = Waiting::Joined;
   auto keepWaiting = [&] {
     while (auto event = window.pollEvent()) {
@@ -41,7 +41,7 @@ Waiting waitForGuest(screen::Platform& window, int listening, const std::vector<
     }
     return outcome == Waiting::Joined;
   };
-  joined = net::waitForGuest(listening, files, keepWaiting,
+  joined = net::waitForGuest(listening, language, files, keepWaiting,
                              [](const std::string& why) { std::cerr << "kestra: " << why << "\n"; });
   return outcome;
 }
@@ -61,14 +61,26 @@ int playNetworkSession(screen::Platform& window, const std::optional<net::Addres
       const int port = net::listeningPort(listening);
       std::cerr << "kestra: waiting for a guest on port " << port << std::endl;
       window.showStatus(waitingLine(port));
-      Waiting outcome = waitForGuest(window, listening, record::slotFilesIn(directory), joined);
+      Waiting outcome = waitForGuest(window, listening, language, record::slotFilesIn(directory), joined);
       close(listening);
       window.showStatus("");
       if (outcome == Waiting::Closed) return 0;
       if (outcome == Waiting::Alone) return playSession(window, shell::freshSeed(), recording, data, language, false);
     } else {
       window.showStatus("KESTRA: joining " + join->host + ":" + std::to_string(join->port));
-      joined.emplace(net::joinHost(*join, directory));
+      // The window stays alive while the guest meets the host; closing it gives up.
+      bool closed = false;
+      auto whileWaiting = [&] {
+        while (auto event = window.pollEvent())
+          if (event->kind == screen::InputEvent::Kind::Quit) closed = true;
+        if (closed) throw net::SessionLost{"the window was closed"};
+      };
+      try {
+        joined.emplace(net::joinHost(*join, language, directory, whileWaiting));
+      } catch (const net::SessionLost&) {
+        if (closed) return 0;
+        throw;
+      }
     }
   } catch (const net::SessionLost& lost) {
     std::cerr << "kestra: " << lost.why << "\n";

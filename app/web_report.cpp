@@ -9,10 +9,10 @@
 
 #include "game.hpp"
 #include "record/replay_session.hpp"
+#include "record/whole_replay.hpp"
 #include "report/battle_log.hpp"
 #include "report/html_report.hpp"
 #include "report/scenario_name.hpp"
-#include "screen/scripted_platform.hpp"
 #include "shell/program.hpp"
 #include "web_session.hpp"
 
@@ -25,7 +25,8 @@ constexpr int kRefused = -1;
 }  // namespace
 
 // Writes outDir/battle-N.html for each battle of the record; the number of
-// battles, or -1 when the record is refused or its replay goes another way.
+// battles, or -1 when the record is refused or its replay goes another way
+// (its battles never happened).
 extern "C" int kestraReport(const char* recordPath, const char* outDir) {
   auto opened = record::ReplaySession::open(recordPath);
   if (auto* why = std::get_if<std::string>(&opened)) {
@@ -33,19 +34,11 @@ extern "C" int kestraReport(const char* recordPath, const char* outDir) {
     return kRefused;
   }
   const record::ReplaySession& session = *std::get<std::unique_ptr<record::ReplaySession>>(opened);
-  screen::ScriptedPlatform nothingAfter;
-  record::ReplayPlatform platform(session.record(), nothingAfter, {.paced = false, .untilEnd = true});
   report::BattleLogger logger(session.record().seed);
-  auto game = std::make_unique<Game>(platform);
-  session.prepare(*game);
-  game->screen.setNeverShown();
-  game->battle.listener = &logger;
-  try {
-    shell::startProgram(*game);
-  } catch (const screen::ScriptExhausted&) {
-    // The record's events are used up: its battles are all there.
-  } catch (const record::ReplayDiverged& diverged) {
-    std::cerr << "kestra: " << session.divergence(diverged) << "\n";
+  const record::WholeReplay replay = record::replayWholeRecord(
+      session, [&](Game& game) { game.battle.listener = &logger; }, shell::startProgram);
+  if (replay.outcome != record::WholeReplay::Outcome::AsRecorded) {
+    std::cerr << "kestra: " << replay.message << "\n";
     return kRefused;
   }
   logger.recordEnded();

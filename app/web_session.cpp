@@ -22,7 +22,6 @@ namespace kestra::app {
 namespace {
 
 constexpr int kRefusedExitStatus = 2;
-constexpr int kDivergedExitStatus = 1;
 // A timed wait (a blinking prompt) hands the record over at most this often;
 // an untimed one whenever the record has grown.
 constexpr std::int64_t kTimedKeepIntervalMs = 2000;
@@ -46,25 +45,51 @@ std::string outcomeText(const report::BattleLog& log) {
   return number + (log.ended ? report::outcomeLine(log) : "not ended");
 }
 
-// Hands the record as it stands to the page, with what its list shows of the last battle.
-void handOver(const std::string& text, const report::BattleLogger& battles, const ScenarioSources& sources) {
-  const auto& logs = battles.battles();
-  if (logs.empty()) return screen::keepSessionRecord(text, "", "");
-  screen::keepSessionRecord(text, scenarioText(logs.back(), sources), outcomeText(logs.back()));
-}
+// The record's lines as they are written, readable without a copy.
+class RecordBuffer : public std::stringbuf {
+ public:
+  std::string_view written() const { return {pbase(), static_cast<std::size_t>(pptr() - pbase())}; }
+};
+
+// Hands the page what the record has gained since the last time and the
+// lines that close it now, with what its list shows of the last battle. A
+// long session's record is never copied whole.
+class RecordHandOver {
+ public:
+  RecordHandOver(const RecordBuffer& buffer, const report::BattleLogger& battles, const ScenarioSources& sources)
+      : buffer_(buffer), battles_(battles), sources_(sources) {}
+
+  // Whether the record has gained lines, or tail differs, since the last hand-over.
+  bool changed(const std::string& tail) const { return buffer_.written().size() != sent_ || tail != lastTail_; }
+
+  void operator()(const std::string& tail) {
+    std::string_view written = buffer_.written();
+    std::string gained(written.substr(sent_));
+    sent_ = written.size();
+    lastTail_ = tail;
+    const auto& logs = battles_.battles();
+    std::string scenario = logs.empty() ? "" : scenarioText(logs.back(), sources_);
+    std::string outcome = logs.empty() ? "" : outcomeText(logs.back());
+    screen::keepSessionRecord(gained, tail, scenario, outcome);
+  }
+
+ private:
+  const RecordBuffer& buffer_;
+  const report::BattleLogger& battles_;
+  const ScenarioSources& sources_;
+  std::size_t sent_ = 0;
+  std::string lastTail_;
+};
 
 // In front of the recording platform: before each wait, the record as it
 // stands, closed as a window closed at that wait closes it.
 class SessionKeeper : public screen::PlatformWrapper {
  public:
-  SessionKeeper(record::RecordingPlatform& recorder, const std::ostringstream& out, const Game& game,
-                const report::BattleLogger& battles, const ScenarioSources& sources)
+  SessionKeeper(record::RecordingPlatform& recorder, const Game& game, RecordHandOver& handOver)
       : PlatformWrapper(static_cast<screen::Platform&>(recorder)),
         recorder_(recorder),
-        out_(out),
         game_(game),
-        battles_(battles),
-        sources_(sources) {}
+        handOver_(handOver) {}
 
   std::optional<screen::InputEvent> waitEvent(const screen::Surface& surface, std::optional<int> timeoutMs) override {
     keep(surface, timeoutMs.has_value());
@@ -76,48 +101,30 @@ class SessionKeeper : public screen::PlatformWrapper {
     if (!game_.shell.leftMainMenu) return;  // as the window game, a session that never left it is not kept
     std::int64_t now = recorder_.nowMs();
     if (timed && now - lastKeptMs_ < kTimedKeepIntervalMs) return;
-    std::string entries = out_.str() + recorder_.heldBack();
-    if (entries == lastEntries_) return;
-    lastEntries_ = entries;
-    lastKeptMs_ = now;
     record::RecordEntry closed;
     closed.event.kind = screen::InputEvent::Kind::Quit;
-    handOver(entries + record::entryLine(closed) + record::recordTrailer(surface.textDump()), battles_, sources_);
+    std::string tail = recorder_.heldBack() + record::entryLine(closed) + record::recordTrailer(surface.textDump());
+    if (!handOver_.changed(tail)) return;
+    lastKeptMs_ = now;
+    handOver_(tail);
   }
 
   record::RecordingPlatform& recorder_;
-  const std::ostringstream& out_;
   const Game& game_;
-  const report::BattleLogger& battles_;
-  const ScenarioSources& sources_;
-  std::string lastEntries_;
+  RecordHandOver& handOver_;
   std::int64_t lastKeptMs_ = 0;
 };
 
-// Behind a paced replay, as its display: tells the page once the replay has
-// come to the record's end, where it shows the last screen until the page is left.
-class ReplayEndWatcher : public screen::PlatformWrapper {
- public:
-  using PlatformWrapper::PlatformWrapper;
-  void watch(const record::ReplayPlatform& replay) { replay_ = &replay; }
-
-  std::optional<screen::InputEvent> waitEvent(const screen::Surface& surface, std::optional<int> timeoutMs) override {
-    if (replay_ && replay_->reachedEnd() && !told_) {
-      told_ = true;
-      screen::reportReplayEnd(replay_->endMatched());
-    }
-    return PlatformWrapper::waitEvent(surface, timeoutMs);
-  }
-
- private:
-  const record::ReplayPlatform* replay_ = nullptr;
-  bool told_ = false;
-};
+// The replay's last screen stays on the canvas until the page is left.
+[[noreturn]] void showLastScreen(screen::BrowserPlatform& page, const screen::Surface& screen) {
+  for (;;) page.waitEvent(screen, std::nullopt);
+}
 
 }  // namespace
 
 int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed, text::Language language) {
-  std::ostringstream out;
+  RecordBuffer buffer;
+  std::ostream out(&buffer);
   // The slot files as the session finds them: the picker's markings and every load depend on them.
   const auto slotFiles = record::slotFilesIn(kDataDirectory);
   out << record::recordHeader(seed, slotFiles, language);
@@ -131,7 +138,8 @@ int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed, text:
   report::BattleLogger battles(seed);
   engine::BattleListenerPair listeners(battles, winChances);
   auto game = std::make_unique<Game>(recorder);
-  SessionKeeper keeper(recorder, out, *game, battles, sources);
+  RecordHandOver handOver(buffer, battles, sources);
+  SessionKeeper keeper(recorder, *game, handOver);
   game->platform = &keeper;
   game->battle.listener = &listeners;
   game->workingDirectory = kDataDirectory;
@@ -140,7 +148,7 @@ int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed, text:
   int status = shell::startProgram(*game);
   if (game->shell.leftMainMenu) {
     recorder.finish(game->screen.textDump());
-    handOver(out.str(), battles, sources);
+    handOver("");
   }
   return status;
 }
@@ -152,17 +160,23 @@ int replayInPage(screen::BrowserPlatform& page, const std::string& recordPath) {
     return kRefusedExitStatus;
   }
   const record::ReplaySession& session = *std::get<std::unique_ptr<record::ReplaySession>>(opened);
-  ReplayEndWatcher watcher(page);
-  record::ReplayPlatform platform(session.record(), watcher, {.paced = true, .untilEnd = false});
-  watcher.watch(platform);
+  record::ReplayPlatform platform(session.record(), page, {.paced = true, .untilEnd = false});
   auto game = std::make_unique<Game>(platform);
   session.prepare(*game);
   try {
     return shell::startProgram(*game);
+  } catch (const record::ReplayFinished&) {
+    if (!platform.endMatched())
+      std::cerr << "kestra: " << recordPath << ": the replay did not end on the screen the session ended on\n";
+    screen::reportReplayEnd(platform.endMatched());
   } catch (const record::ReplayDiverged& diverged) {
     std::cerr << "kestra: " << session.divergence(diverged) << "\n";
-    return kDivergedExitStatus;
+    screen::reportReplayEnd(false);
+  } catch (const record::ImpossibleRecord& impossible) {
+    std::cerr << "kestra: " << session.refusal(impossible) << "\n";
+    return kRefusedExitStatus;
   }
+  showLastScreen(page, game->screen);
 }
 
 }  // namespace kestra::app

@@ -21,8 +21,10 @@ inline constexpr char kBuiltinDirectory[] = "/builtin";
 // the store holds it however the visit ends. The exit status.
 int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed, text::Language language);
 
-// Plays the record back in the page. The exit status; 2 when the record is
-// refused, 1 when the replay went another way (the message on standard error).
+// Plays the record back in the page. Once it has ended, as recorded or not
+// (the page's line says which), its last screen stays until the page is
+// left; returns only when the record is refused (2, the message on standard
+// error) or the game itself ended.
 int replayInPage(screen::BrowserPlatform& page, const std::string& recordPath);
 
 }  // namespace kestra::app

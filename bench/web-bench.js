@@ -52,15 +52,20 @@ async function firstMenuFrameMs(browser, url) {
   return { cold, kept };
 }
 
+// Each file of the site, a folder (the guide) counted as one part.
 function siteSize() {
-  const files = [];
-  for (const name of fs.readdirSync(siteDirectory, { recursive: true }).sort()) {
+  const parts = new Map();
+  for (const name of fs.readdirSync(siteDirectory, { recursive: true })) {
     const file = path.join(siteDirectory, name);
     if (!fs.statSync(file).isFile()) continue;
     const bytes = fs.readFileSync(file);
-    files.push({ name, raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length });
+    const part = name.includes(path.sep) ? `${name.split(path.sep)[0]}/` : name;
+    const sum = parts.get(part) || { name: part, raw: 0, gzip: 0 };
+    sum.raw += bytes.length;
+    sum.gzip += zlib.gzipSync(bytes, { level: 9 }).length;
+    parts.set(part, sum);
   }
-  return files;
+  return [...parts.values()].sort((a, b) => a.name.localeCompare(b.name));
 }
 
 async function pageBattleMs(browser, url) {

@@ -281,6 +281,8 @@ int playNetwork(const Options& options, screen::ScriptedPlatform& script, const 
   std::optional<record::ScratchDirectory> scratch;
   std::string directory;
   if (options.join && options.dir.empty()) directory = scratch.emplace().path();
+  // Both ends play one language: the turn start checks compare the screens' texts.
+  const text::Language language = options.language.value_or(text::Language::Japanese);
   std::optional<net::Joined> joined;
   try {
     if (options.host) {
@@ -288,7 +290,7 @@ int playNetwork(const Options& options, screen::ScriptedPlatform& script, const 
       tell("waiting for a guest on port " + std::to_string(net::listeningPort(listening)));
       const auto giveUp = std::chrono::steady_clock::now() + kGuestWait;
       joined = net::waitForGuest(
-          listening, record::slotFilesIn(""), [&] { return std::chrono::steady_clock::now() < giveUp; },
+          listening, language, record::slotFilesIn(""), [&] { return std::chrono::steady_clock::now() < giveUp; },
           [&](const std::string& why) { tell(why); });
       close(listening);
       if (!joined) {
@@ -296,14 +298,12 @@ int playNetwork(const Options& options, screen::ScriptedPlatform& script, const 
         return kNoSessionExitStatus;
       }
     } else {
-      joined.emplace(net::joinHost(*options.join, directory));
+      joined.emplace(net::joinHost(*options.join, language, directory));
     }
   } catch (const net::SessionLost& lost) {
     tell(lost.why);
     return kNoSessionExitStatus;
   }
-  // Both ends must play in one language: the turn start checks compare the screens' texts.
-  const text::Language language = options.language.value_or(text::Language::Japanese);
   std::ofstream out;
   if (!options.recordPath.empty()) {
     out.open(startDir / options.recordPath, std::ios::binary);

@@ -20,12 +20,12 @@
 #include "record/interruption.hpp"
 #include "record/number_option.hpp"
 #include "record/replay_session.hpp"
+#include "record/whole_replay.hpp"
 #include "report/battle_log.hpp"
 #include "report/csv_report.hpp"
 #include "report/html_report.hpp"
 #include "report/scenario_name.hpp"
 #include "report/win_chance_report.hpp"
-#include "screen/scripted_platform.hpp"
 #include "shell/program.hpp"
 #include "storage/data_directory.hpp"
 #include "storage/new_file.hpp"
@@ -95,30 +95,16 @@ int replayAndReport(const ReportOptions& options, const char* argv0) {
     return kUsageExitStatus;
   }
   const record::ReplaySession& session = *std::get<std::unique_ptr<record::ReplaySession>>(opened);
-  screen::ScriptedPlatform nothingAfter;
-  record::ReplayPlatform platform(session.record(), nothingAfter, {.paced = false, .untilEnd = true});
   report::BattleLogger logger(session.record().seed);
-  auto game = std::make_unique<Game>(platform);
-  session.prepare(*game);
-  // The screen is drawn as in the window: its last text grid tells whether
-  // the replay went the session's way.
-  game->battle.listener = &logger;
-  try {
-    shell::startProgram(*game);
-  } catch (const screen::ScriptExhausted&) {
-    // A record that ends without the window's closing: its battles are all there.
-  } catch (const record::ReplayDiverged& diverged) {
-    std::cerr << "kestra-report: " << session.divergence(diverged) << "; nothing is reported\n";
-    return kDivergedExitStatus;
-  } catch (const record::ImpossibleRecord& impossible) {
-    std::cerr << "kestra-report: " << session.refusal(impossible) << "\n";
+  const record::WholeReplay replay = record::replayWholeRecord(
+      session, [&](Game& game) { game.battle.listener = &logger; }, shell::startProgram);
+  if (replay.outcome == record::WholeReplay::Outcome::Refused) {
+    std::cerr << "kestra-report: " << replay.message << "\n";
     return kUsageExitStatus;
   }
-  platform.checkEnd(game->screen);
-  if (!platform.endMatched()) {
-    std::cerr << "kestra-report: " << recordPath
-              << ": the replay did not end on the screen the session ended on: it went another way, and its "
-                 "battles never happened; nothing is reported\n";
+  if (replay.outcome == record::WholeReplay::Outcome::AnotherWay) {
+    std::cerr << "kestra-report: " << replay.message
+              << ": it went another way, and its battles never happened; nothing is reported\n";
     return kDivergedExitStatus;
   }
 

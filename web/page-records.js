@@ -60,9 +60,12 @@ window.Kestra = window.Kestra || {};
   // This page's session: written as it goes, the newest state replacing the last.
   const sessionStart = new Date();
   const sessionName = recordName(sessionStart);
+  let sessionLines = '';
   let latest = null;
   let writing = null;
-  function keepSession(text, scenario, outcome) {
+  function keepSession(gained, tail, scenario, outcome) {
+    sessionLines += gained;
+    const text = sessionLines + tail;
     latest = { name: sessionName, started: sessionStart.getTime(), text, scenario, outcome, own: true };
     if (!writing) writing = writeLatest();
   }
@@ -95,7 +98,12 @@ window.Kestra = window.Kestra || {};
     return b;
   }
 
-  function replay(name) { window.location.assign(`?replay=${encodeURIComponent(name)}`); }
+  // The replay takes the page: a game under way is left (its record is kept, unsaved building is not).
+  function replay(name) {
+    if (Kestra.page.workUnderWay() && !window.confirm('Replaying leaves the game being played; its record is kept. ' +
+      '再生すると今の対局を離れます（記録は残ります）。')) return;
+    window.location.assign(`?replay=${encodeURIComponent(name)}`);
+  }
 
   async function share(record) {
     const file = new File([record.text], record.name, { type: 'text/plain' });
@@ -164,7 +172,8 @@ window.Kestra = window.Kestra || {};
   async function fetchedText(address) {
     const url = new URL(address, window.location.href);
     if (url.origin !== window.location.origin) throw new Error('Only a record on this site can be replayed:');
-    const response = await fetch(url, { credentials: 'same-origin' });
+    // Same origin all the way: a redirect to another site fails too.
+    const response = await fetch(url, { credentials: 'same-origin', mode: 'same-origin' });
     if (!response.ok) throw new Error(`The record could not be fetched (${response.status}):`);
     const reader = response.body.getReader();
     const parts = [];

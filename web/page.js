@@ -55,13 +55,15 @@ window.Kestra = window.Kestra || {};
       status.textContent = line;
       status.hidden = line === '';
     },
-    // The session so far as a record, with what it played.
-    keepRecord(text, scenario, outcome) {
+    // The session's record: the lines gained since the last call, and those that close it now.
+    keepRecord(gained, tail, scenario, outcome) {
       leftFirstMenu = true;
-      Kestra.records.keepSession(text, scenario, outcome);
+      Kestra.records.keepSession(gained, tail, scenario, outcome);
     },
     // Whether the session is still at its first main menu: nothing of the player's to lose.
     atFirstMenu: () => !leftFirstMenu && !replaying,
+    // Whether leaving the page now would leave a game under way.
+    workUnderWay: () => leftFirstMenu && !replaying,
     replayEnded(matched) { Kestra.records.replayEnded(matched); },
     winChanceWanted: () => Kestra.winChance.wanted(),
     programEnded(status) {

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -16,6 +17,9 @@ namespace kestra::net {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// How often a game waiting to meet the other one looks after its window.
+constexpr int kWaitingSliceMs = 50;
 
 // A peer that said goodbye may still take a moment to take our last bytes.
 constexpr int kLeaveDrainMs = 2000;
@@ -243,7 +247,7 @@ std::optional<int> acceptWithin(int listening, int waitMs) {
   return s;
 }
 
-int connectTo(const std::string& host, int port, int waitMs) {
+int connectTo(const std::string& host, int port, int waitMs, const WhileWaiting& whileWaiting) {
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
@@ -262,7 +266,12 @@ int connectTo(const std::string& host, int port, int waitMs) {
     if (r < 0 && errno == EINPROGRESS) {
       pollfd p{s, POLLOUT, 0};
       int error = ETIMEDOUT;
-      if (poll(&p, 1, remainingMs(deadline)) > 0) {
+      int ready = 0;
+      while (ready == 0 && remainingMs(deadline) > 0) {
+        ready = poll(&p, 1, std::min(remainingMs(deadline), kWaitingSliceMs));
+        if (whileWaiting) whileWaiting();
+      }
+      if (ready > 0) {
         socklen_t size = sizeof error;
         getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &size);
       }

@@ -4,6 +4,7 @@
 // peer that has vanished.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,7 +77,11 @@ int listenOn(const std::string& address, int port);
 int listeningPort(int socket);
 // A connected socket, or nothing when none came within waitMs.
 std::optional<int> acceptWithin(int listening, int waitMs);
+// Something to do every few milliseconds while a game waits to meet the
+// other one: keeping its window alive.
+using WhileWaiting = std::function<void()>;
+
 // Connects within waitMs; throws SessionLost naming the failure.
-int connectTo(const std::string& host, int port, int waitMs);
+int connectTo(const std::string& host, int port, int waitMs, const WhileWaiting& whileWaiting = {});
 
 }  // namespace kestra::net

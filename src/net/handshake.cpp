@@ -1,5 +1,6 @@
 #include "net/handshake.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,10 +16,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How often a guest waiting in the handshake looks after its window.
+constexpr int kStepSliceMs = 50;
+
 // Waits for the next message of the handshake, which must be of type M.
 class Steps {
  public:
-  explicit Steps(Connection& peer) : peer_(peer), deadline_(Clock::now() + std::chrono::milliseconds(kHandshakeMs)) {}
+  explicit Steps(Connection& peer, const WhileWaiting& whileWaiting = {})
+      : peer_(peer), whileWaiting_(whileWaiting), deadline_(Clock::now() + std::chrono::milliseconds(kHandshakeMs)) {}
 
   // The next message, whatever it is.
   Message next(const std::string& what) {
@@ -27,7 +32,8 @@ class Steps {
       if (left <= 0)
         refuse("a handshake that did not end within " + std::to_string(kHandshakeMs / 1000) + " seconds (waiting for " +
                what + ")");
-      if (auto message = peer_.receive(static_cast<int>(left))) return *message;
+      if (auto message = peer_.receive(static_cast<int>(std::min<long long>(left, kStepSliceMs)))) return *message;
+      if (whileWaiting_) whileWaiting_();
     }
   }
 
@@ -45,6 +51,7 @@ class Steps {
 
  private:
   Connection& peer_;
+  WhileWaiting whileWaiting_;
   Clock::time_point deadline_;
 };
 
@@ -58,8 +65,9 @@ Digest freshNonce() {
 std::string bytesOf(const Digest& d) { return std::string(reinterpret_cast<const char*>(d.data()), d.size()); }
 
 // Hello both ways, then the commitments and the revealed numbers.
-std::uint32_t agreeOnSeed(Connection& peer, Steps& steps, const std::string& gameVersion, Role role) {
-  peer.send(Hello{kProtocolVersion, gameVersion, role});
+std::uint32_t agreeOnSeed(Connection& peer, Steps& steps, const std::string& gameVersion, const std::string& language,
+                          Role role) {
+  peer.send(Hello{kProtocolVersion, gameVersion, role, language});
   Hello hello = steps.expect<Hello>("the Hello");
   if (hello.protocol != kProtocolVersion)
     steps.refuse("protocol version " + std::to_string(hello.protocol) + ", this game speaks version " +
@@ -67,6 +75,8 @@ std::uint32_t agreeOnSeed(Connection& peer, Steps& steps, const std::string& gam
   if (hello.gameVersion != gameVersion)
     steps.refuse("game version " + hello.gameVersion + ", this game is version " + gameVersion);
   if (hello.role == role) steps.refuse(role == Role::Host ? "a second host" : "a second guest");
+  if (hello.language != language)
+    steps.refuse("a game in language " + hello.language.substr(0, 8) + ", this one plays in " + language);
   const Digest nonce = freshNonce();
   peer.send(Commit{sha256(bytesOf(nonce))});
   Commit theirs = steps.expect<Commit>("the Commit");
@@ -90,10 +100,10 @@ Digest filesDigest(const std::vector<record::SlotFile>& files) {
   return sha256(all);
 }
 
-SessionStart hostHandshake(Connection& peer, const std::string& gameVersion,
+SessionStart hostHandshake(Connection& peer, const std::string& gameVersion, const std::string& language,
                            const std::vector<record::SlotFile>& files) {
   Steps steps(peer);
-  SessionStart start{agreeOnSeed(peer, steps, gameVersion, Role::Host), files};
+  SessionStart start{agreeOnSeed(peer, steps, gameVersion, language, Role::Host), files};
   for (const record::SlotFile& f : files) peer.send(SlotFileMessage{f.name, record::crc32(f.bytes), f.bytes});
   peer.send(FilesDone{static_cast<std::uint16_t>(files.size())});
   FilesDigest theirs = steps.expect<FilesDigest>("the FilesDigest");
@@ -102,9 +112,10 @@ SessionStart hostHandshake(Connection& peer, const std::string& gameVersion,
   return start;
 }
 
-SessionStart guestHandshake(Connection& peer, const std::string& gameVersion, const std::string& directory) {
-  Steps steps(peer);
-  SessionStart start{agreeOnSeed(peer, steps, gameVersion, Role::Guest), {}};
+SessionStart guestHandshake(Connection& peer, const std::string& gameVersion, const std::string& language,
+                            const std::string& directory, const WhileWaiting& whileWaiting) {
+  Steps steps(peer, whileWaiting);
+  SessionStart start{agreeOnSeed(peer, steps, gameVersion, language, Role::Guest), {}};
   std::set<std::string> names;
   for (;;) {
     Message message = steps.next("a SlotFile or FilesDone");

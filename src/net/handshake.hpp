@@ -29,11 +29,14 @@ Digest filesDigest(const std::vector<record::SlotFile>& files);
 
 // Throws SessionLost naming what went wrong; a peer that broke the protocol
 // has been told why.
-SessionStart hostHandshake(Connection& peer, const std::string& gameVersion,
+// Both games must play one language (language: its code): the turn start
+// checks compare the screens' texts.
+SessionStart hostHandshake(Connection& peer, const std::string& gameVersion, const std::string& language,
                            const std::vector<record::SlotFile>& files);
 // The host's files go into directory, which nothing else writes to; a file
 // of that name already there is kept as it is, and the games then find that
 // their slot files differ.
-SessionStart guestHandshake(Connection& peer, const std::string& gameVersion, const std::string& directory);
+SessionStart guestHandshake(Connection& peer, const std::string& gameVersion, const std::string& language,
+                            const std::string& directory, const WhileWaiting& whileWaiting = {});
 
 }  // namespace kestra::net

@@ -9,6 +9,7 @@
 #include "net/address.hpp"
 #include "net/connection.hpp"
 #include "net/handshake.hpp"
+#include "text/language.hpp"
 
 namespace kestra::net {
 
@@ -27,12 +28,14 @@ std::string gameVersion();
 // (asked every few milliseconds). A guest that fails the handshake is told
 // why, refused is told the reason, and the host waits for the next one.
 // Nothing when the waiting was given up.
-std::optional<Joined> waitForGuest(int listening, const std::vector<record::SlotFile>& files,
+std::optional<Joined> waitForGuest(int listening, text::Language language, const std::vector<record::SlotFile>& files,
                                    const std::function<bool()>& keepWaiting,
                                    const std::function<void(const std::string&)>& refused);
 
-// Connects to the host and takes its slot files into directory. Throws
-// SessionLost naming what went wrong.
-Joined joinHost(const Address& host, const std::string& directory);
+// Connects to the host and takes its slot files into directory, doing
+// whileWaiting every few milliseconds meanwhile. Throws SessionLost naming
+// what went wrong.
+Joined joinHost(const Address& host, text::Language language, const std::string& directory,
+                const WhileWaiting& whileWaiting = {});
 
 }  // namespace kestra::net

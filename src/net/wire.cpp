@@ -138,6 +138,7 @@ std::string encodeFrame(const Message& message) {
           w.u16(m.protocol);
           w.text(m.gameVersion);
           w.u8(static_cast<std::uint8_t>(m.role));
+          w.text(m.language);
         } else if constexpr (std::is_same_v<M, Commit>) {
           w.digest(m.hash);
         } else if constexpr (std::is_same_v<M, Reveal>) {
@@ -187,6 +188,7 @@ Message decodeMessage(std::string_view body) {
       if (role != static_cast<std::uint8_t>(Role::Host) && role != static_cast<std::uint8_t>(Role::Guest))
         r.fail("an unknown role");
       m.role = static_cast<Role>(role);
+      m.language = r.text(kLargestText);
       message = m;
       break;
     }

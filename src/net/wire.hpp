@@ -29,6 +29,7 @@ struct Hello {
   std::uint16_t protocol = kProtocolVersion;
   std::string gameVersion;
   Role role = Role::Host;
+  std::string language = "ja";  // the code of the edition the sender plays, "ja" or "en"
 };
 struct Commit {
   Digest hash{};  // of the sender's nonce

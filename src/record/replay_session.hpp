@@ -26,6 +26,7 @@ class ReplaySession {
 
   const Record& record() const { return record_; }
   const std::string& directory() const { return directory_; }
+  const std::string& path() const { return path_; }
   // Seeds the game as the session was seeded and points it at the directory.
   void prepare(Game& game) const;
   // "RECORD:LINE: the replay went another way than the session: ..."

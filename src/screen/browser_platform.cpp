@@ -36,8 +36,8 @@ EM_JS(void, pageMountStore, (const char* directory), {
 });
 EM_JS(void, pageShowStatus, (const char* line), { Module.kestraPage.showStatus(UTF8ToString(line)); });
 EM_JS(void, pageProgramEnded, (int status), { Module.kestraPage.programEnded(status); });
-EM_JS(void, pageKeepRecord, (const char* text, const char* scenario, const char* outcome), {
-  Module.kestraPage.keepRecord(UTF8ToString(text), UTF8ToString(scenario), UTF8ToString(outcome));
+EM_JS(void, pageKeepRecord, (const char* gained, const char* tail, const char* scenario, const char* outcome), {
+  Module.kestraPage.keepRecord(UTF8ToString(gained), UTF8ToString(tail), UTF8ToString(scenario), UTF8ToString(outcome));
 });
 EM_JS(int, pageWinChanceWanted, (), { return Module.kestraPage.winChanceWanted() ? 1 : 0; });
 EM_JS(void, pageReplayEnded, (int matched), { Module.kestraPage.replayEnded(!!matched); });
@@ -82,16 +82,20 @@ void BrowserPlatform::present(const Surface& surface) { shown_ = &surface; }
 
 void BrowserPlatform::drawFrame() {
   if (!shown_) return;
-  std::vector<std::uint8_t> rgba(kSurfaceWidth * kSurfaceHeight * kBytesPerPixel);
   const auto& pixels = shown_->pixels();
+  shown_ = nullptr;
+  // The canvas shows it already: nothing to convert or hand over.
+  if (drawn_ && pixels == *drawn_) return;
+  if (!drawn_) {
+    drawn_ = std::make_unique<SurfacePixels>();
+    rgba_.assign(pixels.size() * kBytesPerPixel, kOpaque);
+  }
+  *drawn_ = pixels;
   for (size_t i = 0; i < pixels.size(); ++i) {
     const Rgb& c = kDrawingPalette[pixels[i] & 15];
-    std::uint8_t* p = &rgba[i * kBytesPerPixel];
-    p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = kOpaque;
+    std::uint8_t* p = &rgba_[i * kBytesPerPixel];
+    p[0] = c.r, p[1] = c.g, p[2] = c.b;
   }
-  shown_ = nullptr;
-  if (rgba == rgba_) return;  // the canvas shows it already
-  rgba_ = std::move(rgba);
   pageDraw(rgba_.data(), static_cast<int>(rgba_.size()));
 }
 
@@ -141,8 +145,9 @@ void openBrowserStore(const std::string& directory) {
 
 void reportProgramEnd(int status) { pageProgramEnded(status); }
 
-void keepSessionRecord(const std::string& text, const std::string& scenario, const std::string& outcome) {
-  pageKeepRecord(text.c_str(), scenario.c_str(), outcome.c_str());
+void keepSessionRecord(const std::string& gained, const std::string& tail, const std::string& scenario,
+                       const std::string& outcome) {
+  pageKeepRecord(gained.c_str(), tail.c_str(), scenario.c_str(), outcome.c_str());
 }
 
 void reportReplayEnd(bool matched) { pageReplayEnded(matched ? 1 : 0); }

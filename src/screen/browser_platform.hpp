@@ -5,7 +5,10 @@
 // The page's script (web/page.js) is the other half. This header names
 // nothing of Emscripten, so app/ can use it without seeing it.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "screen/platform.hpp"
@@ -30,7 +33,9 @@ class BrowserPlatform : public Platform {
 
  private:
   const Surface* shown_ = nullptr;  // drawn into the canvas when the page next gets the browser
-  std::vector<std::uint8_t> rgba_;  // what the canvas shows
+  using SurfacePixels = std::remove_cvref_t<decltype(std::declval<Surface>().pixels())>;
+  std::unique_ptr<SurfacePixels> drawn_;  // the surface's pixels the canvas shows
+  std::vector<std::uint8_t> rgba_;        // the same as the canvas takes them, opaque
   PauseDeadlines deadlines_;
   std::int64_t lastYieldUs_ = 0;
   // A press made twice by accident reaches the game once; the page names no
@@ -52,8 +57,11 @@ void openBrowserStore(const std::string& directory);
 void reportProgramEnd(int status);
 
 // Hands the page the session's record as it stands, to keep in the browser's
-// store in place of the last one, with what the list shows of it.
-void keepSessionRecord(const std::string& text, const std::string& scenario, const std::string& outcome);
+// store in place of the last one: the lines gained since the last call, the
+// lines that close it now (empty once the record itself is closed), and what
+// the list shows of it.
+void keepSessionRecord(const std::string& gained, const std::string& tail, const std::string& scenario,
+                       const std::string& outcome);
 
 // Tells the page that a replay has come to its record's end, and whether on
 // the screen the session ended on.

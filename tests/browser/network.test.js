@@ -111,7 +111,7 @@ test('a guest in Chromium joins a host over a WebSocket on its port and the seed
   assert.equal(hello.body.readUInt16BE(6), 1);
   const version = hello.body.subarray(12, 12 + hello.body.readUInt32BE(8)).toString();
   const role = Buffer.from([2]);
-  await send(frame(Type.Hello, Buffer.concat([Buffer.from('KESTRA'), Buffer.from([0, 1]), text(version), role])));
+  await send(frame(Type.Hello, Buffer.concat([Buffer.from('KESTRA'), Buffer.from([0, 1]), text(version), role, text('ja')])));
   const nonce = crypto.randomBytes(32);
   await send(frame(Type.Commit, sha256(nonce)));
   const commit = await next();

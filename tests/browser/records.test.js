@@ -107,6 +107,21 @@ test('a battle played in the page: listed, replayed, reported on, downloaded, re
   await game.page.close();
 });
 
+test('a replay asked for while a game is under way asks first, and a "no" keeps the game', async () => {
+  const game = await openGame(browser, site.url);
+  await game.play(['click 300 190']);  // シナリオをプレイする: the session has left the main menu
+  const asked = new Promise((resolve) => game.page.once('dialog', async (dialog) => {
+    await dialog.dismiss();
+    resolve(dialog.message());
+  }));
+  const left = game.page.waitForNavigation({ timeout: 0 }).then(() => 'the page left the game without asking', () => '');
+  await game.press('#record-list li button:nth-of-type(1)');
+  assert.match(await Promise.race([asked, left]), /Replaying leaves the game being played/);
+  await game.settled();
+  assert.doesNotMatch(game.page.url(), /replay=/);
+  await game.page.close();
+});
+
 test('a record made by the desktop game, opened in the page, replays there', async () => {
   const dir = scenarioDirectory();
   const script = path.join(work, 'desktop.script');

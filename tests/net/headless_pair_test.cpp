@@ -208,6 +208,8 @@ TEST(HeadlessPair, AHostRefusesBrokenGuestsSayingWhyAndGoesOnWaiting) {
       {net::encodeFrame(net::Hello{7, net::gameVersion(), net::Role::Guest}), "protocol version 7"},
       {net::encodeFrame(net::Hello{net::kProtocolVersion, "0.1", net::Role::Guest}), "game version 0.1"},
       {net::encodeFrame(net::Hello{net::kProtocolVersion, net::gameVersion(), net::Role::Host}), "a second host"},
+      {net::encodeFrame(net::Hello{net::kProtocolVersion, net::gameVersion(), net::Role::Guest, "en"}),
+       "a game in language en, this one plays in ja"},
       // A guest that says hello and then nothing more.
       {net::encodeFrame(net::Hello{net::kProtocolVersion, net::gameVersion(), net::Role::Guest}),
        "a handshake that did not end within 10 seconds"},
@@ -221,7 +223,7 @@ TEST(HeadlessPair, AHostRefusesBrokenGuestsSayingWhyAndGoesOnWaiting) {
   // tells it one is shown) and vanishes at the battle's first turn start.
   try {
     ScratchDir files;
-    net::Joined joined = net::joinHost({"127.0.0.1", port}, files.path.string());
+    net::Joined joined = net::joinHost({"127.0.0.1", port}, text::Language::Japanese, files.path.string());
     bool readOn = false;
     for (auto giveUp = Clock::now() + kWatchdog; Clock::now() < giveUp;) {
       auto m = joined.peer->receive(1000);
@@ -246,7 +248,7 @@ TEST(HeadlessPair, APressOutOfTurnEndsTheSessionAndTheHostPlaysOn) {
   Headless host(dir, "host", hostOptions(),
                 "click 300 190\nclick 334 276\nclick 320 200\nclick 300 190\ntext after.txt\n");
   ScratchDir files;
-  net::Joined joined = net::joinHost({"127.0.0.1", host.port()}, files.path.string());
+  net::Joined joined = net::joinHost({"127.0.0.1", host.port()}, text::Language::Japanese, files.path.string());
   // Once the fleet list blinks (its time ran out), the guest answers that wait, which is the host's.
   for (auto giveUp = Clock::now() + kWatchdog; Clock::now() < giveUp;) {
     auto m = joined.peer->receive(1000);

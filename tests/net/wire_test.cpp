@@ -33,7 +33,7 @@ bool sameEvent(const std::optional<screen::InputEvent>& a, const std::optional<s
 TEST(Wire, EveryMessageComesBackAsItWasSent) {
   Digest d = sha256("seed");
   const Message messages[] = {
-      Hello{kProtocolVersion, "2.1.0", Role::Guest},
+      Hello{kProtocolVersion, "2.1.0", Role::Guest, "en"},
       Commit{d},
       Reveal{d},
       SlotFileMessage{"N-KESTRA.DAT", 0x12345678, std::string("a\r\nb\0c", 6)},

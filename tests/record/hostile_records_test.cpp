@@ -125,6 +125,8 @@ TEST(HostileRecords, TheWatchdogCountsTheTurnsOfAReplay) {
   EXPECT_NE(run.err.find("the watchdog stopped the run after 1 battle turns"), std::string::npos) << run.err;
 }
 
+// kestra-report is built with the tools (KESTRA_TOOLS), not in the sanitizer build.
+#ifdef KESTRA_REPORT
 Outcome report(const ScratchDir& dir, const std::string& arguments) {
   std::string command =
       "cd '" + dir.path.string() + "' && timeout 120 '" KESTRA_REPORT "' " + arguments + " > /dev/null 2> err.log";
@@ -147,6 +149,7 @@ TEST(ReportCommand, APreviousReportIsWrittenOverOnlyWithForce) {
   EXPECT_EQ(dir.read("out/battle-1.csv").rfind("turn,event,", 0), 0u);
   EXPECT_TRUE(fs::exists(dir.file("out/battle-1.html")));
 }
+#endif
 
 std::string recordWithSlotFile() {
   return record::recordHeader(5, {{"K-KESTRA.DAT", "the record's bytes\r\n"}}) + "none 1\nclick 300 350\n" +

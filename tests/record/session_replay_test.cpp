@@ -229,8 +229,14 @@ TEST_F(SessionReplay, AnotherSeedGoesAnotherWayAndIsTold) {
   };
   EXPECT_EQ(replayWith(blueFirst), "the same end");
   EXPECT_NE(replayWith(redFirst), "the same end");
+}
 
-  // kestra-report tells it too, and reports nothing of a battle that never happened.
+// kestra-report tells it too, and reports nothing of a battle that never
+// happened. It is built with the tools (KESTRA_TOOLS), not in the sanitizer build.
+#ifdef KESTRA_REPORT
+TEST_F(SessionReplay, AReportOfAnotherSeedIsToldAndWritesNothing) {
+  const std::uint32_t blueFirst = seedWhoseFirstSideIs(engine::kBlue);
+  const std::uint32_t redFirst = seedWhoseFirstSideIs(engine::kRed);
   std::string edited = recordUpToTheFirstOrder(blueFirst, data.path.string());
   const std::string seedLine = "seed " + std::to_string(blueFirst) + "\n";
   edited.replace(edited.find(seedLine), seedLine.size(), "seed " + std::to_string(redFirst) + "\n");
@@ -243,6 +249,7 @@ TEST_F(SessionReplay, AnotherSeedGoesAnotherWayAndIsTold) {
   EXPECT_NE(work.read("err.log").find("nothing is reported"), std::string::npos) << work.read("err.log");
   EXPECT_FALSE(std::filesystem::exists(work.file("out")));
 }
+#endif
 
 TEST(Recording, RunsOfNothingAreOneLine) {
   TimedPlayer player;
