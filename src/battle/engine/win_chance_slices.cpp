@@ -1,10 +1,10 @@
 #include "battle/engine/win_chance_slices.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "game.hpp"
 #include "screen/real_time.hpp"
+#include "screen/wait_in_looks.hpp"
 
 namespace kestra::engine {
 
@@ -48,17 +48,13 @@ void SlicedWaitPlatform::showFreshLine() {
 
 std::optional<screen::InputEvent> SlicedWaitPlatform::waitEvent(const screen::Surface& surface,
                                                                 std::optional<int> timeoutMs) {
-  const std::int64_t start = inner().nowMs();
-  for (;;) {
-    showFreshLine();
-    std::optional<int> left;
-    if (timeoutMs) left = static_cast<int>(std::max<std::int64_t>(0, *timeoutMs - (inner().nowMs() - start)));
-    if (!slices_.working()) return inner().waitEvent(surface, left);
-    const bool lastLook = left && *left <= kBetweenSlicesMs;
-    auto event = inner().waitEvent(surface, lastLook ? *left : kBetweenSlicesMs);
-    if (event || lastLook) return event;
-    slices_.workFor(kSliceUs);
-  }
+  showFreshLine();
+  return screen::waitInLooks(
+      inner(), surface, timeoutMs, kBetweenSlicesMs, [this] { return slices_.working(); },
+      [this] {
+        slices_.workFor(kSliceUs);
+        showFreshLine();
+      });
 }
 
 }  // namespace kestra::engine
