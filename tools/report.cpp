@@ -1,4 +1,4 @@
-// kestra-report RECORD --out DIR [--continuations N] [--jobs N] [--force]
+// kestra-report RECORD --out DIR [--continuations N] [--jobs N] [--force] [--language en|ja]
 // Replays a session record without a display and writes, for each battle of
 // the session, DIR/battle-N.csv (every salvo and status change),
 // DIR/battle-N-win-chance.csv (each side's chance at every turn start, from N
@@ -7,10 +7,13 @@
 // there are not written over unless --force. A replay that went another way
 // than the session reports nothing. Exit status: 0, 1 when the replay went
 // another way than the session, 2 for a usage or record error (also files
-// that would be written over).
+// that would be written over). The pages and CSV headers speak the language
+// the session was played in, or the one --language names (the scenario's,
+// nations' and ships' names stay as the session showed them).
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -29,6 +32,7 @@
 #include "shell/program.hpp"
 #include "storage/data_directory.hpp"
 #include "storage/new_file.hpp"
+#include "text/language.hpp"
 
 namespace fs = std::filesystem;
 using namespace kestra;
@@ -45,7 +49,7 @@ constexpr long kMostJobs = 1024;
 
 int usage(const std::string& why) {
   std::cerr << "kestra-report: " << why
-            << "\nusage: kestra-report RECORD --out DIR [--continuations N] [--jobs N] [--force]\n";
+            << "\nusage: kestra-report RECORD --out DIR [--continuations N] [--jobs N] [--force] [--language en|ja]\n";
   return kUsageExitStatus;
 }
 
@@ -82,7 +86,8 @@ struct ReportOptions {
   std::string recordPath, outDir;
   long continuations = kDefaultContinuations;
   long jobs = std::max(1L, static_cast<long>(std::thread::hardware_concurrency()));
-  bool force = false;  // write over a previous report's files
+  bool force = false;                      // write over a previous report's files
+  std::optional<text::Language> language;  // else the session's
 };
 
 // The replay and the report; the exit status.
@@ -109,6 +114,8 @@ int replayAndReport(const ReportOptions& options, const char* argv0) {
   }
 
   logger.recordEnded();
+  if (options.language)
+    for (report::BattleLog& log : logger.battles()) log.reportLanguage = *options.language;
   std::vector<report::ScenarioFile> slotFiles;
   for (const record::SlotFile& file : session.record().files) slotFiles.push_back({file.name, file.bytes});
   report::nameScenarios(
@@ -151,6 +158,9 @@ int main(int argc, char** argv) {
       auto n = record::parseWholeNumber(argv[++i], 1, kMostJobs);
       if (!n) return usage("--jobs takes a whole number 1.." + std::to_string(kMostJobs));
       options.jobs = static_cast<long>(*n);
+    } else if (arg == "--language" && i + 1 < argc) {
+      options.language = text::languageOfCode(argv[++i]);
+      if (!options.language) return usage("--language takes en or ja");
     } else if (!arg.empty() && arg[0] != '-' && options.recordPath.empty()) options.recordPath = arg;
     else return usage("unexpected argument '" + arg + "'");
   }

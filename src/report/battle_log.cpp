@@ -34,6 +34,7 @@ void BattleLogger::battleStarted(const Game& game) {
   log.number = static_cast<int>(battles_.size()) + 1;
   log.seed = seed_;
   log.language = game.language;
+  log.reportLanguage = game.language;
   log.era = game.battle.era;
   log.eraLabel = std::string(shipdb::eraLabel(game.battle.era));
   log.controlMode = game.battle.controlMode;
@@ -96,24 +97,27 @@ void BattleLogger::battleEnded(const Game& game) {
       entry.status = finalStatus(game.battle.sides[side].ships[entry.index], game.battle.turn);
 }
 
-std::string_view finalStatusName(FinalStatus status) {
+std::string_view finalStatusName(FinalStatus status, kestra::text::Language language) {
   switch (status) {
-    case FinalStatus::Intact: return text::kIntact;
-    case FinalStatus::Damaged: return text::kDamaged;
-    case FinalStatus::Sunk: return text::kSunk;
-    case FinalStatus::LeftMap: return text::kLeftMap;
-    case FinalStatus::NotEntered: return text::kNotEntered;
+    case FinalStatus::Intact: return text::get(language, text::Id::intact);
+    case FinalStatus::Damaged: return text::get(language, text::Id::damaged);
+    case FinalStatus::Sunk: return text::get(language, text::Id::sunk);
+    case FinalStatus::LeftMap: return text::get(language, text::Id::leftMap);
+    case FinalStatus::NotEntered: return text::get(language, text::Id::notEntered);
   }
   return "";
 }
 
 std::string_view sideName(int side) { return side == engine::kBlue ? "BLUE" : "RED"; }
 
-std::string controlModeText(int mode) {
+std::string controlModeText(int mode, kestra::text::Language language) {
   engine::SideControl blue = engine::sideControl(mode, engine::kBlue), red = engine::sideControl(mode, engine::kRed);
-  auto who = [](bool player) { return std::string(player ? text::kByPlayer : text::kByComputer); };
-  return text::fillText(text::kControlMode, {std::to_string(mode), who(blue.movesByHand), who(blue.firesByHand),
-                                             who(red.movesByHand), who(red.firesByHand)});
+  auto who = [language](bool player) {
+    return std::string(text::get(language, player ? text::Id::byPlayer : text::Id::byComputer));
+  };
+  return text::fill(
+      language, text::Id::controlMode,
+      {std::to_string(mode), who(blue.movesByHand), who(blue.firesByHand), who(red.movesByHand), who(red.firesByHand)});
 }
 
 int lastTurn(const BattleLog& log) {

@@ -47,6 +47,10 @@ struct StatusRow {
 struct BattleLog {
   int number = 0;                                                      // 1, 2, ... in the session
   kestra::text::Language language = kestra::text::Language::Japanese;  // the edition the session was played in
+  // The language of the report's own words: the session's unless told. The
+  // game's names (scenario title, nations, ships) and quoted screens stay as
+  // the session showed them.
+  kestra::text::Language reportLanguage = kestra::text::Language::Japanese;
   std::uint32_t seed = 0;
   int era = 0;
   std::string eraLabel;
@@ -89,10 +93,10 @@ class BattleLogger : public engine::BattleListener {
   std::vector<BattleLog> battles_;
 };
 
-std::string_view finalStatusName(FinalStatus status);
+std::string_view finalStatusName(FinalStatus status, kestra::text::Language language);
 std::string_view sideName(int side);
 // The control mode as the setup screen words it: who orders what.
-std::string controlModeText(int mode);
+std::string controlModeText(int mode, kestra::text::Language language);
 // The turn the battle's part of the record ended in: the end turn, or the last turn started.
 int lastTurn(const BattleLog& log);
 

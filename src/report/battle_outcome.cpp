@@ -13,13 +13,14 @@ std::string sideLosses(const BattleLog& log, int side) {
   for (const ShipEntry& ship : log.ships[side]) {
     if (ship.status == FinalStatus::LeftMap) ++leftMap;
     if (ship.status != FinalStatus::Sunk) continue;
-    sunk += (sunkCount++ ? std::string(text::kListSeparator) : "") + ship.name;
+    sunk += (sunkCount++ ? std::string(text::get(log.reportLanguage, text::Id::listSeparator)) : "") + ship.name;
   }
   std::string name(sideName(side)), ships = std::to_string(log.ships[side].size());
-  std::string line = sunkCount ? text::fillText(text::kSideLost, {name, std::to_string(sunkCount), ships}) +
-                                     text::fillText(text::kLostNames, {sunk})
-                               : text::fillText(text::kSideLostNothing, {name, ships});
-  if (leftMap) line += text::fillText(text::kSideLeftMap, {std::to_string(leftMap)});
+  std::string line = sunkCount
+                         ? text::fill(log.reportLanguage, text::Id::sideLost, {name, std::to_string(sunkCount), ships}) +
+                               text::fill(log.reportLanguage, text::Id::lostNames, {sunk})
+                         : text::fill(log.reportLanguage, text::Id::sideLostNothing, {name, ships});
+  if (leftMap) line += text::fill(log.reportLanguage, text::Id::sideLeftMap, {std::to_string(leftMap)});
   return line;
 }
 
@@ -38,14 +39,15 @@ std::string outcomeLine(const BattleLog& log) {
   std::string turn = std::to_string(lastTurn(log));
   std::string line;
   switch (battleOutcome(log)) {
-    case Outcome::BlueWon: line = text::fillText(text::kBlueWon, {turn}); break;
-    case Outcome::RedWon: line = text::fillText(text::kRedWon, {turn}); break;
-    case Outcome::BothLost: line = text::fillText(text::kBothLost, {turn}); break;
-    case Outcome::Stopped: line = text::fillText(text::kStopped, {turn}); break;
-    case Outcome::CutShort: line = text::fillText(text::kCutShort, {turn}); break;
+    case Outcome::BlueWon: line = text::fill(log.reportLanguage, text::Id::blueWon, {turn}); break;
+    case Outcome::RedWon: line = text::fill(log.reportLanguage, text::Id::redWon, {turn}); break;
+    case Outcome::BothLost: line = text::fill(log.reportLanguage, text::Id::bothLost, {turn}); break;
+    case Outcome::Stopped: line = text::fill(log.reportLanguage, text::Id::stopped, {turn}); break;
+    case Outcome::CutShort: line = text::fill(log.reportLanguage, text::Id::cutShort, {turn}); break;
   }
-  return line + " " + sideLosses(log, engine::kBlue) + std::string(text::kSentenceSeparator) +
-         sideLosses(log, engine::kRed) + std::string(text::kSentenceEnd);
+  return line + " " + sideLosses(log, engine::kBlue) +
+         std::string(text::get(log.reportLanguage, text::Id::sentenceSeparator)) + sideLosses(log, engine::kRed) +
+         std::string(text::get(log.reportLanguage, text::Id::sentenceEnd));
 }
 
 }  // namespace kestra::report

@@ -3,13 +3,11 @@
 #include <variant>
 
 #include "report/csv_cell.hpp"
+#include "report/report_texts.hpp"
 
 namespace kestra::report {
 
 namespace {
-
-constexpr const char* kHeader =
-    "turn,event,side,ship,name,target_ship,target_name,hit_value,hit_roll,hit,armour_roll,effect,by_ship,by_name\n";
 
 std::string_view effectName(engine::SalvoEffect effect) {
   switch (effect) {
@@ -53,7 +51,7 @@ std::string statusLine(const BattleLog& log, const StatusRow& row) {
 }  // namespace
 
 std::string battleCsv(const BattleLog& log) {
-  std::string out = kHeader;
+  std::string out = std::string(text::get(log.reportLanguage, text::Id::eventsCsvHeader)) + "\n";
   for (const auto& row : log.rows) {
     if (const auto* salvo = std::get_if<SalvoRow>(&row)) out += salvoLine(log, *salvo);
     else out += statusLine(log, std::get<StatusRow>(row));

@@ -51,72 +51,82 @@ std::string charts(const BattleLog& log) {
     firepower.push_back(guns);
   }
   int first = log.turns.empty() ? 1 : log.turns.front().turn;
-  ChartAxes afloatAxes{.title = std::string(text::kAfloatChart),
-                       .yTitle = std::string(text::kAfloatAxis),
-                       .xTitle = std::string(text::kTurnAxis)};
-  ChartAxes firepowerAxes{.title = std::string(text::kFirepowerChart),
-                          .yTitle = std::string(text::kFirepowerAxis),
-                          .xTitle = std::string(text::kTurnAxis)};
+  ChartAxes afloatAxes{.title = std::string(text::get(log.reportLanguage, text::Id::afloatChart)),
+                       .yTitle = std::string(text::get(log.reportLanguage, text::Id::afloatAxis)),
+                       .xTitle = std::string(text::get(log.reportLanguage, text::Id::turnAxis))};
+  ChartAxes firepowerAxes{.title = std::string(text::get(log.reportLanguage, text::Id::firepowerChart)),
+                          .yTitle = std::string(text::get(log.reportLanguage, text::Id::firepowerAxis)),
+                          .xTitle = std::string(text::get(log.reportLanguage, text::Id::turnAxis))};
   return "<div class=\"charts\">" + svgLineChart(afloatAxes, first, afloat) +
          svgLineChart(firepowerAxes, first, firepower) + "</div>";
 }
 
 std::string shipTable(const BattleLog& log, int side) {
-  std::string out = "<h3>" +
-                    escapeHtml(text::fillText(text::kNavyHeading, {std::string(sideName(side)), log.nation[side]})) +
-                    "</h3>";
+  std::string out =
+      "<h3>" +
+      escapeHtml(text::fill(log.reportLanguage, text::Id::navyHeading, {std::string(sideName(side)), log.nation[side]})) +
+      "</h3>";
   out += "<table class=\"ships\" id=\"ships-" + std::string(side == engine::kBlue ? "blue" : "red") + "\">";
-  out += "<tr>" + header(text::kShipColumn) + header(text::kNameColumn) + header(text::kSalvosColumn) +
-         header(text::kHitsColumn) + header(text::kHitsTakenColumn) + header(text::kStatusColumn) +
-         header(text::kSunkByColumn) + "</tr>";
+  out += "<tr>" + header(text::get(log.reportLanguage, text::Id::shipColumn)) +
+         header(text::get(log.reportLanguage, text::Id::nameColumn)) +
+         header(text::get(log.reportLanguage, text::Id::salvosColumn)) +
+         header(text::get(log.reportLanguage, text::Id::hitsColumn)) +
+         header(text::get(log.reportLanguage, text::Id::hitsTakenColumn)) +
+         header(text::get(log.reportLanguage, text::Id::statusColumn)) +
+         header(text::get(log.reportLanguage, text::Id::sunkByColumn)) + "</tr>";
   for (const ShipSummary& s : summarise(log, side)) {
     out += "<tr>" + number(s.ship->index) + cell(escapeHtml(s.ship->name)) + number(s.salvosFired) + number(s.hits) +
-           number(s.hitsTaken) + cell(std::string(finalStatusName(s.ship->status)), statusClass(s.ship->status)) +
+           number(s.hitsTaken) +
+           cell(std::string(finalStatusName(s.ship->status, log.reportLanguage)), statusClass(s.ship->status)) +
            cell(escapeHtml(s.sunkBy)) + "</tr>";
   }
   return out + "</table>";
 }
 
 std::string endList(const BattleLog& log) {
-  if (!log.ended) return "<p>" + std::string(text::kSessionEndedFirst) + "</p>";
-  std::string out =
-      "<h2>" +
-      text::fillText(text::kEndListHeading, {std::string(kestra::text::get(log.language, kestra::text::Id::battleOver)),
-                                             std::to_string(log.endTurn)}) +
-      "</h2>";
-  out += "<table class=\"end-list\"><tr>" + header(text::kSideColumn) + header(text::kFleetColumn) +
-         header(text::kNameColumn) + header(text::kEndStatusColumn) + "</tr>";
+  if (!log.ended) return "<p>" + std::string(text::get(log.reportLanguage, text::Id::sessionEndedFirst)) + "</p>";
+  std::string out = "<h2>" +
+                    text::fill(log.reportLanguage, text::Id::endListHeading,
+                               {std::string(kestra::text::get(log.language, kestra::text::Id::battleOver)),
+                                std::to_string(log.endTurn)}) +
+                    "</h2>";
+  out += "<table class=\"end-list\"><tr>" + header(text::get(log.reportLanguage, text::Id::sideColumn)) +
+         header(text::get(log.reportLanguage, text::Id::fleetColumn)) +
+         header(text::get(log.reportLanguage, text::Id::nameColumn)) +
+         header(text::get(log.reportLanguage, text::Id::endStatusColumn)) + "</tr>";
   for (int side : {engine::kBlue, engine::kRed})
     for (const ShipEntry& ship : log.ships[side])
       out += "<tr>" + cell(std::string(sideName(side))) + number(ship.fleetCode) + cell(escapeHtml(ship.name)) +
-             cell(std::string(finalStatusName(ship.status)), statusClass(ship.status)) + "</tr>";
+             cell(std::string(finalStatusName(ship.status, log.reportLanguage)), statusClass(ship.status)) + "</tr>";
   return out + "</table>";
 }
 
 }  // namespace
 
 std::string scenarioName(const BattleLog& log) {
-  return log.scenarioName.empty() ? std::string(text::kScenarioOfTheSession) : log.scenarioName;
+  return log.scenarioName.empty() ? std::string(text::get(log.reportLanguage, text::Id::scenarioOfTheSession))
+                                  : log.scenarioName;
 }
 
 std::string battleHtml(const BattleLog& log, const std::vector<TurnChances>& chances) {
-  std::string title = text::fillText(text::kPageTitle, {std::to_string(log.number), scenarioName(log)});
+  std::string title = text::fill(log.reportLanguage, text::Id::pageTitle, {std::to_string(log.number), scenarioName(log)});
   std::string out = "<!DOCTYPE html>\n<html lang=\"ja\"><head><meta charset=\"utf-8\"><title>" + escapeHtml(title) +
                     "</title><style>" + kStyle + "</style></head><body>";
   out += "<h1>" + escapeHtml(title) + "</h1>";
   out += "<p class=\"outcome\">" + escapeHtml(outcomeLine(log)) + "</p><dl class=\"scenario\">";
-  out += "<dt>" + std::string(text::kScenarioTerm) + "</dt><dd>" +
-         escapeHtml(text::fillText(text::kScenarioSides,
+  out += "<dt>" + std::string(text::get(log.reportLanguage, text::Id::scenarioTerm)) + "</dt><dd>" +
+         escapeHtml(text::fillText(text::get(log.reportLanguage, text::Id::scenarioSides),
                                    {scenarioName(log), log.eraLabel, log.nation[0], std::to_string(log.ships[0].size()),
                                     log.nation[1], std::to_string(log.ships[1].size())})) +
          "</dd>";
-  out += "<dt>" + std::string(text::kControlModeTerm) + "</dt><dd>" + escapeHtml(controlModeText(log.controlMode)) +
-         "</dd>";
-  out += "<dt>" + std::string(text::kSeedTerm) + "</dt><dd>" + std::to_string(log.seed) + "</dd></dl>";
+  out += "<dt>" + std::string(text::get(log.reportLanguage, text::Id::controlModeTerm)) + "</dt><dd>" +
+         escapeHtml(controlModeText(log.controlMode, log.reportLanguage)) + "</dd>";
+  out += "<dt>" + std::string(text::get(log.reportLanguage, text::Id::seedTerm)) + "</dt><dd>" + std::to_string(log.seed) +
+         "</dd></dl>";
   out += charts(log);
   out += winChanceHtml(log, chances);
-  out += "<h2>" + std::string(text::kShipsHeading) + "</h2>" + shipTable(log, engine::kBlue) +
-         shipTable(log, engine::kRed);
+  out += "<h2>" + std::string(text::get(log.reportLanguage, text::Id::shipsHeading)) + "</h2>" +
+         shipTable(log, engine::kBlue) + shipTable(log, engine::kRed);
   out += endList(log);
   return out + "</body></html>\n";
 }

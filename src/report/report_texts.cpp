@@ -2,7 +2,13 @@
 
 #include <vector>
 
+#include "report/report_tables.hpp"
+
 namespace kestra::report::text {
+
+std::string_view get(kestra::text::Language language, Id id) {
+  return kestra::text::textOf(language == kestra::text::Language::English ? kEnglish : kJapanese, id);
+}
 
 std::string fillText(std::string_view pattern, std::initializer_list<std::string> values) {
   std::vector<std::string> given(values);

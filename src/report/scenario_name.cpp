@@ -17,13 +17,14 @@ bool holds(const ScenarioFile& file, const std::string& scenarioBytes) {
 }
 
 std::string nameOf(const std::string& scenarioBytes, const std::vector<ScenarioFile>& builtIn,
-                   const std::vector<ScenarioFile>& slotFiles, kestra::text::Language language) {
+                   const std::vector<ScenarioFile>& slotFiles, kestra::text::Language played,
+                   kestra::text::Language written) {
   for (const ScenarioFile& file : builtIn)
     if (holds(file, scenarioBytes))
-      if (auto title = storage::builtInScenarioTitle(file.name.front(), language))
+      if (auto title = storage::builtInScenarioTitle(file.name.front(), played))
         return *title + " (" + file.name.substr(0, 1) + ")";
   for (const ScenarioFile& file : slotFiles)
-    if (holds(file, scenarioBytes)) return text::fillText(text::kScenarioFromFile, {file.name});
+    if (holds(file, scenarioBytes)) return text::fill(written, text::Id::scenarioFromFile, {file.name});
   return "";
 }
 
@@ -41,7 +42,7 @@ std::vector<ScenarioFile> builtInScenarioFiles(const std::string& directory) {
 
 void nameScenarios(std::vector<BattleLog>& battles, const std::vector<ScenarioFile>& builtIn,
                    const std::vector<ScenarioFile>& slotFiles) {
-  for (BattleLog& log : battles) log.scenarioName = nameOf(log.scenarioBytes, builtIn, slotFiles, log.language);
+  for (BattleLog& log : battles) log.scenarioName = nameOf(log.scenarioBytes, builtIn, slotFiles, log.language, log.reportLanguage);
 }
 
 }  // namespace kestra::report

@@ -24,7 +24,8 @@ std::vector<ShipSummary> summarise(const BattleLog& log, int side) {
     }
     const engine::ShipStatusChange& c = std::get<StatusRow>(row).change;
     if (c.side != side || c.change != engine::StatusChange::Sunk) continue;
-    out[c.ship - 1].sunkBy = c.firer ? log.ship(1 - side, c.firer).name : std::string(text::kCollision);
+    out[c.ship - 1].sunkBy =
+        c.firer ? log.ship(1 - side, c.firer).name : std::string(text::get(log.reportLanguage, text::Id::collision));
   }
   return out;
 }

@@ -44,13 +44,16 @@ std::vector<std::string> eventsOf(const BattleLog& log, int turn) {
     switch (c.change) {
       case engine::StatusChange::Damaged: ++damaged; break;
       case engine::StatusChange::Sunk:
-        events.push_back(c.firer ? text::fillText(text::kEventSunkBy, {side, ship, log.ship(1 - c.side, c.firer).name})
-                                 : text::fillText(text::kEventSunk, {side, ship}));
+        events.push_back(
+            c.firer ? text::fill(log.reportLanguage, text::Id::eventSunkBy, {side, ship, log.ship(1 - c.side, c.firer).name})
+                    : text::fill(log.reportLanguage, text::Id::eventSunk, {side, ship}));
         break;
-      case engine::StatusChange::LeftMap: events.push_back(text::fillText(text::kEventLeftMap, {side, ship})); break;
+      case engine::StatusChange::LeftMap:
+        events.push_back(text::fill(log.reportLanguage, text::Id::eventLeftMap, {side, ship}));
+        break;
     }
   }
-  if (damaged) events.push_back(text::fillText(text::kEventDamaged, {std::to_string(damaged)}));
+  if (damaged) events.push_back(text::fill(log.reportLanguage, text::Id::eventDamaged, {std::to_string(damaged)}));
   return events;
 }
 

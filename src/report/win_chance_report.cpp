@@ -14,13 +14,11 @@ namespace {
 constexpr double kPercent = 100;
 
 struct OutcomeStyle {
-  std::string_view name;
+  text::Id name;
   const char* colour;
-  const char* column;  // of the CSV
 };
-constexpr std::array<OutcomeStyle, kChanceOutcomes> kOutcomes = {{{text::kBlueWinsSeries, "#0000ff", "blue_wins"},
-                                                                  {text::kRedWinsSeries, "#ff0000", "red_wins"},
-                                                                  {text::kDrawSeries, "#808080", "draw"}}};
+constexpr std::array<OutcomeStyle, kChanceOutcomes> kOutcomes = {
+    {{text::Id::blueWinsSeries, "#0000ff"}, {text::Id::redWinsSeries, "#ff0000"}, {text::Id::drawSeries, "#808080"}}};
 
 std::string percentText(double share) {
   char buffer[16];
@@ -34,16 +32,17 @@ std::string shareText(double share) {
   return buffer;
 }
 
-std::string eventsText(const TurningPoint& p) {
+std::string eventsText(const TurningPoint& p, kestra::text::Language language) {
   std::string events;
-  for (const std::string& e : p.events) events += (events.empty() ? "" : std::string(text::kListSeparator)) + e;
-  return events.empty() ? std::string(text::kNothingSunk) : events;
+  for (const std::string& e : p.events)
+    events += (events.empty() ? "" : std::string(text::get(language, text::Id::listSeparator))) + e;
+  return events.empty() ? std::string(text::get(language, text::Id::nothingSunk)) : events;
 }
 
-std::string pointLine(const TurningPoint& p) {
-  std::string events = eventsText(p);
-  return text::fillText(
-      text::kTurningPoint,
+std::string pointLine(const TurningPoint& p, kestra::text::Language language) {
+  std::string events = eventsText(p, language);
+  return text::fill(
+      language, text::Id::turningPoint,
       {std::to_string(p.turn), percentText(p.before.chances[kBlueWinsChance].share),
        percentText(p.after.chances[kBlueWinsChance].share), percentText(p.before.chances[kRedWinsChance].share),
        percentText(p.after.chances[kRedWinsChance].share), events});
@@ -55,15 +54,15 @@ std::string winChanceHtml(const BattleLog& log, const std::vector<TurnChances>& 
   if (chances.empty()) return "";
   std::vector<TurningPoint> points = turningPoints(log, chances);
   std::string count = std::to_string(chances.front().continuations);
-  ChartAxes axes{.title = text::fillText(text::kChanceChart, {count}),
-                 .yTitle = std::string(text::kChanceAxis),
-                 .xTitle = std::string(text::kTurnAxis),
+  ChartAxes axes{.title = text::fill(log.reportLanguage, text::Id::chanceChart, {count}),
+                 .yTitle = std::string(text::get(log.reportLanguage, text::Id::chanceAxis)),
+                 .xTitle = std::string(text::get(log.reportLanguage, text::Id::turnAxis)),
                  .top = kPercent,
                  .tickSuffix = " %"};
   for (const TurningPoint& p : points) axes.marks.push_back(p.turn);
   std::vector<ChartSeries> series;
   for (int o = 0; o < kChanceOutcomes; ++o) {
-    ChartSeries s{.name = std::string(kOutcomes[o].name), .colour = kOutcomes[o].colour};
+    ChartSeries s{.name = std::string(text::get(log.reportLanguage, kOutcomes[o].name)), .colour = kOutcomes[o].colour};
     for (const TurnChances& t : chances) {
       s.values.push_back(kPercent * t.chances[o].share);
       s.low.push_back(kPercent * t.chances[o].interval.low);
@@ -71,28 +70,27 @@ std::string winChanceHtml(const BattleLog& log, const std::vector<TurnChances>& 
     }
     series.push_back(s);
   }
-  std::string out = "<h2>" + std::string(text::kChanceHeading) + "</h2><div class=\"charts win-chance\">" +
-                    svgLineChart(axes, chances.front().turn, series) + "</div>";
-  out += "<p>" + escapeHtml(text::fillText(text::kChanceNote, {count})) + "</p>";
-  out += "<h3>" + std::string(text::kTurningPointsHeading) + "</h3>";
-  if (points.empty()) return out + "<p>" + std::string(text::kNoTurningPoint) + "</p>";
+  std::string out = "<h2>" + std::string(text::get(log.reportLanguage, text::Id::chanceHeading)) +
+                    "</h2><div class=\"charts win-chance\">" + svgLineChart(axes, chances.front().turn, series) +
+                    "</div>";
+  out += "<p>" + escapeHtml(text::fill(log.reportLanguage, text::Id::chanceNote, {count})) + "</p>";
+  out += "<h3>" + std::string(text::get(log.reportLanguage, text::Id::turningPointsHeading)) + "</h3>";
+  if (points.empty()) return out + "<p>" + std::string(text::get(log.reportLanguage, text::Id::noTurningPoint)) + "</p>";
   out += "<ol class=\"turning-points\">";
-  for (const TurningPoint& p : points) out += "<li>" + escapeHtml(pointLine(p)) + "</li>";
+  for (const TurningPoint& p : points) out += "<li>" + escapeHtml(pointLine(p, log.reportLanguage)) + "</li>";
   return out + "</ol>";
 }
 
 std::string winChanceCsv(const BattleLog& log, const std::vector<TurnChances>& chances) {
-  std::string out = "turn,continuations";
-  for (const OutcomeStyle& o : kOutcomes)
-    out += std::string(",") + o.column + "," + o.column + "_low," + o.column + "_high";
-  out += ",turning_point,moved,events\n";
+  std::string out = std::string(text::get(log.reportLanguage, text::Id::chanceCsvHeader)) + "\n";
   std::vector<TurningPoint> points = turningPoints(log, chances);
   for (const TurnChances& t : chances) {
     out += std::to_string(t.turn) + "," + std::to_string(t.continuations);
     for (const Chance& c : t.chances)
       out += "," + shareText(c.share) + "," + shareText(c.interval.low) + "," + shareText(c.interval.high);
     auto point = std::find_if(points.begin(), points.end(), [&](const TurningPoint& p) { return p.turn == t.turn; });
-    out += point == points.end() ? ",,," : ",yes," + shareText(point->moved) + "," + csvCell(eventsText(*point));
+    out += point == points.end() ? ",,,"
+                                 : ",yes," + shareText(point->moved) + "," + csvCell(eventsText(*point, log.reportLanguage));
     out += "\n";
   }
   return out;

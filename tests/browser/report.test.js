@@ -38,7 +38,8 @@ function reportDirectory() {
   fs.writeFileSync(path.join(work, 'session.txt'), kSession.join('\n') + '\n');
   execFileSync(path.join(build, 'kestra-headless'), ['--dir', data, '--seed', '11', '--record', 'session.record',
     'session.txt'], { cwd: work });
-  execFileSync(path.join(build, 'kestra-report'), ['session.record', '--out', 'out', '--continuations', kContinuations],
+  execFileSync(path.join(build, 'kestra-report'), ['session.record', '--out', 'out', '--continuations', kContinuations,
+    '--language', 'en'],
     { cwd: work });
   return { work, out: path.join(work, 'out') };
 }
@@ -102,7 +103,8 @@ test('the win-chance chart of a Jutland battle played by hand marks its turning 
   const browser = await launchChromium();
   try {
     execFileSync(path.join(build, 'kestra-record-size'), [path.join(work, 'hand.record')]);
-    execFileSync(path.join(build, 'kestra-report'), ['hand.record', '--out', 'out', '--continuations', kContinuations],
+    execFileSync(path.join(build, 'kestra-report'), ['hand.record', '--out', 'out',
+      '--continuations', kContinuations, '--language', 'en'],
       { cwd: work });
     const csv = fs.readFileSync(path.join(work, 'out', 'battle-1-win-chance.csv'), 'utf8').trim().split('\n');
     const header = csv[0].split(',');

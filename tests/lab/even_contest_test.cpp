@@ -11,6 +11,7 @@
 #include <string>
 
 #include "storage/scratch_dir.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::lab {
 namespace {
@@ -19,8 +20,8 @@ using test::ScratchDir;
 
 std::string run(const ScratchDir& dir, const std::string& arguments) {
   std::string command = "cd '" + dir.path.string() +
-                        "' && '" KESTRA_LAB "' --dir '" KESTRA_BUILT_SCENARIOS "' --no-progress " + arguments +
-                        " > out.txt 2> err.txt";
+                        "' && '" KESTRA_LAB "' --dir '" KESTRA_BUILT_SCENARIOS "' --no-progress --language en " +
+                        arguments + " > out.txt 2> err.txt";
   int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << dir.read("err.txt");
   return dir.read("out.txt");
@@ -39,7 +40,11 @@ TEST(EvenContest, SlotAFindsBlueAnEvenChanceConfirmedOnOtherSeeds) {
   double confirmed = share(found, "confirmed on seeds [0-9.]+: BLUE wins +([0-9.]+) %");
   EXPECT_GE(confirmed, 45.0);
   EXPECT_LE(confirmed, 55.0);
-  EXPECT_NE(found.find("\"よろしいですか ?\" ＮＯ, \"基本命中値はいくつにしますか ?\""), std::string::npos) << found;
+  auto english = [](text::Id id) { return std::string(text::get(text::Language::English, id)); };
+  EXPECT_NE(found.find("\"" + english(text::Id::isThisRight) + "\" " + english(text::Id::no) + ", \"" +
+                       english(text::Id::baseHitQuestion) + "\""),
+            std::string::npos)
+      << found;
   // The printed command plays the confirming study.
   std::smatch command;
   ASSERT_TRUE(std::regex_search(found, command, std::regex("\\(kestra-lab (.*) A plays the confirming study\\)")));

@@ -48,10 +48,10 @@ struct RecordedJutland {
   }
 
   std::string lab(const std::string& arguments) {
-    EXPECT_EQ(
-        shell("cd '" + dir.path.string() + "' && '" KESTRA_LAB "' --dir '" KESTRA_BUILT_SCENARIOS "' --no-progress " +
-              arguments + " > out.txt 2> err.txt"),
-        0)
+    EXPECT_EQ(shell("cd '" + dir.path.string() +
+                    "' && '" KESTRA_LAB "' --dir '" KESTRA_BUILT_SCENARIOS "' --no-progress --language en " +
+                    arguments + " > out.txt 2> err.txt"),
+              0)
         << dir.read("err.txt");
     return dir.read("out.txt");
   }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "storage/scratch_dir.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::lab {
 namespace {
@@ -64,10 +65,13 @@ TEST(LabCommand, TheSameResultsWhateverTheNumberOfThreads) {
 
 TEST(LabCommand, ASweepChangesItsParameterAndDrawsThePicture) {
   ScratchDir dir;
-  LabRun run =
-      lab(dir, "--runs 10 --jobs 4 --blue-max-speed 4 --sweep red-hit=2..12 --csv sweep.csv --plot sweep.svg N");
+  LabRun run = lab(dir,
+                   "--runs 10 --jobs 4 --blue-max-speed 4 --sweep red-hit=2..12 --csv sweep.csv --plot sweep.svg "
+                   "--language en N");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("RED 基本命中値 from 2 to 12"), std::string::npos) << run.out;
+  auto english = [](text::Id id) { return std::string(text::get(text::Language::English, id)); };
+  const std::string redHit = "RED " + english(text::Id::labBaseHitValue);
+  EXPECT_NE(run.out.find(redHit + " from 2 to 12"), std::string::npos) << run.out;
   std::string csv = dir.read("sweep.csv");
   EXPECT_EQ(count(csv, "\n"), 1 + 11 * 10);
   // Russian gunners who never miss beat the same gunners who hardly ever hit.
@@ -79,13 +83,17 @@ TEST(LabCommand, ASweepChangesItsParameterAndDrawsThePicture) {
   EXPECT_EQ(count(svg, "<circle"), 2 * 11) << "a point for every value and side";
   EXPECT_EQ(count(svg, "<text"), 0) << "text is drawn from the game's font";
   // The subtitle names every setting held fixed, and not the swept one.
-  EXPECT_EQ(count(svg, "aria-label=\"held: BLUE 最高制限速度 4; ターン上限 200\""), 1) << svg.substr(0, 2000);
-  EXPECT_EQ(count(svg, "RED 基本命中値 "), 0);
+  EXPECT_EQ(count(svg, "aria-label=\"held: BLUE " + english(text::Id::ruleMaxSpeed) + " 4; " +
+                           english(text::Id::labTurnCap) + " 200\""),
+            1)
+      << svg.substr(0, 2000);
+  EXPECT_EQ(count(svg, redHit + " "), 0);
 }
 
 TEST(LabCommand, CtrlCReportsTheBattlesPlayedMarkedIncomplete) {
   ScratchDir dir;
-  LabRun run = lab(dir, "--runs 200000 --jobs 2 --json part.json N", "timeout --preserve-status -s INT 2 ");
+  LabRun run =
+      lab(dir, "--runs 200000 --jobs 2 --json part.json --language en N", "timeout --preserve-status -s INT 2 ");
   EXPECT_EQ(run.status, 130);
   EXPECT_EQ(run.out.rfind("INCOMPLETE", 0), 0u) << run.out;
   EXPECT_NE(run.out.find("BLUE wins"), std::string::npos);

@@ -6,10 +6,14 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 
+#include "lab/lab_tables.hpp"
+#include "screen/font.hpp"
 #include "screen/utf8.hpp"
 #include "storage/scratch_dir.hpp"
+#include "support/foreign_texts.hpp"
 
 namespace kestra::lab {
 namespace {
@@ -63,6 +67,51 @@ TEST(LabLanguage, EnglishNamesTheSameBattlesInEnglish) {
   };
   EXPECT_EQ(digits(english.out), digits(japanese.out));
   EXPECT_EQ(lab(dir, "--language fr N").status, 2);
+}
+
+// The laboratory's own words follow --language too: a study's table, a sweep's
+// table and plot, the balance table, an even contest and the CSV header hold
+// the texts of the chosen language's table and none of the other's.
+TEST(LabLanguage, EachLanguageWritesItsOwnWordsAndNoneOfTheOther) {
+  using labtext::Id;
+  for (const char* code : {"ja", "en"}) {
+    SCOPED_TRACE(code);
+    bool english = std::string(code) == "en";
+    const labtext::Table& own = english ? labtext::kEnglish : labtext::kJapanese;
+    const labtext::Table& other = english ? labtext::kJapanese : labtext::kEnglish;
+    ScratchDir dir;
+    const std::string language = std::string(" --language ") + code + " ";
+    std::string shown;
+    for (const char* arguments : {"--runs 2 N", "--runs 2 --csv sweep.csv --sweep red-hit=3..4 --plot sweep.svg N",
+                                  "--runs 2 --balance K", "--even A --runs 16"}) {
+      LabRun run = lab(dir, language + arguments);
+      ASSERT_EQ(run.status, 0) << arguments;
+      shown += run.out;
+    }
+    std::string svg = dir.read("sweep.svg");
+    static const std::regex kLabel("aria-label=\"([^\"]*)\"");
+    for (std::sregex_iterator it(svg.begin(), svg.end(), kLabel), end; it != end; ++it) shown += (*it)[1].str() + "\n";
+    std::string csv = dir.read("sweep.csv");
+    shown += csv.substr(0, csv.find('\n') + 1);  // the rows hold data words, the same in both
+    for (Id id : {Id::endsHeader, Id::shipColumn, Id::sweepBlueColumn, Id::balanceHeader, Id::csvHeader,
+                  Id::winRateAxis, Id::intervalNote, Id::evenSetup})
+      EXPECT_NE(shown.find(std::string(kestra::text::textOf(own, id))), std::string::npos)
+          << kestra::text::textOf(own, id);
+    for (const std::string& foreign : test::foreignTexts(other, own))
+      EXPECT_EQ(shown.find(foreign), std::string::npos) << foreign;
+  }
+}
+
+// The plot draws its texts with the game's own font: every character of the
+// plot's texts, in both languages, has a glyph there.
+TEST(LabLanguage, ThePlotsTextsHaveTheGamesGlyphs) {
+  using labtext::Id;
+  for (const labtext::Table* table : {&labtext::kJapanese, &labtext::kEnglish})
+    for (Id id :
+         {Id::blueWins, Id::redWins, Id::winRateAxis, Id::intervalNote, Id::held, Id::plotSubtitle, Id::plotIncomplete})
+      for (char32_t c : screen::decodeUtf8(kestra::text::textOf(*table, id)))
+        EXPECT_NE(screen::findGlyph(c), nullptr)
+            << kestra::text::textOf(*table, id) << ": U+" << std::hex << static_cast<unsigned>(c);
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST(ReportCommand, APreviousReportIsWrittenOverOnlyWithForce) {
   EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
   EXPECT_EQ(dir.read("out/battle-1.csv"), "the previous report");
   EXPECT_FALSE(fs::exists(dir.file("out/battle-1.html"))) << "nothing of the new report";
-  Outcome forced = report(dir, "battle.record --out out --force");
+  Outcome forced = report(dir, "battle.record --out out --force --language en");
   EXPECT_EQ(forced.status, 0) << forced.err;
   EXPECT_EQ(dir.read("out/battle-1.csv").rfind("turn,event,", 0), 0u);
   EXPECT_TRUE(fs::exists(dir.file("out/battle-1.html")));

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -36,6 +37,21 @@ inline std::vector<std::pair<int, int>> clicksIntoBattle(char slot) {
           {330, 61}};
 }
 
+// A player who closes the window when the battle reaches a turn, leaving the
+// rest to the computer: the battle never reaches its end.
+class QuitsAtTurn : public screen::ScriptedPlatform {
+ public:
+  explicit QuitsAtTurn(int turn) : turn_(turn) {}
+  const Game* game = nullptr;
+  std::optional<screen::InputEvent> pollEvent() override {
+    if (game && game->battle.turn >= turn_) return screen::InputEvent{screen::InputEvent::Kind::Quit};
+    return ScriptedPlatform::pollEvent();
+  }
+
+ private:
+  int turn_;
+};
+
 // kestra-report RECORD --out DIR ARGUMENTS: its exit status.
 inline int report(const std::string& record, const std::string& outDir, const std::string& arguments) {
   std::string command = "'" KESTRA_REPORT "' '" + record + "' --out '" + outDir + "' " + arguments + " > /dev/null";
@@ -49,7 +65,7 @@ inline int report(const std::string& record, const std::string& outDir, const st
 // the game before it starts. The report's exit status.
 inline int recordAndReport(screen::Platform& player, std::uint32_t seed, const ScratchDir& data, const ScratchDir& out,
                            const std::function<void(Game&)>& started = {},
-                           const std::string& arguments = "--continuations 0",
+                           const std::string& arguments = "--continuations 0 --language en",
                            text::Language language = text::Language::Japanese) {
   EXPECT_EQ(storage::copyMissingBuiltinScenarios(KESTRA_SOURCE_DIR "/scenarios", data.path.string()).added, 8);
   std::ostringstream text;

@@ -209,19 +209,6 @@ TEST(Report, TheOpeningLineSaysWhoWonWhenAndWhatEachSideLost) {
 // The player closes the window during turn 4 of slot N, everything left to
 // the computer: the battle never reaches its end, and each ship's final
 // status is what the battle's events made of it by then.
-class QuitsAtTurn : public screen::ScriptedPlatform {
- public:
-  explicit QuitsAtTurn(int turn) : turn_(turn) {}
-  const Game* game = nullptr;
-  std::optional<screen::InputEvent> pollEvent() override {
-    if (game && game->battle.turn >= turn_) return screen::InputEvent{screen::InputEvent::Kind::Quit};
-    return ScriptedPlatform::pollEvent();
-  }
-
- private:
-  int turn_;
-};
-
 TEST(Report, ABattleCutShortListsEachShipAsItsEventsLeftIt) {
   constexpr int kQuitTurn = 4;
   ScratchDir data, out;

@@ -34,6 +34,7 @@ TEST(ScenarioName, TheCatalogueTitleOnlyForTheShippedScenario) {
   battles[0].scenarioBytes = asShipped;
   battles[1].scenarioBytes = renamed;
   battles[2].scenarioBytes = builtInTheSession;
+  battles[1].reportLanguage = kestra::text::Language::English;  // a report whose words are English
   nameScenarios(battles, builtIn, slotFiles);
   EXPECT_EQ(battles[0].scenarioName, "１９０５年　日本海海戦 (N)");
   EXPECT_EQ(battles[1].scenarioName, "scenario file N-KESTRA.DAT");

@@ -49,8 +49,9 @@ TEST(WinChance, DecidedAtTheEndAsTheLabAtTheStartAndTheSameOnAnyThreads) {
   for (auto [x, y] : clicksIntoBattle('J')) player.pushClick(x, y);
   player.pushClick(540, 8);  // REPLAY ? NO
   std::string continuations = "--continuations " + std::to_string(kContinuations);
-  ASSERT_EQ(recordAndReport(player, kSeed, data, one, {}, continuations + " --jobs 1"), 0);
-  ASSERT_EQ(report(data.file("session.record").string(), eight.path.string(), continuations + " --jobs 8"), 0);
+  ASSERT_EQ(recordAndReport(player, kSeed, data, one, {}, continuations + " --jobs 1 --language en"), 0);
+  ASSERT_EQ(
+      report(data.file("session.record").string(), eight.path.string(), continuations + " --jobs 8 --language en"), 0);
   EXPECT_EQ(one.read("battle-1-win-chance.csv"), eight.read("battle-1-win-chance.csv"));
   EXPECT_EQ(one.read("battle-1.html"), eight.read("battle-1.html"));
 
@@ -103,6 +104,7 @@ TEST(WinChance, DecidedAtTheEndAsTheLabAtTheStartAndTheSameOnAnyThreads) {
 // chances moved in turn 2, and the turning point says what happened then.
 TEST(WinChance, TurningPointsNameTheShipsSunkInThem) {
   report::BattleLog log;
+  log.reportLanguage = text::Language::English;
   log.ships[0].push_back({0, 1, 101, "三笠"});
   log.ships[1].push_back({1, 1, 101, "SUVAROV"});
   log.ships[1].push_back({1, 2, 102, "OSLYABYA"});

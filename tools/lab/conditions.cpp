@@ -115,7 +115,7 @@ std::vector<std::string> heldConditions(const BattleConditions& c, const Paramet
   }
   if (swept == nullptr || swept->kind != Parameter::Kind::TurnCap)
     items.push_back(displayName(*findParameter("turns")) + " " + std::to_string(c.turnCap));
-  if (c.showKillChance) items.emplace_back(labtext::kKillChanceHeld);
+  if (c.showKillChance) items.emplace_back(labtext::get(labtext::Id::killChanceHeld));
   return items;
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "lab_language.hpp"
+#include "lab_texts.hpp"
 #include "report/csv_cell.hpp"
 #include "results.hpp"
 #include "text/names.hpp"
@@ -70,9 +71,7 @@ std::string jsonCase(const Study& study, const CaseResult& r) {
 
 }  // namespace
 
-std::string csvHeader() {
-  return "scenario,parameter,value,seed,result,end_turn,blue_sunk,red_sunk,blue_left_map,red_left_map\n";
-}
+std::string csvHeader() { return std::string(labtext::get(labtext::Id::csvHeader)); }
 
 std::string csvRow(const Study& study, std::size_t battle, const BattleRecord& record) {
   const StudyCase& c = study.cases[caseOfBattle(study, battle)];

@@ -156,7 +156,7 @@ std::vector<BattleConditions> ruleCandidates(const BattleConditions& from) {
 }
 
 std::string rate(const Proportion& p) {
-  return formatted("%s (%s .. %s), %ld battles", percent(p.rate).c_str(), percent(p.interval.low).c_str(),
+  return formatted(labtext::get(labtext::Id::evenRate).data(), percent(p.rate).c_str(), percent(p.interval.low).c_str(),
                    percent(p.interval.high).c_str(), p.trials);
 }
 
@@ -179,18 +179,19 @@ std::string setupText(const BattleConditions& c, int side) {
   using text::Id;
   auto game = [](Id id) { return std::string(text::get(labLanguage(), id)); };
   const SideConditions& wanted = c.sides[side];
-  std::string out = fillLabText(labtext::kSetupSide, {side == engine::kBlue ? game(Id::blueSide) : game(Id::redSide)});
+  std::string out =
+      fillLabText(labtext::Id::setupSide, {side == engine::kBlue ? game(Id::blueSide) : game(Id::redSide)});
   if (wanted.baseHitValue)
-    out += fillLabText(labtext::kSetupBaseHit, {game(Id::isThisRight), game(Id::no), game(Id::baseHitQuestion),
-                                                std::to_string(*wanted.baseHitValue)});
-  else out += fillLabText(labtext::kSetupBaseHitDefault, {game(Id::isThisRight), game(Id::yes)});
+    out += fillLabText(labtext::Id::setupBaseHit, {game(Id::isThisRight), game(Id::no), game(Id::baseHitQuestion),
+                                                   std::to_string(*wanted.baseHitValue)});
+  else out += fillLabText(labtext::Id::setupBaseHitDefault, {game(Id::isThisRight), game(Id::yes)});
   for (int i = 0; i < setup::kRuleItemCount; ++i)
     if (wanted.rules[i])
       out += fillLabText(
-          labtext::kSetupRule,
+          labtext::get(labtext::Id::setupRule),
           {game(Id::ruleChange), std::string(setup::ruleItemName(static_cast<setup::RuleItem>(i), labLanguage())),
            std::to_string(*wanted.rules[i])});
-  return out + fillLabText(labtext::kSetupDone, {game(Id::ruleDone)});
+  return out + fillLabText(labtext::Id::setupDone, {game(Id::ruleDone)});
 }
 
 }  // namespace
@@ -217,17 +218,17 @@ EvenResult findEvenContest(const LabScenario& scenario, const BattleConditions& 
 
 std::string evenText(const LabScenario& scenario, const EvenResult& r) {
   std::string side(r.weaker == engine::kBlue ? "BLUE" : "RED");
-  std::string text = fillLabText(labtext::kEvenHeading,
+  std::string text = fillLabText(labtext::Id::evenHeading,
                                  {scenario.title, scenario.label, scenario.navyNames[0], scenario.navyNames[1]});
-  if (!r.complete) text = std::string(labtext::kEvenInterrupted) + text;
-  text += fillLabText(labtext::kEvenBefore, {side, rate(r.before.weakerWins)});
-  text += fillLabText(labtext::kEvenFound, {side, rate(r.found.weakerWins)});
-  text += fillLabText(labtext::kEvenConfirmed,
+  if (!r.complete) text = std::string(labtext::get(labtext::Id::evenInterrupted)) + text;
+  text += fillLabText(labtext::Id::evenBefore, {side, rate(r.before.weakerWins)});
+  text += fillLabText(labtext::Id::evenFound, {side, rate(r.found.weakerWins)});
+  text += fillLabText(labtext::Id::evenConfirmed,
                       {std::to_string(r.confirmSeed), std::to_string(r.confirmSeed + static_cast<unsigned>(r.runs) - 1),
                        side, rate(r.confirmed)});
-  text += fillLabText(labtext::kEvenOptions, {optionsText(r.found.conditions), std::to_string(r.runs),
-                                              std::to_string(r.confirmSeed), scenario.label});
-  text += std::string(labtext::kEvenSetup);
+  text += fillLabText(labtext::Id::evenOptions, {optionsText(r.found.conditions), std::to_string(r.runs),
+                                                 std::to_string(r.confirmSeed), scenario.label});
+  text += std::string(labtext::get(labtext::Id::evenSetup));
   for (int s : {engine::kBlue, engine::kRed}) text += setupText(r.found.conditions, s);
   return text;
 }

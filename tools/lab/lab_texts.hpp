@@ -1,70 +1,28 @@
 #pragma once
-// Texts the laboratory prints, in one table, so that each language can have
-// its own. Patterns carry their values as {1}, {2}, ... in argument order.
+// Texts the laboratory prints. Its tables, files, plots and progress speak
+// the chosen language (labLanguage()): their texts are looked up by name in
+// lab_english.cpp and lab_japanese.cpp. Its usage and error messages, for
+// terminals and scripts, are English in both and stand here. Patterns carry
+// their values as {1}, {2}, ... in argument order.
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "lab_text_id.hpp"
 #include "report/report_texts.hpp"
 
 namespace kestra::lab {
 
 namespace labtext {
 
+// The named text in the laboratory's language. Texts with % are printf
+// formats: each ends with a NUL as every literal does, so .data() may be
+// handed to printf.
+std::string_view get(Id id);
+
 // The sides.
 inline constexpr std::string_view kBlue = "BLUE";
 inline constexpr std::string_view kRed = "RED";
-
-// The readable table.
-inline constexpr std::string_view kScenarioHeading = "{1} ({2})   BLUE {3} against RED {4}\n";
-inline constexpr const char* kBattlesAndSeeds = "%zu battles, seeds %u..%u";
-inline constexpr std::string_view kModeAndTime = "; control mode 0, display time 0";
-inline constexpr std::string_view kEndsHeader = "battles   rate     95 % interval\n";
-inline constexpr const char* kEndTurnLine =
-    "  end turn (%ld battles that ended): mean %.1f, median %.1f, 5 %% %d, 95 %% %d\n";
-inline constexpr const char* kShipsSunkLine =
-    "  %-4s ships sunk a battle: %.2f (%.2f .. %.2f) of %zu; sailed off the map: %.2f\n";
-inline constexpr std::string_view kShipHeaderStart = "  side  no. ";
-inline constexpr std::string_view kShipColumn = "ship";
-inline constexpr std::string_view kShipHeaderEnd = "  sunk     95 % interval      hits taken  hits scored\n";
-inline constexpr const char* kIncompleteAfter =
-    "INCOMPLETE: interrupted after %zu of %zu battles; the figures are those of the battles played.\n\n";
-inline constexpr std::string_view kKillChanceHeld = "kill chances shown on the target list (no rule reads them)";
-
-// A sweep's table.
-inline constexpr std::string_view kSweepLine = "  {1} from {2} to {3}, {4} battles a value, seeds from {5}";
-inline constexpr std::string_view kSweepValueColumn = "  value  ";
-inline constexpr std::string_view kSweepBlueColumn = "BLUE wins (95 % interval)";
-inline constexpr std::string_view kSweepRedColumn = "RED wins (95 % interval)";
-inline constexpr std::string_view kSweepHeaderEnd = "  unfinished  end turn  BLUE sunk  RED sunk\n";
-inline constexpr const char* kFewerBattles = "  (%zu battles)";
-
-// The balance table.
-inline constexpr std::string_view kIncomplete =
-    "INCOMPLETE: interrupted; the figures are those of the battles played.\n\n";
-inline constexpr std::string_view kBalanceHeader =
-    "| scenario | value | battles | BLUE wins | RED wins | both lost | unfinished | halted | end turn mean | "
-    "end turn range | BLUE sunk | RED sunk | BLUE off map | RED off map |\n"
-    "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
-// {1}: the game's own words for the end of a battle.
-inline constexpr std::string_view kBalanceNote =
-    "\nThe end turn is the turn counter shown with \"{1}\": one more than the last turn played.\n";
-
-// The plot.
-inline constexpr std::string_view kBlueWins = "BLUE wins";
-inline constexpr std::string_view kRedWins = "RED wins";
-inline constexpr std::string_view kWinRateAxis = "win rate";
-inline constexpr std::string_view kIntervalNote = "bands and bars: 95 % intervals";
-inline constexpr std::string_view kHeld = "held: ";
-inline constexpr std::string_view kPlotSubtitle = "BLUE {1} against RED {2}, {3} battles a value";
-inline constexpr std::string_view kPlotIncomplete = " (INCOMPLETE)";
-
-// The progress bar, on standard error.
-inline constexpr std::string_view kSecondsLeft = " s left";
-inline constexpr const char* kProgressLine = "\r[%s] %zu/%zu battles  %.0f battles/s  %s\033[K";
-
-// A recorded moment.
-inline constexpr std::string_view kRecordedMoment = " battle {1} turn {2}";
 
 // kestra-lab --help.
 inline constexpr std::string_view kUsage =
@@ -87,8 +45,8 @@ inline constexpr std::string_view kUsage =
     "                    battle B (default 1) of a recorded session played on from the start of its turn T;\n"
     "                    the options below change it from that turn on, the rest stays as the session had it\n"
     "  --no-progress     no progress bar\n"
-    "  --language L      en: the game's names and terms in English (its English edition); ja (default):\n"
-    "                    as the Japanese edition names them\n"
+    "  --language L      the tables, files and plots in English (en), with the English edition's names,\n"
+    "                    or in Japanese (ja, the default); these messages are English in both\n"
     "Parameters (options and sweeps); base hit values take 2..12 or 'nation', the rest the values\n"
     "their setup screens offer:\n";
 inline constexpr std::string_view kUsageParameter = "  --{1} V  ({2})\n";
@@ -133,27 +91,15 @@ inline constexpr std::string_view kCannotSpool = "cannot write in the directory 
 inline constexpr std::string_view kHalted = "seed {1} halted: {2}\n";
 inline constexpr std::string_view kMoreHalted = "{1} more battles halted\n";
 
-// Even contests.
-inline constexpr std::string_view kEvenHeading = "Even contest: {1} ({2})   BLUE {3} against RED {4}\n";
-inline constexpr std::string_view kEvenInterrupted =
-    "INCOMPLETE: interrupted; the findings are those of the battles played.\n\n";
-inline constexpr std::string_view kEvenBefore = "  as the scenario stands: {1} wins {2}: the weaker side\n";
-inline constexpr std::string_view kEvenFound = "  closest to half found:  {1} wins {2}\n";
-inline constexpr std::string_view kEvenConfirmed = "  confirmed on seeds {1}..{2}: {3} wins {4}\n";
-inline constexpr std::string_view kEvenOptions =
-    "  as kestra-lab options:{1}\n    (kestra-lab --runs {2} --seed {3}{1} {4} plays the confirming study)\n";
-inline constexpr std::string_view kEvenSetup =
-    "  on the setup screens (control mode, display time and kill chances as you like):\n";
-inline constexpr std::string_view kSetupSide = "    {1}:";
-inline constexpr std::string_view kSetupBaseHit = " \"{1}\" {2}, \"{3}\" {4}";
-inline constexpr std::string_view kSetupBaseHitDefault = " \"{1}\" {2}";
-inline constexpr std::string_view kSetupRule = "; \"{1}\" by {2}, {3}";
-inline constexpr std::string_view kSetupDone = "; \"{1}\"\n";
-
 }  // namespace labtext
 
 inline std::string fillLabText(std::string_view pattern, std::initializer_list<std::string> values) {
   return report::text::fillText(pattern, values);
+}
+
+// The named pattern in the laboratory's language, filled.
+inline std::string fillLabText(labtext::Id id, std::initializer_list<std::string> values) {
+  return fillLabText(labtext::get(id), values);
 }
 
 }  // namespace kestra::lab

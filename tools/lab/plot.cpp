@@ -26,11 +26,12 @@ constexpr double kLegendGap = 20;  // from the last subtitle line to the legend
 constexpr double kTextMargin = 16;
 
 struct SideStyle {
-  std::string_view label;
+  labtext::Id label;
   const char* colour;  // the game's text colours blue and red
   int end;             // which BattleEnd is this side's win
 };
-constexpr std::array<SideStyle, 2> kSides = {{{labtext::kBlueWins, "#0000ff", 0}, {labtext::kRedWins, "#ff0000", 1}}};
+constexpr std::array<SideStyle, 2> kSides = {
+    {{labtext::Id::blueWins, "#0000ff", 0}, {labtext::Id::redWins, "#ff0000", 1}}};
 
 struct Axes {
   double top = 0;
@@ -65,7 +66,7 @@ std::string frame(const Axes& a, const std::vector<int>& values, const std::stri
   svg +=
       glyphText(xLabel, (kLeft + kWidth - kRight) / 2, a.bottom() + 34, kLabelScale, Anchor::Middle, fill("#000000"));
   double middle = (a.y(0) + a.y(1)) / 2;
-  svg += glyphText(labtext::kWinRateAxis, 0, 0, kLabelScale, Anchor::Middle,
+  svg += glyphText(labtext::get(labtext::Id::winRateAxis), 0, 0, kLabelScale, Anchor::Middle,
                    formatted("fill=\"#000000\" transform=\"translate(%.1f %.1f) rotate(-90)\"", 22.0, middle));
   return svg;
 }
@@ -91,18 +92,18 @@ std::string sideSeries(const Axes& a, const std::vector<const CaseResult*>& case
 
 std::string legend(double top) {
   constexpr double kSwatch = 22, kSwatchGap = 6, kItemGap = 28;
-  const std::string note(labtext::kIntervalNote);
+  const std::string note(labtext::get(labtext::Id::intervalNote));
   double width = glyphTextWidth(note, kLabelScale);
   for (const SideStyle& side : kSides)
-    width += kSwatch + kSwatchGap + glyphTextWidth(side.label, kLabelScale) + kItemGap;
+    width += kSwatch + kSwatchGap + glyphTextWidth(labtext::get(side.label), kLabelScale) + kItemGap;
   double x = (kWidth - width) / 2;
   std::string svg;
   for (const SideStyle& side : kSides) {
     svg += formatted("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.0f\" height=\"4\" %s/>\n", x, top + 6, kSwatch,
                      fill(side.colour).c_str());
     x += kSwatch + kSwatchGap;
-    svg += glyphText(side.label, x, top, kLabelScale, Anchor::Start, fill("#000000"));
-    x += glyphTextWidth(side.label, kLabelScale) + kItemGap;
+    svg += glyphText(labtext::get(side.label), x, top, kLabelScale, Anchor::Start, fill("#000000"));
+    x += glyphTextWidth(labtext::get(side.label), kLabelScale) + kItemGap;
   }
   return svg + glyphText(note, x, top, kLabelScale, Anchor::Start, fill("#555555"));
 }
@@ -110,7 +111,7 @@ std::string legend(double top) {
 // The settings the study held, as lines that fit the picture's width.
 std::vector<std::string> heldLines(const Study& study) {
   std::vector<std::string> lines;
-  std::string line(labtext::kHeld);
+  std::string line(labtext::get(labtext::Id::held));
   bool first = true;
   for (const std::string& item : heldConditions(study.cases.front().conditions, study.swept)) {
     std::string next = line + (first ? "" : "; ") + item;
@@ -140,10 +141,10 @@ std::string panel(const Study& study, const StudyResult& result, std::size_t sce
   }
   std::string svg = glyphText(scenario.title + " (" + scenario.label + ")", kWidth / 2, top + 14, kTitleScale,
                               Anchor::Middle, fill("#000000"));
-  svg += glyphText(
-      fillLabText(labtext::kPlotSubtitle, {scenario.navyNames[0], scenario.navyNames[1], std::to_string(study.runs)}) +
-          (result.run.complete ? "" : std::string(labtext::kPlotIncomplete)),
-      kWidth / 2, top + kSubtitleTop, kLabelScale, Anchor::Middle, fill("#333333"));
+  svg += glyphText(fillLabText(labtext::Id::plotSubtitle,
+                               {scenario.navyNames[0], scenario.navyNames[1], std::to_string(study.runs)}) +
+                       (result.run.complete ? "" : std::string(labtext::get(labtext::Id::plotIncomplete))),
+                   kWidth / 2, top + kSubtitleTop, kLabelScale, Anchor::Middle, fill("#333333"));
   double below = top + kSubtitleTop;
   for (const std::string& line : heldLines(study)) {
     below += kLineStep;

@@ -24,9 +24,9 @@ void ProgressBar::update(std::size_t done) {
   std::string bar(static_cast<std::size_t>(filled), '#');
   bar.resize(kBarCells, '.');
   std::string left = rate > 0 ? std::to_string(static_cast<long>(static_cast<double>(total_ - done) / rate + 0.5)) +
-                                    std::string(labtext::kSecondsLeft)
+                                    std::string(labtext::get(labtext::Id::secondsLeft))
                               : "";
-  std::fprintf(stderr, labtext::kProgressLine, bar.c_str(), done, total_, rate, left.c_str());
+  std::fprintf(stderr, labtext::get(labtext::Id::progressLine).data(), bar.c_str(), done, total_, rate, left.c_str());
   std::fflush(stderr);
 }
 

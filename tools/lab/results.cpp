@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "lab_texts.hpp"
+
 namespace kestra::lab {
 
 StudyCollector::StudyCollector(const Study& study) : study_(study), cases_(study.cases.size()) {}
@@ -27,6 +29,12 @@ std::string endName(BattleEnd end) {
   static const std::array<std::string, kBattleEnds> kNames = {"BLUE wins", "RED wins", "both sunk", "unfinished",
                                                               "halted"};
   return kNames[static_cast<int>(end)];
+}
+
+std::string_view endLabel(BattleEnd end) {
+  static constexpr std::array<labtext::Id, kBattleEnds> kLabels = {
+      labtext::Id::blueWon, labtext::Id::redWon, labtext::Id::bothSunk, labtext::Id::unfinished, labtext::Id::halted};
+  return labtext::get(kLabels[static_cast<int>(end)]);
 }
 
 }  // namespace kestra::lab

@@ -44,8 +44,11 @@ class StudyCollector {
   std::size_t haltCount_ = 0;
 };
 
-// What a battle's end is called in tables and files.
+// What a battle's end is called in the CSV and JSON files: a data word, the
+// same in every language.
 std::string endName(BattleEnd end);
+// What it is called in the readable table, in the laboratory's language.
+std::string_view endLabel(BattleEnd end);
 
 std::string tableText(const Study& study, const StudyResult& result);
 std::string balanceText(const Study& study, const StudyResult& result);

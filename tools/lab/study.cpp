@@ -121,10 +121,11 @@ std::variant<Study, std::string> studyFromRecord(const LabOptions& options) {
   auto found = findMoment(options.fromRecord, options.fromBattle, options.fromTurn, options.directory);
   if (auto* why = std::get_if<std::string>(&found)) return *why;
   RecordedMoment& moment = std::get<RecordedMoment>(found);
-  std::string name =
-      moment.scenarioName.empty() ? std::string(report::text::kScenarioOfTheSession) : moment.scenarioName;
+  std::string name = moment.scenarioName.empty()
+                         ? std::string(report::text::get(labLanguage(), report::text::Id::scenarioOfTheSession))
+                         : moment.scenarioName;
   std::string where =
-      fillLabText(labtext::kRecordedMoment, {std::to_string(options.fromBattle), std::to_string(options.fromTurn)});
+      fillLabText(labtext::Id::recordedMoment, {std::to_string(options.fromBattle), std::to_string(options.fromTurn)});
   Study study = emptyStudy(options);
   study.scenarios.push_back(labScenario(std::filesystem::path(options.fromRecord).filename().string() + where, name,
                                         PreparedGame{std::move(moment.platform), std::move(moment.game)}));

@@ -32,12 +32,12 @@ std::string conditionsText(const BattleConditions& c, const Parameter* swept) {
 }
 
 std::string heading(const LabScenario& scenario) {
-  return fillLabText(labtext::kScenarioHeading,
+  return fillLabText(labtext::Id::scenarioHeading,
                      {scenario.title, scenario.label, scenario.navyNames[0], scenario.navyNames[1]});
 }
 
 std::string seedsText(const Study& study, std::size_t battles) {
-  return formatted(labtext::kBattlesAndSeeds, battles, study.firstSeed,
+  return formatted(labtext::get(labtext::Id::battlesAndSeeds).data(), battles, study.firstSeed,
                    study.firstSeed + static_cast<unsigned>(battles) - 1);
 }
 
@@ -45,18 +45,21 @@ std::string caseText(const Study& study, const CaseResult& r) {
   const LabScenario& scenario = study.scenarios[r.studyCase->scenario];
   const Summary& s = r.summary;
   std::string text = heading(scenario);
-  text += "  " + seedsText(study, r.battles) + std::string(labtext::kModeAndTime) +
+  text += "  " + seedsText(study, r.battles) + std::string(labtext::get(labtext::Id::modeAndTime)) +
           conditionsText(r.studyCase->conditions, nullptr) + "\n";
-  text += "  " + padded("", kLabelCells) + std::string(labtext::kEndsHeader);
-  for (int e = 0; e < kBattleEnds; ++e) text += proportionLine(endName(static_cast<BattleEnd>(e)), s.ends[e]);
+  text += "  " + padded("", kLabelCells) + std::string(labtext::get(labtext::Id::endsHeader));
+  for (int e = 0; e < kBattleEnds; ++e)
+    text += proportionLine(std::string(endLabel(static_cast<BattleEnd>(e))), s.ends[e]);
   const TurnFigures& t = s.endTurn;
-  if (t.battles > 0) text += formatted(labtext::kEndTurnLine, t.battles, t.mean, t.median, t.low, t.high);
+  if (t.battles > 0)
+    text += formatted(labtext::get(labtext::Id::endTurnLine).data(), t.battles, t.mean, t.median, t.low, t.high);
   for (int side : {0, 1})
-    text += formatted(labtext::kShipsSunkLine, kSideNames[side].data(), s.shipsSunk[side].mean,
+    text += formatted(labtext::get(labtext::Id::shipsSunkLine).data(), kSideNames[side].data(), s.shipsSunk[side].mean,
                       s.shipsSunk[side].interval.low, s.shipsSunk[side].interval.high, s.ships[side].size(),
                       s.shipsLeftMap[side]);
-  text += std::string(labtext::kShipHeaderStart) + padded(labtext::kShipColumn, kNameCells) +
-          std::string(labtext::kShipHeaderEnd);
+  text += std::string(labtext::get(labtext::Id::shipHeaderStart)) +
+          padded(labtext::get(labtext::Id::shipColumn), kNameCells) +
+          std::string(labtext::get(labtext::Id::shipHeaderEnd));
   const engine::BattleState& b = scenario.prepared.game->battle;
   for (int side : {0, 1}) {
     for (std::size_t i = 0; i < s.ships[side].size(); ++i) {
@@ -84,19 +87,23 @@ std::string sweepText(const Study& study, const StudyResult& result) {
     if (c.scenario != shownScenario) {
       shownScenario = c.scenario;
       text += (text.empty() ? "" : "\n") + heading(study.scenarios[c.scenario]);
-      text +=
-          fillLabText(labtext::kSweepLine, {displayName(*study.swept), std::to_string(*study.cases.front().sweepValue),
-                                            std::to_string(*study.cases.back().sweepValue), std::to_string(study.runs),
-                                            std::to_string(study.firstSeed)}) +
-          std::string(labtext::kModeAndTime) + conditionsText(c.conditions, study.swept) + "\n";
-      text += std::string(labtext::kSweepValueColumn) + padded(labtext::kSweepBlueColumn, kIntervalCells) + "  " +
-              padded(labtext::kSweepRedColumn, kIntervalCells) + std::string(labtext::kSweepHeaderEnd);
+      text += fillLabText(labtext::Id::sweepLine,
+                          {displayName(*study.swept), std::to_string(*study.cases.front().sweepValue),
+                           std::to_string(*study.cases.back().sweepValue), std::to_string(study.runs),
+                           std::to_string(study.firstSeed)}) +
+              std::string(labtext::get(labtext::Id::modeAndTime)) + conditionsText(c.conditions, study.swept) + "\n";
+      text += std::string(labtext::get(labtext::Id::sweepValueColumn)) +
+              padded(labtext::get(labtext::Id::sweepBlueColumn), kIntervalCells) + "  " +
+              padded(labtext::get(labtext::Id::sweepRedColumn), kIntervalCells) +
+              std::string(labtext::get(labtext::Id::sweepHeaderEnd));
     }
     const Summary& s = r.summary;
     text += formatted("  %5d  ", *c.sweepValue) + interval(s.ends[0]) + "  " + interval(s.ends[1]) +
             formatted("  %s  %8.1f  %9.2f  %8.2f", percent(s.ends[3].rate).c_str(), s.endTurn.mean, s.shipsSunk[0].mean,
                       s.shipsSunk[1].mean) +
-            (r.battles < static_cast<std::size_t>(study.runs) ? formatted(labtext::kFewerBattles, r.battles) : "") +
+            (r.battles < static_cast<std::size_t>(study.runs)
+                 ? formatted(labtext::get(labtext::Id::fewerBattles).data(), r.battles)
+                 : "") +
             "\n";
   }
   return text;
@@ -106,7 +113,8 @@ std::string sweepText(const Study& study, const StudyResult& result) {
 
 std::string tableText(const Study& study, const StudyResult& result) {
   std::string text;
-  if (!result.run.complete) text += formatted(labtext::kIncompleteAfter, result.run.played, battleCount(study));
+  if (!result.run.complete)
+    text += formatted(labtext::get(labtext::Id::incompleteAfter).data(), result.run.played, battleCount(study));
   if (study.swept) return text + sweepText(study, result);
   for (std::size_t i = 0; i < result.cases.size(); ++i) text += (i ? "\n" : "") + caseText(study, result.cases[i]);
   return text;
@@ -114,8 +122,8 @@ std::string tableText(const Study& study, const StudyResult& result) {
 
 std::string balanceText(const Study& study, const StudyResult& result) {
   std::string text;
-  if (!result.run.complete) text += labtext::kIncomplete;
-  text += labtext::kBalanceHeader;
+  if (!result.run.complete) text += labtext::get(labtext::Id::incomplete);
+  text += labtext::get(labtext::Id::balanceHeader);
   for (const CaseResult& r : result.cases) {
     const Summary& s = r.summary;
     std::string value = r.studyCase->sweepValue ? std::to_string(*r.studyCase->sweepValue) : "-";
@@ -125,8 +133,8 @@ std::string balanceText(const Study& study, const StudyResult& result) {
                       s.endTurn.mean, s.endTurn.shortest, s.endTurn.longest, s.shipsSunk[0].mean, s.shipsSunk[1].mean,
                       s.shipsLeftMap[0], s.shipsLeftMap[1]);
   }
-  text +=
-      fillLabText(labtext::kBalanceNote, {std::string(kestra::text::get(labLanguage(), kestra::text::Id::battleOver))});
+  text += fillLabText(labtext::Id::balanceNote,
+                      {std::string(kestra::text::get(labLanguage(), kestra::text::Id::battleOver))});
   return text;
 }
 
