@@ -27,11 +27,14 @@ async function played(switchOn) {
   await page.waitForFunction(() => window.Kestra && Kestra.page);
   const wasOn = await page.$eval('#win-chance', (box) => box.checked);
   if (wasOn !== switchOn) await game.press('#win-chance');
+  // The record as the game hands it over: the lines gained at each wait, then the closing tail of the last.
   await page.evaluate(() => {
     const keep = Kestra.page.keepRecord;
-    Kestra.page.keepRecord = (text, scenario, outcome) => {
-      window.lastRecord = text;
-      keep(text, scenario, outcome);
+    window.recordLines = '';
+    Kestra.page.keepRecord = (gained, tail, ...described) => {
+      window.recordLines += gained;
+      window.lastRecord = window.recordLines + tail;
+      keep(gained, tail, ...described);
     };
   });
   const shots = await game.play(kToFirstOrder);
@@ -59,6 +62,7 @@ test('the win chances: off by default, then a line below the same picture and th
   assert.match(on.status, kTurnOneLine);
   assert.equal(differingPixels(off.shot, expected.firstOrder), 0, 'the picture as the desktop shows it');
   assert.ok(Buffer.from(on.shot).equals(Buffer.from(off.shot)), 'the picture is the same with the switch on');
+  assert.match(off.record, /^KESTRA record [\s\S]*^click [\s\S]*^final$/m, 'a whole record, presses and all');
   assert.equal(on.record, off.record, 'the record is the same with the switch on');
 
   // Remembered: the next visit finds the switch on.
