@@ -10,6 +10,7 @@
 #include "record/session_files.hpp"
 #include "shell/fresh_seed.hpp"
 #include "shell/program.hpp"
+#include "text/texts.hpp"
 #include "window_session.hpp"
 
 namespace kestra::app {
@@ -19,12 +20,12 @@ namespace {
 constexpr int kCannotStart = 1;
 
 // What the host's window says while it waits: the addresses to give.
-std::string waitingLine(int port) {
-  std::string line = "KESTRA: waiting for a guest at";
+std::string waitingLine(int port, text::Language language) {
+  std::string line(text::get(language, text::Id::netWaitingForGuest));
   std::vector<std::string> addresses = net::localAddresses();
-  if (addresses.empty()) addresses.push_back("this computer's address");
+  if (addresses.empty()) addresses.emplace_back(text::get(language, text::Id::netThisComputer));
   for (const std::string& a : addresses) line += " " + a + ":" + std::to_string(port);
-  return line + " (Esc: play alone)";
+  return line + " " + std::string(text::get(language, text::Id::netPlayAlone));
 }
 
 enum class Waiting { Joined, Alone, Closed };
@@ -60,14 +61,15 @@ int playNetworkSession(screen::Platform& window, const std::optional<net::Addres
       int listening = net::listenOn(host->host, host->port);
       const int port = net::listeningPort(listening);
       std::cerr << "kestra: waiting for a guest on port " << port << std::endl;
-      window.showStatus(waitingLine(port));
+      window.showStatus(waitingLine(port, language));
       Waiting outcome = waitForGuest(window, listening, language, record::slotFilesIn(directory), joined);
       close(listening);
       window.showStatus("");
       if (outcome == Waiting::Closed) return 0;
       if (outcome == Waiting::Alone) return playSession(window, shell::freshSeed(), recording, data, language, false);
     } else {
-      window.showStatus("KESTRA: joining " + join->host + ":" + std::to_string(join->port));
+      window.showStatus(std::string(text::get(language, text::Id::netJoining)) + " " + join->host + ":" +
+                        std::to_string(join->port));
       // The window stays alive while the guest meets the host; closing it gives up.
       bool closed = false;
       auto whileWaiting = [&] {
@@ -97,9 +99,10 @@ int playNetworkSession(screen::Platform& window, const std::optional<net::Addres
   }
   net::SessionGame session(window, *joined, host ? net::Role::Host : net::Role::Guest, file ? &file->stream() : nullptr,
                            directory, language);
-  session.onEnd = [&](const screen::Surface&, const std::string& why) {
-    std::cerr << "kestra: " << why << "\n";
-    window.showStatus("KESTRA: the network game has ended: " + why);
+  session.onEnd = [&](const screen::Surface&, const net::SessionLost& end) {
+    std::cerr << "kestra: " << end.why << "\n";
+    window.showStatus(std::string(text::get(language, text::Id::netSessionEnded)) +
+                      std::string(text::get(language, end.headline)));
   };
   int status = shell::startProgram(session.game());
   session.leave(host ? "the host's window was closed" : "the guest's window was closed");

@@ -13,6 +13,7 @@
 #include "record/session_files.hpp"
 #include "report/battle_log.hpp"
 #include "report/battle_outcome.hpp"
+#include "report/report_texts.hpp"
 #include "report/scenario_name.hpp"
 #include "screen/platform_wrapper.hpp"
 #include "shell/program.hpp"
@@ -32,17 +33,19 @@ struct ScenarioSources {
   std::vector<report::ScenarioFile> slotFiles;
 };
 
-// What the record list says of the session's last battle, in the report's words.
+// What the record list says of the session's last battle, in the report's words and language.
 std::string scenarioText(const report::BattleLog& log, const ScenarioSources& sources) {
   std::vector<report::BattleLog> named(1);
   named[0].scenarioBytes = log.scenarioBytes;
   report::nameScenarios(named, sources.builtIn, sources.slotFiles);
-  std::string name = named[0].scenarioName.empty() ? "" : named[0].scenarioName + ", ";
-  return name + log.eraLabel + ": BLUE " + log.nation[engine::kBlue] + " against RED " + log.nation[engine::kRed];
-}
-std::string outcomeText(const report::BattleLog& log) {
-  std::string number = log.number > 1 ? "battle " + std::to_string(log.number) + ": " : "";
-  return number + (log.ended ? report::outcomeLine(log) : "not ended");
+  const std::string name =
+      named[0].scenarioName.empty()
+          ? std::string(report::text::get(log.reportLanguage, report::text::Id::scenarioOfTheSession))
+          : named[0].scenarioName;
+  return report::text::fill(
+      log.reportLanguage, report::text::Id::scenarioSides,
+      {name, log.eraLabel, log.nation[engine::kBlue], std::to_string(log.ships[engine::kBlue].size()),
+       log.nation[engine::kRed], std::to_string(log.ships[engine::kRed].size())});
 }
 
 // The record's lines as they are written, readable without a copy.
@@ -69,7 +72,8 @@ class RecordHandOver {
     lastTail_ = tail;
     const auto& logs = battles_.battles();
     std::string scenario = logs.empty() ? "" : scenarioText(logs.back(), sources_);
-    std::string outcome = logs.empty() ? "" : outcomeText(logs.back());
+    // A battle under way reads as the session closed here, as the kept record is.
+    std::string outcome = logs.empty() ? "" : report::outcomeLine(logs.back());
     screen::keepSessionRecord(gained, tail, scenario, outcome);
   }
 

@@ -318,8 +318,8 @@ int playNetwork(const Options& options, screen::ScriptedPlatform& script, const 
       if (now == turn) game->battle.sides[engine::kRed].ships[1].firepower += 1;
     };
   }
-  session.onEnd = [&](const screen::Surface& surface, const std::string& why) {
-    tell(why);
+  session.onEnd = [&](const screen::Surface& surface, const net::SessionLost& end) {
+    tell(end.why);
     script.runActions(surface);
   };
   int status = runGame(*game, script, options.maxTurns);

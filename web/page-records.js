@@ -124,7 +124,7 @@ window.Kestra = window.Kestra || {};
       const date = document.createElement('span');
       date.className = 'when';
       date.textContent = when(record.started) + (record.own ? '' : ' (opened)');
-      what.append(date, ` ${record.scenario || 'no battle'} — ${record.outcome || 'not ended'}`);
+      what.append(date, record.scenario ? ` ${record.scenario} — ${record.outcome}` : ' no battle / 戦闘なし');
       item.append(what,
         button('Replay / 再生', () => replay(record.name)),
         button('Report / 報告', () => Kestra.report.show(record)),

@@ -56,9 +56,9 @@ void Connection::closeNow() {
   socket_ = -1;
 }
 
-void Connection::lost(const std::string& why) {
+void Connection::lost(const std::string& why, text::Id headline) {
   closeNow();
-  throw SessionLost{why};
+  throw SessionLost{why, headline};
 }
 
 void Connection::flush() {
@@ -142,13 +142,14 @@ std::optional<Message> Connection::receive(int waitMs) {
       while (auto message = reader_.next()) {
         lastHeard_ = Clock::now();
         if (std::holds_alternative<Ping>(*message)) continue;
-        if (auto* bye = std::get_if<Bye>(&*message)) lost("the other game left: " + bye->why);
-        if (auto* refused = std::get_if<Refuse>(&*message)) lost("the other game refused this one: " + refused->why);
+        if (auto* bye = std::get_if<Bye>(&*message)) lost("the other game left: " + bye->why, text::Id::netEndPeerLeft);
+        if (auto* refused = std::get_if<Refuse>(&*message))
+          lost("the other game refused this one: " + refused->why, text::Id::netEndRefusedByPeer);
         return message;
       }
     } catch (const ProtocolError& error) {
       refuse(error.why);
-      throw SessionLost{"the other game was refused: it sent " + error.why};
+      throw SessionLost{"the other game was refused: it sent " + error.why, text::Id::netEndPeerRefused};
     }
     int wait = std::min(remainingMs(deadline), static_cast<int>(kKeepAliveEvery.count()));
     pollfd p{socket_, static_cast<short>(POLLIN | (outgoing_.empty() ? 0 : POLLOUT)), 0};
@@ -166,7 +167,7 @@ std::optional<Message> Connection::receive(int waitMs) {
           take(chunk, static_cast<size_t>(n));
         } catch (const ProtocolError& error) {
           refuse(error.why);
-          throw SessionLost{"the other game was refused: it sent " + error.why};
+          throw SessionLost{"the other game was refused: it sent " + error.why, text::Id::netEndPeerRefused};
         }
       }
       continue;

@@ -11,13 +11,16 @@
 
 #include "net/websocket.hpp"
 #include "net/wire.hpp"
+#include "text/text_id.hpp"
 
 namespace kestra::net {
 
-// The session cannot go on: the peer left, vanished or was refused. why is
-// told to the player.
+// The session cannot go on: the peer left, vanished or was refused. The
+// player is told what happened in the game's language (headline); why says it
+// in the protocol's words, for the log and the other game.
 struct SessionLost {
   std::string why;
+  text::Id headline = text::Id::netEndLost;
 };
 
 // A peer that sends nothing for this long is taken for gone; a game that has
@@ -57,7 +60,7 @@ class Connection {
   // A message's frame as it goes on this connection's wire.
   std::string onWire(const std::string& frame) const;
   void closeNow();
-  [[noreturn]] void lost(const std::string& why);
+  [[noreturn]] void lost(const std::string& why, text::Id headline = text::Id::netEndLost);
 
   enum class Wire { Undecided, Raw, WebSocket };
   int socket_;

@@ -46,7 +46,7 @@ class Steps {
 
   [[noreturn]] void refuse(const std::string& why) {
     peer_.refuse(why);
-    throw SessionLost{"the other game was refused: " + why};
+    throw SessionLost{"the other game was refused: " + why, text::Id::netEndPeerRefused};
   }
 
  private:

@@ -43,19 +43,19 @@ void NetPlatform::tellWhoseTurn() {
   shownDecision_ = decision_;
 }
 
-void NetPlatform::endSession(const std::string& why) {
+void NetPlatform::endSession(const SessionLost& end) {
   if (!ended_) {
     ended_ = true;
-    if (peer_.isOpen()) peer_.leave(why);
-    if (onSessionEnd && surface_) onSessionEnd(*surface_, why);
+    if (peer_.isOpen()) peer_.leave(end.why);
+    if (onSessionEnd && surface_) onSessionEnd(*surface_, end);
   }
-  throw screen::SessionEnded{why};
+  throw screen::SessionEnded{end.why};
 }
 
 void NetPlatform::outOfTurn(const std::string& what) {
   std::string why = "a press out of turn: " + what;
   peer_.refuse(why);
-  throw SessionLost{"the other game was refused: it sent " + why};
+  throw SessionLost{"the other game was refused: it sent " + why, text::Id::netEndPeerRefused};
 }
 
 std::optional<InputEvent> NetPlatform::drainLocal() {
@@ -87,7 +87,8 @@ void NetPlatform::take(const Message& message) {
     return;
   }
   peer_.refuse("a " + messageName(message) + " message during the game");
-  throw SessionLost{"the other game was refused: it sent a " + messageName(message) + " message during the game"};
+  throw SessionLost{"the other game was refused: it sent a " + messageName(message) + " message during the game",
+                    text::Id::netEndPeerRefused};
 }
 
 void NetPlatform::takeMessages(int waitMs) {
@@ -97,7 +98,7 @@ void NetPlatform::takeMessages(int waitMs) {
     try {
       message = peer_.receive(waitMs);
     } catch (const SessionLost& lost) {
-      lost_ = lost.why;
+      lost_ = lost;
       return;
     }
     if (!message) return;
@@ -107,7 +108,7 @@ void NetPlatform::takeMessages(int waitMs) {
 }
 
 void NetPlatform::needPeer() const {
-  if (lost_) throw SessionLost{*lost_};
+  if (lost_) throw *lost_;
 }
 
 std::optional<InputEvent> NetPlatform::waitEvent(const screen::Surface& surface, std::optional<int> timeoutMs) {
@@ -125,7 +126,7 @@ std::optional<InputEvent> NetPlatform::waitEvent(const screen::Surface& surface,
       outOfTurn("a Ready at wait " + std::to_string(*guestReady_) + ", where no result is read");
     return answersHere(decision_) ? answer(surface, seq, timeoutMs) : follow(surface, seq, timeoutMs);
   } catch (const SessionLost& lost) {
-    endSession(lost.why);
+    endSession(lost);
   }
 }
 
@@ -203,7 +204,7 @@ std::optional<InputEvent> NetPlatform::pollEvent() {
   try {
     takeMessages(0);
   } catch (const SessionLost& lost) {
-    endSession(lost.why);
+    endSession(lost);
   }
   return drainLocal();
 }
@@ -220,7 +221,7 @@ void NetPlatform::pause(const screen::Surface& surface, int units) {
       takeMessages(0);
     } while (units > 0);
   } catch (const SessionLost& lost) {
-    endSession(lost.why);
+    endSession(lost);
   }
 }
 
@@ -240,10 +241,11 @@ void NetPlatform::checkTurnStart(int turn, const Digest& picture) {
     Check theirs = peerChecks_.front();
     peerChecks_.pop_front();
     if (theirs.seq != seq_ || theirs.turn != turn || theirs.hash != picture)
-      throw SessionLost{"the two games went different ways: at the start of turn " + std::to_string(turn) +
-                        " their pictures differ"};
+      throw SessionLost{
+          "the two games went different ways: at the start of turn " + std::to_string(turn) + " their pictures differ",
+          text::Id::netEndDiverged};
   } catch (const SessionLost& lost) {
-    endSession(lost.why);
+    endSession(lost);
   }
 }
 

@@ -50,7 +50,7 @@ class NetPlatform : public screen::PlatformWrapper {
 
   // Told once, with the screen as the session left it and the reason, before
   // the call that found the end throws screen::SessionEnded.
-  std::function<void(const screen::Surface&, const std::string& why)> onSessionEnd;
+  std::function<void(const screen::Surface&, const SessionLost& end)> onSessionEnd;
 
   Role role() const { return role_; }
   // The language of the status line, the game's.
@@ -73,7 +73,7 @@ class NetPlatform : public screen::PlatformWrapper {
   std::optional<screen::InputEvent> drainLocal();
   void tellWhoseTurn();
   [[noreturn]] void outOfTurn(const std::string& what);
-  [[noreturn]] void endSession(const std::string& why);
+  [[noreturn]] void endSession(const SessionLost& end);
 
   screen::Platform& local_;
   Connection& peer_;
@@ -92,7 +92,7 @@ class NetPlatform : public screen::PlatformWrapper {
   // The other game's checks not compared yet: this turn's and, when it is
   // ahead, the next one's (it waits there for this game's).
   std::deque<Check> peerChecks_;
-  std::optional<std::string> lost_;  // why the other game is gone
+  std::optional<SessionLost> lost_;  // why the other game is gone
   bool ended_ = false;
 };
 

@@ -13,11 +13,11 @@ SessionGame::SessionGame(screen::Platform& local, Joined& joined, Role role, std
   net_.language = language;
   game_->workingDirectory = directory;
   game_->battle.listener = &check_;
-  net_.onSessionEnd = [this](const screen::Surface& surface, const std::string& why) {
+  net_.onSessionEnd = [this](const screen::Surface& surface, const SessionLost& end) {
     if (recorder_) recorder_->finish(surface.textDump());
     recordFinished_ = true;
     game_->platform = &local_;
-    if (onEnd) onEnd(surface, why);
+    if (onEnd) onEnd(surface, end);
   };
 }
 

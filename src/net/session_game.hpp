@@ -28,7 +28,7 @@ class SessionGame {
   Game& game() { return *game_; }
   TurnCheck& turnCheck() { return check_; }
   // Told once the session has ended, with the screen it left and the reason.
-  std::function<void(const screen::Surface&, const std::string& why)> onEnd;
+  std::function<void(const screen::Surface&, const SessionLost& end)> onEnd;
   // After the game: finishes the record if the session was still on, and
   // says goodbye to the other game with the reason.
   void leave(const std::string& why);

@@ -62,10 +62,10 @@ std::string charts(const BattleLog& log) {
 }
 
 std::string shipTable(const BattleLog& log, int side) {
-  std::string out =
-      "<h3>" +
-      escapeHtml(text::fill(log.reportLanguage, text::Id::navyHeading, {std::string(sideName(side)), log.nation[side]})) +
-      "</h3>";
+  std::string out = "<h3>" +
+                    escapeHtml(text::fill(log.reportLanguage, text::Id::navyHeading,
+                                          {std::string(sideName(side)), log.nation[side]})) +
+                    "</h3>";
   out += "<table class=\"ships\" id=\"ships-" + std::string(side == engine::kBlue ? "blue" : "red") + "\">";
   out += "<tr>" + header(text::get(log.reportLanguage, text::Id::shipColumn)) +
          header(text::get(log.reportLanguage, text::Id::nameColumn)) +
@@ -109,9 +109,12 @@ std::string scenarioName(const BattleLog& log) {
 }
 
 std::string battleHtml(const BattleLog& log, const std::vector<TurnChances>& chances) {
-  std::string title = text::fill(log.reportLanguage, text::Id::pageTitle, {std::to_string(log.number), scenarioName(log)});
-  std::string out = "<!DOCTYPE html>\n<html lang=\"ja\"><head><meta charset=\"utf-8\"><title>" + escapeHtml(title) +
-                    "</title><style>" + kStyle + "</style></head><body>";
+  std::string title =
+      text::fill(log.reportLanguage, text::Id::pageTitle, {std::to_string(log.number), scenarioName(log)});
+  // The page's language picks the browser's fonts for its words.
+  std::string out = "<!DOCTYPE html>\n<html lang=\"" + std::string(kestra::text::languageCode(log.reportLanguage)) +
+                    "\"><head><meta charset=\"utf-8\"><title>" + escapeHtml(title) + "</title><style>" + kStyle +
+                    "</style></head><body>";
   out += "<h1>" + escapeHtml(title) + "</h1>";
   out += "<p class=\"outcome\">" + escapeHtml(outcomeLine(log)) + "</p><dl class=\"scenario\">";
   out += "<dt>" + std::string(text::get(log.reportLanguage, text::Id::scenarioTerm)) + "</dt><dd>" +
@@ -121,8 +124,8 @@ std::string battleHtml(const BattleLog& log, const std::vector<TurnChances>& cha
          "</dd>";
   out += "<dt>" + std::string(text::get(log.reportLanguage, text::Id::controlModeTerm)) + "</dt><dd>" +
          escapeHtml(controlModeText(log.controlMode, log.reportLanguage)) + "</dd>";
-  out += "<dt>" + std::string(text::get(log.reportLanguage, text::Id::seedTerm)) + "</dt><dd>" + std::to_string(log.seed) +
-         "</dd></dl>";
+  out += "<dt>" + std::string(text::get(log.reportLanguage, text::Id::seedTerm)) + "</dt><dd>" +
+         std::to_string(log.seed) + "</dd></dl>";
   out += charts(log);
   out += winChanceHtml(log, chances);
   out += "<h2>" + std::string(text::get(log.reportLanguage, text::Id::shipsHeading)) + "</h2>" +

@@ -215,6 +215,18 @@ constexpr Table kEnglish{{
     {Id::netReadOn, "press on when you have read it: both players do"},
     {Id::netYourChoice, "your choice"},
     {Id::netHostChooses, "the host chooses"},
+    // The host's and the guest's lines while they meet
+    {Id::netWaitingForGuest, "KESTRA: waiting for a guest at"},
+    {Id::netThisComputer, "this computer's address"},
+    {Id::netPlayAlone, "(Esc: play alone)"},
+    {Id::netJoining, "KESTRA: joining"},
+    // Why a network session ended, beside the picture
+    {Id::netSessionEnded, "KESTRA: the network game has ended: "},
+    {Id::netEndLost, "the connection to the other game was lost"},
+    {Id::netEndPeerLeft, "the other game left"},
+    {Id::netEndRefusedByPeer, "the other game refused this one"},
+    {Id::netEndPeerRefused, "the other game sent what it must not and was refused"},
+    {Id::netEndDiverged, "the two games went different ways"},
 }};
 static_assert(holdsEveryNameInOrder(kEnglish));
 

@@ -214,6 +214,17 @@ constexpr FieldTable kFields{{
     {Id::netReadOn, 60, Fit::within},
     {Id::netYourChoice, 60, Fit::within},
     {Id::netHostChooses, 60, Fit::within},
+    // The host's and the guest's lines and why a session ended: the status line has room to spare
+    {Id::netWaitingForGuest, 60, Fit::within},
+    {Id::netThisComputer, 60, Fit::within},
+    {Id::netPlayAlone, 60, Fit::within},
+    {Id::netJoining, 60, Fit::within},
+    {Id::netSessionEnded, 60, Fit::within},
+    {Id::netEndLost, 60, Fit::within},
+    {Id::netEndPeerLeft, 60, Fit::within},
+    {Id::netEndRefusedByPeer, 60, Fit::within},
+    {Id::netEndPeerRefused, 60, Fit::within},
+    {Id::netEndDiverged, 60, Fit::within},
 }};
 
 constexpr bool fieldsInOrder() {

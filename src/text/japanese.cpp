@@ -213,6 +213,18 @@ constexpr Table kJapanese{{
     {Id::netReadOn, "読んだらクリック: 両方のプレイヤーが進めます"},
     {Id::netYourChoice, "あなたが選びます"},
     {Id::netHostChooses, "ホストが選びます"},
+    // The host's and the guest's lines while they meet
+    {Id::netWaitingForGuest, "KESTRA: ゲストを待っています:"},
+    {Id::netThisComputer, "このコンピュータのアドレス"},
+    {Id::netPlayAlone, "（Esc: ひとりで遊ぶ）"},
+    {Id::netJoining, "KESTRA: ホストに接続しています:"},
+    // Why a network session ended, beside the picture
+    {Id::netSessionEnded, "KESTRA: ネットワーク対局は終わりました: "},
+    {Id::netEndLost, "相手のゲームとの接続が切れました"},
+    {Id::netEndPeerLeft, "相手のゲームが対局をやめました"},
+    {Id::netEndRefusedByPeer, "相手のゲームがこのゲームを拒否しました"},
+    {Id::netEndPeerRefused, "相手のゲームが誤ったものを送ったので拒否しました"},
+    {Id::netEndDiverged, "二つのゲームの画面が食い違いました"},
 }};
 static_assert(holdsEveryNameInOrder(kJapanese));
 

@@ -215,6 +215,18 @@ enum class Id : std::uint16_t {
   netReadOn,
   netYourChoice,
   netHostChooses,
+  // The host's and the guest's lines while they meet
+  netWaitingForGuest,
+  netThisComputer,
+  netPlayAlone,
+  netJoining,
+  // Why a network session ended, beside the picture
+  netSessionEnded,
+  netEndLost,
+  netEndPeerLeft,
+  netEndRefusedByPeer,
+  netEndPeerRefused,
+  netEndDiverged,
   count  // the number of texts, not a text
 };
 

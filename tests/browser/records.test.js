@@ -67,8 +67,8 @@ test('a battle played in the page: listed, replayed, reported on, downloaded, re
   const item = await game.page.waitForSelector('#record-list li');
   const listed = await item.evaluate((li) => li.textContent);
   assert.match(listed, /\d{4}-\d\d-\d\d \d\d:\d\d/, 'its date');
-  assert.match(listed, /\(N\), .*BLUE .* against RED /, 'its scenario');
-  assert.match(listed, /(BLUE won|RED won|Neither side won|nobody won)/, 'its outcome');
+  assert.match(listed, /\(N\)[、,] ?.*BLUE .*(against|対) RED /, 'its scenario');
+  assert.match(listed, /(BLUE|RED) の勝利|勝者なし|(BLUE|RED) won|Neither side won|nobody won/, 'its outcome, in the report\'s words');
 
   // The report, made in the page from the record, with its charts (the win
   // chances, which take many continuations a turn, are kestra-report's alone).
@@ -85,7 +85,7 @@ test('a battle played in the page: listed, replayed, reported on, downloaded, re
   }));
   assert.equal(report.charts, 2, 'ships afloat and total firepower');
   assert.equal(report.lines, 4, 'a line a side in each');
-  assert.match(report.title, /^KESTRA battle 1: .+ \(N\)$/, 'named by the built-in scenario it was fought on');
+  assert.match(report.title, /^KESTRA (battle 1|第 1 戦): .+ \(N\)$/, 'named by the built-in scenario it was fought on');
   assert.match(report.text, /全戦闘終了 TURN \d+/);
 
   // Downloaded, the record replays in kestra-headless to the same final grid.

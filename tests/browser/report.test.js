@@ -3,7 +3,7 @@
 // slot J recorded by kestra-headless, reported by kestra-report, and each page
 // rendered by Debian's chromium with its charts and tables; and the win-chance
 // chart of a Jutland battle played by hand, its turning points marked as its
-// CSV has them.
+// CSV has them; and the Japanese page's charts, their titles drawn.
 const test = require('node:test');
 const assert = require('node:assert');
 const { execFileSync } = require('node:child_process');
@@ -29,7 +29,15 @@ const kSession = [
   'click 470 8', 'click 470 8', 'click 540 8',
 ];
 
-function reportDirectory() {
+// A text of the report's Japanese table, by its name.
+function japaneseText(name) {
+  const table = fs.readFileSync(path.join(root, 'src/report/report_japanese.cpp'), 'utf8');
+  const found = table.match(new RegExp(`\\{Id::${name},\\s*"([^"]*)"\\}`));
+  assert.ok(found, `the Japanese table has ${name}`);
+  return found[1];
+}
+
+function reportDirectory(language = ['--language', 'en']) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kestra-report-'));
   const data = path.join(work, 'data');
   fs.mkdirSync(data);
@@ -39,7 +47,7 @@ function reportDirectory() {
   execFileSync(path.join(build, 'kestra-headless'), ['--dir', data, '--seed', '11', '--record', 'session.record',
     'session.txt'], { cwd: work });
   execFileSync(path.join(build, 'kestra-report'), ['session.record', '--out', 'out', '--continuations', kContinuations,
-    '--language', 'en'],
+    ...language],
     { cwd: work });
   return { work, out: path.join(work, 'out') };
 }
@@ -134,5 +142,30 @@ test('the win-chance chart of a Jutland battle played by hand marks its turning 
   } finally {
     await browser.close();
     if (!process.env.KESTRA_SHOTS) fs.rmSync(work, { recursive: true, force: true });
+  }
+});
+
+test('the Japanese page draws its charts with their Japanese titles', async () => {
+  const { work, out } = reportDirectory([]);
+  const browser = await launchChromium();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1100, height: 900 });
+    await page.goto(`file://${path.join(out, 'battle-1.html')}`, { waitUntil: 'load' });
+    const seen = await page.evaluate(() => ({
+      title: document.title,
+      charts: [...document.querySelectorAll('svg.chart')].map((svg) => {
+        const heading = svg.querySelector('text');
+        return { title: heading.textContent, drawn: heading.getComputedTextLength(), height: heading.getBBox().height };
+      }),
+    }));
+    const fill = (pattern, ...values) => values.reduce((text, value, i) => text.replace(`{${i + 1}}`, value), pattern);
+    assert.strictEqual(seen.title, fill(japaneseText('pageTitle'), '1', '１９１７年　ジュットランド海戦 (J)'));
+    assert.deepStrictEqual(seen.charts.map((chart) => chart.title),
+      [japaneseText('afloatChart'), japaneseText('firepowerChart'), fill(japaneseText('chanceChart'), kContinuations)]);
+    for (const chart of seen.charts) assert.ok(chart.drawn > 0 && chart.height > 0, `${chart.title} is drawn`);
+  } finally {
+    await browser.close();
+    fs.rmSync(work, { recursive: true, force: true });
   }
 });

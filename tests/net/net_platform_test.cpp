@@ -53,9 +53,9 @@ struct HostAgainstRaw {
   screen::Surface screen;
   Window window;
   NetPlatform host{window, *pair.a, Role::Host};
-  std::vector<std::string> told;
+  std::vector<SessionLost> told;
   HostAgainstRaw() {
-    host.onSessionEnd = [this](const screen::Surface&, const std::string& why) { told.push_back(why); };
+    host.onSessionEnd = [this](const screen::Surface&, const SessionLost& end) { told.push_back(end); };
   }
   Message next() {
     for (;;)
@@ -104,11 +104,13 @@ TEST(NetPlatform, AnotherGameThatBreaksTheRulesIsRefusedAndTheSessionEnds) {
       EXPECT_NE(ended.why.find(c.expected), std::string::npos) << ended.why;
     }
     ASSERT_EQ(s.told.size(), 1u);
+    EXPECT_EQ(s.told[0].headline, text::Id::netEndPeerRefused) << "the player is told the other game was refused";
     try {
       s.next();
       ADD_FAILURE() << "the other game was not told";
     } catch (const SessionLost& lost) {
       EXPECT_NE(lost.why.find(c.expected), std::string::npos) << lost.why;
+      EXPECT_EQ(lost.headline, text::Id::netEndRefusedByPeer) << "its player is told it was refused";
     }
   }
 }
@@ -132,12 +134,15 @@ TEST(NetPlatform, AGameThatVanishesIsNoticed) {
     } catch (const screen::SessionEnded& ended) {
       EXPECT_NE(ended.why.find(c.expected), std::string::npos) << ended.why;
     }
+    ASSERT_EQ(s.told.size(), 1u);
+    EXPECT_EQ(s.told[0].headline, text::Id::netEndLost) << "the player is told the connection was lost";
   }
 }
 
 TEST(NetPlatform, TurnStartsAreComparedAlsoWhenTheOtherGameIsOneAhead) {
   HostAgainstRaw s;
   const Digest first = sha256("turn 1"), second = sha256("turn 2");
+  s.host.pause(s.screen, 0);  // the game has its screen, which the end is told with
   s.pair.b->send(Check{0, 1, first});
   s.pair.b->send(Check{0, 2, second});
   s.host.checkTurnStart(1, first);
@@ -149,6 +154,8 @@ TEST(NetPlatform, TurnStartsAreComparedAlsoWhenTheOtherGameIsOneAhead) {
   } catch (const screen::SessionEnded& ended) {
     EXPECT_NE(ended.why.find("at the start of turn 3 their pictures differ"), std::string::npos) << ended.why;
   }
+  ASSERT_EQ(s.told.size(), 1u);
+  EXPECT_EQ(s.told[0].headline, text::Id::netEndDiverged) << "the player is told the games went different ways";
 }
 
 TEST(NetPlatform, AnswersThePeerSentBeforeLeavingArePlayedOut) {
@@ -161,7 +168,8 @@ TEST(NetPlatform, AnswersThePeerSentBeforeLeavingArePlayedOut) {
   EXPECT_TRUE(samePress(s.host.waitEvent(s.screen, std::nullopt), 3, 4));
   EXPECT_THROW(s.host.waitEvent(s.screen, std::nullopt), screen::SessionEnded);
   ASSERT_EQ(s.told.size(), 1u);
-  EXPECT_NE(s.told[0].find("the other game left: done"), std::string::npos) << s.told[0];
+  EXPECT_NE(s.told[0].why.find("the other game left: done"), std::string::npos) << s.told[0].why;
+  EXPECT_EQ(s.told[0].headline, text::Id::netEndPeerLeft) << "the player is told the other game left";
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ TEST(ReportLanguage, EachLanguageWritesItsOwnWordsAndNoneOfTheOther) {
     bool english = c.written == Language::English;
     const report::text::Table& own = english ? report::text::kEnglish : report::text::kJapanese;
     const report::text::Table& other = english ? report::text::kJapanese : report::text::kEnglish;
-    std::string shown = shownText(out.read("battle-1.html"));
+    const std::string page = out.read("battle-1.html");
+    EXPECT_NE(page.find("<html lang=\"" + std::string(text::languageCode(c.written)) + "\">"), std::string::npos);
+    std::string shown = shownText(page);
     for (Id id : {Id::shipsHeading, Id::afloatChart, Id::firepowerAxis, Id::turnAxis, Id::chanceHeading, Id::chanceAxis,
                   Id::blueWinsSeries, Id::drawSeries, Id::turningPointsHeading})
       EXPECT_NE(shown.find(std::string(report::text::get(c.written, id))), std::string::npos)

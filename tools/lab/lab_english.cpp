@@ -49,7 +49,7 @@ constexpr Table kEnglish{{
     {Id::plotSubtitle, "BLUE {1} against RED {2}, {3} battles a value"},
     {Id::plotIncomplete, " (INCOMPLETE)"},
     // The progress bar, on standard error.
-    {Id::secondsLeft, " s left"},
+    {Id::secondsLeft, "{1} s left"},
     {Id::progressLine, "\r[%s] %zu/%zu battles  %.0f battles/s  %s\033[K"},
     // A recorded moment.
     {Id::recordedMoment, " battle {1} turn {2}"},

@@ -51,8 +51,8 @@ constexpr Table kJapanese{{
     {Id::plotSubtitle, "BLUE {1} 対 RED {2}、値ごとに {3} 戦"},
     {Id::plotIncomplete, "（未完了）"},
     // The progress bar, on standard error.
-    {Id::secondsLeft, " 秒"},
-    {Id::progressLine, "\r[%s] %zu/%zu 戦  毎秒 %.0f 戦  残り %s\033[K"},
+    {Id::secondsLeft, "残り {1} 秒"},
+    {Id::progressLine, "\r[%s] %zu/%zu 戦  毎秒 %.0f 戦  %s\033[K"},
     // A recorded moment.
     {Id::recordedMoment, " 第 {1} 戦 ターン {2}"},
     // Even contests.

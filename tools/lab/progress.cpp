@@ -23,9 +23,10 @@ void ProgressBar::update(std::size_t done) {
   int filled = static_cast<int>(kBarCells * done / total_);
   std::string bar(static_cast<std::size_t>(filled), '#');
   bar.resize(kBarCells, '.');
-  std::string left = rate > 0 ? std::to_string(static_cast<long>(static_cast<double>(total_ - done) / rate + 0.5)) +
-                                    std::string(labtext::get(labtext::Id::secondsLeft))
-                              : "";
+  std::string left =
+      rate > 0 ? fillLabText(labtext::Id::secondsLeft,
+                             {std::to_string(static_cast<long>(static_cast<double>(total_ - done) / rate + 0.5))})
+               : "";
   std::fprintf(stderr, labtext::get(labtext::Id::progressLine).data(), bar.c_str(), done, total_, rate, left.c_str());
   std::fflush(stderr);
 }
