@@ -138,7 +138,7 @@ int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed, text:
   // holds what the game asked and got, whether the page showed them or not.
   engine::WinChanceSlices winChances(screen::winChanceWanted);
   engine::SlicedWaitPlatform sliced(page, winChances);
-  record::RecordingPlatform recorder(sliced, out);
+  record::RecordingPlatform recorder(sliced, out, language);
   report::BattleLogger battles(seed);
   engine::BattleListenerPair listeners(battles, winChances);
   auto game = std::make_unique<Game>(recorder);
