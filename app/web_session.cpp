@@ -1,11 +1,11 @@
 #include "web_session.hpp"
 
-#include "web_win_chance.hpp"
-
 #include <iostream>
 #include <memory>
 #include <sstream>
 
+#include "battle/engine/battle_events.hpp"
+#include "battle/engine/win_chance_slices.hpp"
 #include "game.hpp"
 #include "record/record.hpp"
 #include "record/recording_platform.hpp"
@@ -17,7 +17,6 @@
 #include "report/scenario_name.hpp"
 #include "screen/platform_wrapper.hpp"
 #include "shell/program.hpp"
-#include "web_win_chance.hpp"
 
 namespace kestra::app {
 
@@ -86,23 +85,6 @@ class RecordHandOver {
   std::string lastTail_;
 };
 
-// The session's battles as the report keeps them, and each turn start for the win chances.
-class SessionListener : public report::BattleLogger {
- public:
-  SessionListener(std::uint32_t seed, PageWinChances& chances) : BattleLogger(seed), chances_(chances) {}
-  void turnBeginning(const Game& game) override {
-    BattleLogger::turnBeginning(game);
-    chances_.turnBeginning(game);
-  }
-  void battleEnded(const Game& game) override {
-    BattleLogger::battleEnded(game);
-    chances_.battleEnded();
-  }
-
- private:
-  PageWinChances& chances_;
-};
-
 // In front of the recording platform: before each wait, the record as it
 // stands, closed as a window closed at that wait closes it.
 class SessionKeeper : public screen::PlatformWrapper {
@@ -152,15 +134,18 @@ int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed, text:
   out << record::recordHeader(seed, slotFiles, language);
   ScenarioSources sources{report::builtInScenarioFiles(kBuiltinDirectory), {}};
   for (const record::SlotFile& file : slotFiles) sources.slotFiles.push_back({file.name, file.bytes});
-  // The win chances stand behind the recorder: their own looks for input are not the game's.
-  PageWinChances chances(page);
-  record::RecordingPlatform recorder(chances, out, language);
-  SessionListener battles(seed, chances);
+  // The win chances stand next to the page, behind the recorder: a record
+  // holds what the game asked and got, whether the page showed them or not.
+  engine::WinChanceSlices winChances(screen::winChanceWanted);
+  engine::SlicedWaitPlatform sliced(page, winChances);
+  record::RecordingPlatform recorder(sliced, out, language);
+  report::BattleLogger battles(seed);
+  engine::BattleListenerPair listeners(battles, winChances);
   auto game = std::make_unique<Game>(recorder);
   RecordHandOver handOver(buffer, battles, sources);
   SessionKeeper keeper(recorder, *game, handOver);
   game->platform = &keeper;
-  game->battle.listener = &battles;
+  game->battle.listener = &listeners;
   game->workingDirectory = kDataDirectory;
   game->seed = seed;
   game->language = language;

@@ -27,14 +27,6 @@ window.Kestra = window.Kestra || {};
     return;
   }
 
-  // The win chances' switch, kept for the next visit.
-  const kWinChancesKept = 'kestra-win-chances';
-  const winChances = document.getElementById('win-chances');
-  try { winChances.checked = localStorage.getItem(kWinChancesKept) === 'on'; } catch { /* not kept */ }
-  winChances.addEventListener('change', () => {
-    try { localStorage.setItem(kWinChancesKept, winChances.checked ? 'on' : 'off'); } catch { /* kept for this visit */ }
-  });
-
   let leftFirstMenu = false;
   const query = new URLSearchParams(window.location.search);
   const replaying = query.has('replay') || query.has('record');
@@ -73,8 +65,7 @@ window.Kestra = window.Kestra || {};
     // Whether leaving the page now would leave a game under way.
     workUnderWay: () => leftFirstMenu && !replaying,
     replayEnded(matched) { Kestra.records.replayEnded(matched); },
-    // Whether each turn start's win chances are worked out while the player thinks (from the next turn on).
-    wantsWinChances: () => winChances.checked,
+    winChanceWanted: () => Kestra.winChance.wanted(),
     programEnded(status) {
       showNotice(status === 0 ? 'The game has ended. Reload the page to play again.'
         : `The game stopped after an unexpected error (status ${status}). Reload the page to play again.`);
