@@ -2,8 +2,8 @@
 // Records in the page: a battle played there is kept in the browser's store,
 // listed after a reload, replayed in the page to the same final screen,
 // reported on with its charts (its win chances those of kestra-report),
-// downloaded and replayed by kestra-headless to the same final grid; a record made by the desktop game is opened and
-// replayed in the page. Keys reach the game after the page's controls.
+// downloaded and replayed by kestra-headless to the same final grid; a
+// record made by the desktop game is opened and replayed in the page. Keys reach the game after the page's controls.
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const { after, before, test } = require('node:test');
@@ -14,6 +14,7 @@ const { launchChromium } = require('./chromium');
 const { openGame, gameOn, differingPixels, serveSite, siteDirectory } = require('./game_page');
 const { serveDirectory } = require('./site_server');
 const { headlessShots, scenarioDirectory } = require('./headless');
+const { downloadsInto, downloaded } = require('./downloads');
 
 const build = process.env.KESTRA_BUILD || path.resolve(__dirname, '../../build');
 // Slot N, both sides by the computer, display time 0, no kill chances, both sides' rules as they are.
@@ -42,20 +43,6 @@ after(async () => {
 async function replayedToEnd(page) {
   await page.waitForFunction(() => document.body.dataset.replay !== undefined, { timeout: 120000 });
   return page.evaluate(() => document.body.dataset.replay);
-}
-
-async function downloadsInto(page, dir) {
-  const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
-}
-
-// The file's full name once the browser has finished writing it.
-async function downloaded(dir, pattern) {
-  for (;;) {
-    const name = fs.readdirSync(dir).find((n) => pattern.test(n));
-    if (name) return path.join(dir, name);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
 }
 
 test('a battle played in the page: listed, replayed, reported on, downloaded, replayed by kestra-headless', async () => {
