@@ -4,6 +4,8 @@
 #include <memory>
 #include <sstream>
 
+#include "battle/engine/battle_events.hpp"
+#include "battle/engine/win_chance_slices.hpp"
 #include "game.hpp"
 #include "record/record.hpp"
 #include "record/recording_platform.hpp"
@@ -132,13 +134,18 @@ int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed, text:
   out << record::recordHeader(seed, slotFiles, language);
   ScenarioSources sources{report::builtInScenarioFiles(kBuiltinDirectory), {}};
   for (const record::SlotFile& file : slotFiles) sources.slotFiles.push_back({file.name, file.bytes});
-  record::RecordingPlatform recorder(page, out);
+  // The win chances stand next to the page, behind the recorder: a record
+  // holds what the game asked and got, whether the page showed them or not.
+  engine::WinChanceSlices winChances(screen::winChanceWanted);
+  engine::SlicedWaitPlatform sliced(page, winChances);
+  record::RecordingPlatform recorder(sliced, out, language);
   report::BattleLogger battles(seed);
+  engine::BattleListenerPair listeners(battles, winChances);
   auto game = std::make_unique<Game>(recorder);
   RecordHandOver handOver(buffer, battles, sources);
   SessionKeeper keeper(recorder, *game, handOver);
   game->platform = &keeper;
-  game->battle.listener = &battles;
+  game->battle.listener = &listeners;
   game->workingDirectory = kDataDirectory;
   game->seed = seed;
   game->language = language;

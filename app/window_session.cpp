@@ -8,11 +8,11 @@
 #include "game.hpp"
 #include "record/interruption.hpp"
 #include "record/record_file.hpp"
-#include "record/record_texts.hpp"
 #include "record/recording_platform.hpp"
 #include "record/replay_session.hpp"
 #include "record/session_files.hpp"
 #include "shell/program.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::app {
 
@@ -30,15 +30,16 @@ constexpr int kListenSliceMs = 20;
 constexpr std::int64_t kEndNoticeGraceMs = 1000;
 
 // Tells the viewer on the last screen how the replay ended, and waits for a key or the window's close.
-void tellReplayEnd(screen::Platform& window, screen::Surface& screen, const char* how) {
-  const std::string line = std::string(how) + record::kReplayPressKeyText;
-  screen.blanks(0, kEndNoticeRow, kTextColumns);
-  screen.printAt(0, kEndNoticeRow, screen::kTextYellow, line);
-  window.showStatus(how);
+void tellReplayEnd(screen::Platform& window, Game& game, text::Id how) {
+  screen::Surface& surface = game.screen;
+  surface.blanks(0, kEndNoticeRow, kTextColumns);
+  surface.printAt(0, kEndNoticeRow, screen::kTextYellow,
+                  text::of(game, how) + text::of(game, text::Id::replayPressKey));
+  window.showStatus(text::of(game, how));
   const std::int64_t shownAt = window.nowMs();
   for (;;) {
     record::throwIfInterrupted();
-    auto event = window.waitEvent(screen, kListenSliceMs);
+    auto event = window.waitEvent(surface, kListenSliceMs);
     if (!event || event->kind == screen::InputEvent::Kind::LeftPress) continue;
     if (event->kind == screen::InputEvent::Kind::Quit || window.nowMs() - shownAt >= kEndNoticeGraceMs) return;
   }
@@ -65,7 +66,7 @@ int playSession(screen::Platform& outer, std::uint32_t seed, const Recording& re
   } else if (!recording.directory.empty()) {
     // The slot files as the session finds them: the picker's markings and every load depend on them.
     file = std::make_unique<record::RecordFile>(recording.directory, seed, record::slotFilesIn(data.path), language);
-    if (file->why().empty()) recorder = std::make_unique<record::RecordingPlatform>(window, file->stream());
+    if (file->why().empty()) recorder = std::make_unique<record::RecordingPlatform>(window, file->stream(), language);
     else notRecorded = file->why();
   }
   auto game = std::make_unique<Game>(recorder ? static_cast<screen::Platform&>(*recorder) : window);
@@ -76,9 +77,10 @@ int playSession(screen::Platform& outer, std::uint32_t seed, const Recording& re
   if (!notRecorded.empty()) {
     std::cerr << "kestra: the session is not recorded: " << notRecorded << "\n";
     std::vector<std::string>& notice = game->shell.startupNotice;
-    if (notice.empty()) notice = {record::kNotRecordedText, recording.directory};
-    else notice.push_back(record::kNotRecordedText);
-    window.showStatus(record::kNotRecordedText);
+    const std::string& told = text::of(*game, text::Id::notRecorded);
+    if (notice.empty()) notice = {told, recording.directory};
+    else notice.push_back(told);
+    window.showStatus(told);
   }
   int status = shell::startProgram(*game);
   if (recorder) {
@@ -108,17 +110,17 @@ int replaySession(screen::Platform& window, const std::string& recordPath) {
     return shell::startProgram(*game);  // the viewer closed the window
   } catch (const record::ReplayFinished&) {
     if (platform.endMatched()) {
-      tellReplayEnd(window, game->screen, record::kReplayAsRecordedText);
+      tellReplayEnd(window, *game, text::Id::replayAsRecorded);
       return 0;
     }
     std::cerr << "kestra: " << recordPath << ": the replay did not end on the screen the session ended on\n";
-    tellReplayEnd(window, game->screen, record::kReplayElsewhereText);
+    tellReplayEnd(window, *game, text::Id::replayElsewhere);
   } catch (const record::ReplayDiverged& diverged) {
     std::cerr << "kestra: " << session.divergence(diverged) << "\n";
-    tellReplayEnd(window, game->screen, record::kReplayAnotherWayText);
+    tellReplayEnd(window, *game, text::Id::replayAnotherWay);
   } catch (const record::ImpossibleRecord& impossible) {
     std::cerr << "kestra: " << session.refusal(impossible) << "\n";
-    tellReplayEnd(window, game->screen, record::kReplayDamagedText);
+    tellReplayEnd(window, *game, text::Id::replayDamaged);
     return kRefusedExitStatus;
   }
   return kDivergedExitStatus;

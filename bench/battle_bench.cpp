@@ -76,7 +76,7 @@ void setUp(Game& game, unsigned seed) {
 std::pair<double, int> oneBattle(unsigned seed, bool shown, std::ostringstream* record) {
   screen::ScriptedPlatform platform;
   std::optional<record::RecordingPlatform> recorder;
-  if (record) recorder.emplace(platform, *record);
+  if (record) recorder.emplace(platform, *record, text::Language::Japanese);
   auto game = std::make_unique<Game>(recorder ? static_cast<screen::Platform&>(*recorder) : platform);
   if (!shown) game->screen.setNeverShown();
   setUp(*game, seed);

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   std::ostringstream out;
   out << record::recordHeader(1, record::slotFilesIn(data.path()));
   size_t headerBytes = out.str().size();
-  record::RecordingPlatform recorder(player, out);
+  record::RecordingPlatform recorder(player, out, text::Language::Japanese);
   auto game = std::make_unique<Game>(recorder);
   game->seed = 1;
   game->workingDirectory = data.path();

@@ -265,7 +265,7 @@ int recordSession(const Options& options, screen::ScriptedPlatform& inner, const
   const text::Language language = options.language.value_or(text::Language::Japanese);
   out << record::recordHeader(seed, record::slotFilesIn(""), language);
   if (!out) return usage("cannot write " + options.recordPath);
-  record::RecordingPlatform recorder(inner, out);
+  record::RecordingPlatform recorder(inner, out, language);
   auto game = std::make_unique<Game>(recorder);
   game->seed = seed;
   game->language = language;

@@ -67,6 +67,7 @@ window.Kestra = window.Kestra || {};
     // Whether leaving the page now would leave a game under way.
     workUnderWay: () => leftFirstMenu && !replaying,
     replayEnded(matched) { Kestra.records.replayEnded(matched); },
+    winChanceWanted: () => Kestra.winChance.wanted(),
     programEnded(status) {
       showNotice(status === 0 ? 'The game has ended. Reload the page to play again.'
         : `The game stopped after an unexpected error (status ${status}). Reload the page to play again.`);

@@ -1,7 +1,6 @@
 #include "analysis/win_chance_platform.hpp"
 
-#include <algorithm>
-#include <cstdint>
+#include "screen/wait_in_looks.hpp"
 
 namespace kestra::analysis {
 
@@ -16,20 +15,12 @@ void WinChancePlatform::present(const screen::Surface& surface) {
 
 std::optional<screen::InputEvent> WinChancePlatform::waitEvent(const screen::Surface& surface,
                                                                std::optional<int> timeoutMs) {
-  const std::int64_t start = inner().nowMs();
-  for (;;) {
-    showFreshLine();
-    std::optional<int> left;
-    if (timeoutMs) left = static_cast<int>(std::max<std::int64_t>(0, *timeoutMs - (inner().nowMs() - start)));
-    if (!watch_.working()) return inner().waitEvent(surface, left);
-    // Looking again soon: the estimate may come in meanwhile.
-    const bool lastLook = left && *left <= kLookEveryMs;
-    auto event = inner().waitEvent(surface, lastLook ? *left : kLookEveryMs);
-    if (event || lastLook) {
-      showFreshLine();
-      return event;
-    }
-  }
+  // Looking again soon while the estimate is worked on: it may come in meanwhile.
+  showFreshLine();
+  auto event = screen::waitInLooks(
+      inner(), surface, timeoutMs, kLookEveryMs, [this] { return watch_.working(); }, [this] { showFreshLine(); });
+  showFreshLine();
+  return event;
 }
 
 std::optional<screen::InputEvent> WinChancePlatform::pollEvent() {

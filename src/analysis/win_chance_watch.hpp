@@ -13,17 +13,14 @@
 
 #include "battle/engine/battle_events.hpp"
 #include "battle/engine/continuation.hpp"
+#include "battle/engine/win_chance.hpp"
 #include "text/language.hpp"
 
 namespace kestra::analysis {
 
-// Enough for a chance within about 7 points either way, and a few tenths of a
-// second of one core for the largest battles.
-inline constexpr int kContinuationsPerTurn = 200;
-
 class WinChanceWatch : public engine::BattleListener {
  public:
-  explicit WinChanceWatch(int continuationsPerTurn = kContinuationsPerTurn);
+  explicit WinChanceWatch(int continuationsPerTurn = engine::kContinuationsPerTurn);
   ~WinChanceWatch() override;  // cancels the work and joins the thread
   WinChanceWatch(const WinChanceWatch&) = delete;
   WinChanceWatch& operator=(const WinChanceWatch&) = delete;

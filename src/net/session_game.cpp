@@ -5,7 +5,7 @@ namespace kestra::net {
 SessionGame::SessionGame(screen::Platform& local, Joined& joined, Role role, std::ostream* record,
                          const std::string& directory, text::Language language)
     : local_(local), joined_(joined), net_(local, *joined.peer, role), check_(net_) {
-  if (record) recorder_.emplace(net_, *record);
+  if (record) recorder_.emplace(net_, *record, language);
   game_ = std::make_unique<Game>(recorder_ ? static_cast<screen::Platform&>(*recorder_) : net_);
   game_->seed = joined.start.seed;
   // Both ends play in one language: the turn start checks compare the screens' texts.

@@ -1,6 +1,6 @@
 #include "record/recording_platform.hpp"
 
-#include "record/record_texts.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::record {
 
@@ -29,7 +29,7 @@ std::optional<screen::InputEvent> RecordingPlatform::waitEvent(const screen::Sur
   out_.flush();
   if (!out_ && !failed_) {
     failed_ = true;
-    showStatus(kRecordingStoppedText);
+    showStatus(std::string(text::get(language_, text::Id::recordingStopped)));
   }
   auto event = PlatformWrapper::waitEvent(surface, timeoutMs);
   note(timeoutMs ? RecordEntry::Kind::Timeout : RecordEntry::Kind::Nothing, event);

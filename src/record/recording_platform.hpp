@@ -7,13 +7,16 @@
 
 #include "record/record.hpp"
 #include "screen/platform_wrapper.hpp"
+#include "text/language.hpp"
 
 namespace kestra::record {
 
 class RecordingPlatform : public screen::PlatformWrapper {
  public:
-  // The header must already stand in out; the entries follow it.
-  RecordingPlatform(screen::Platform& inner, std::ostream& out) : PlatformWrapper(inner), out_(out) {}
+  // The header must already stand in out; the entries follow it. The status
+  // line says in language when the record can no longer be written.
+  RecordingPlatform(screen::Platform& inner, std::ostream& out, text::Language language)
+      : PlatformWrapper(inner), out_(out), language_(language) {}
 
   std::optional<screen::InputEvent> waitEvent(const screen::Surface& surface, std::optional<int> timeoutMs) override;
   std::optional<screen::InputEvent> pollEvent() override;
@@ -31,6 +34,7 @@ class RecordingPlatform : public screen::PlatformWrapper {
   void flushRun();
 
   std::ostream& out_;
+  text::Language language_;
   // A run of polls or waits that found nothing, written as one line when it ends.
   RecordEntry run_{RecordEntry::Kind::Nothing, {}, 0, 0};
   long events_ = 0;

@@ -39,6 +39,7 @@ EM_JS(void, pageProgramEnded, (int status), { Module.kestraPage.programEnded(sta
 EM_JS(void, pageKeepRecord, (const char* gained, const char* tail, const char* scenario, const char* outcome), {
   Module.kestraPage.keepRecord(UTF8ToString(gained), UTF8ToString(tail), UTF8ToString(scenario), UTF8ToString(outcome));
 });
+EM_JS(int, pageWinChanceWanted, (), { return Module.kestraPage.winChanceWanted() ? 1 : 0; });
 EM_JS(void, pageReplayEnded, (int matched), { Module.kestraPage.replayEnded(!!matched); });
 // clang-format on
 
@@ -150,5 +151,7 @@ void keepSessionRecord(const std::string& gained, const std::string& tail, const
 }
 
 void reportReplayEnd(bool matched) { pageReplayEnded(matched ? 1 : 0); }
+
+bool winChanceWanted() { return pageWinChanceWanted() != 0; }
 
 }  // namespace kestra::screen

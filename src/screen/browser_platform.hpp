@@ -67,4 +67,7 @@ void keepSessionRecord(const std::string& gained, const std::string& tail, const
 // the screen the session ended on.
 void reportReplayEnd(bool matched);
 
+// Whether the player has the page's win chances switched on.
+bool winChanceWanted();
+
 }  // namespace kestra::screen

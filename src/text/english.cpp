@@ -39,6 +39,14 @@ constexpr Table kEnglish{{
     {Id::dataCannotWrite, "The data folder cannot be written"},
     {Id::dataLoadOnly, "Scenarios can be loaded, nothing can be saved"},
     {Id::dataCannotCopy, "The built-in scenarios could not be put in the data folder"},
+    // Records and replays
+    {Id::notRecorded, "This session is not recorded"},
+    {Id::recordingStopped, "The record cannot be written: this session is not recorded"},
+    {Id::replayAsRecorded, "Replay over: it ended as recorded"},
+    {Id::replayElsewhere, "Replay over: it ended on another screen than recorded"},
+    {Id::replayAnotherWay, "Replay over: it went another way than recorded"},
+    {Id::replayDamaged, "Replay over: no session could have made this record"},
+    {Id::replayPressKey, "  Press any key to close"},
     // Loading and saving
     {Id::playAgainQuestion, "Play the same scenario again ?"},
     {Id::loadPickerTitle, "Load scenario data"},

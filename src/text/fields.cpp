@@ -37,6 +37,15 @@ constexpr FieldTable kFields{{
     {Id::dataCannotWrite, 76, Fit::within},
     {Id::dataLoadOnly, 76, Fit::within},
     {Id::dataCannotCopy, 76, Fit::within},
+    // Records and replays: the notice below the title's others; the status line beside the picture;
+    // a replay's end and the key that closes it share the last row.
+    {Id::notRecorded, 76, Fit::within},
+    {Id::recordingStopped, 76, Fit::within},
+    {Id::replayAsRecorded, 56, Fit::within},
+    {Id::replayElsewhere, 56, Fit::within},
+    {Id::replayAnotherWay, 56, Fit::within},
+    {Id::replayDamaged, 56, Fit::within},
+    {Id::replayPressKey, 24, Fit::within},
     // Loading and saving
     {Id::playAgainQuestion, 60, Fit::within},
     {Id::loadPickerTitle, 56, Fit::within},

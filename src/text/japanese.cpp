@@ -37,6 +37,14 @@ constexpr Table kJapanese{{
     {Id::dataCannotWrite, "データの保存場所に書き込めません"},
     {Id::dataLoadOnly, "シナリオは読めますが、保存はできません"},
     {Id::dataCannotCopy, "既製シナリオを保存場所に置けませんでした"},
+    // Records and replays
+    {Id::notRecorded, "この対局は記録されません"},
+    {Id::recordingStopped, "記録を書き込めません：この対局は記録されません"},
+    {Id::replayAsRecorded, "再生終了：記録どおりに終わりました"},
+    {Id::replayElsewhere, "再生終了：記録と違う画面で終わりました"},
+    {Id::replayAnotherWay, "再生終了：記録と違う進み方になりました"},
+    {Id::replayDamaged, "再生終了：この記録はどの対局のものでもありません"},
+    {Id::replayPressKey, "　任意のキーで閉じます"},
     // Loading and saving
     {Id::playAgainQuestion, "同じシナリオでもう一度しますか ?"},
     {Id::loadPickerTitle, "シナリオデータを読み込みます"},

@@ -38,6 +38,14 @@ enum class Id : std::uint16_t {
   dataCannotWrite,
   dataLoadOnly,
   dataCannotCopy,
+  // Records and replays: the title screen's notice, the status line, a window replay's last row
+  notRecorded,
+  recordingStopped,
+  replayAsRecorded,
+  replayElsewhere,
+  replayAnotherWay,
+  replayDamaged,
+  replayPressKey,
   // Loading and saving
   playAgainQuestion,
   loadPickerTitle,

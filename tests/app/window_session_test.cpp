@@ -11,10 +11,10 @@
 #include <string>
 
 #include "record/record_file.hpp"
-#include "record/record_texts.hpp"
 #include "record/timed_player.hpp"
 #include "shell/program.hpp"
 #include "storage/scratch_dir.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::app {
 namespace {
@@ -27,6 +27,9 @@ const std::string kRecords = KESTRA_TEST_DATA "/records/";
 // Long after anything a test replays: the viewer's key that ends the end notice.
 constexpr std::int64_t kLater = 100'000;
 constexpr text::Language kJapanese = text::Language::Japanese;
+constexpr text::Language kEnglish = text::Language::English;
+
+std::string told(text::Language language, text::Id id) { return std::string(text::get(language, id)); }
 
 std::vector<std::string> recordNames(const fs::path& dir) {
   std::vector<std::string> out;
@@ -53,21 +56,26 @@ TEST(WindowSession, ADataDirectoryThatCannotBeWrittenGetsNoRecordAndTheTitleSays
   player.at(1000, {screen::InputEvent::Kind::Quit});  // on the notice
   Recording recording{data.file("records").string(), {}};
   EXPECT_EQ(playSession(player, 1, recording, readOnly, kJapanese, false), 0);
-  EXPECT_TRUE(showsLine(player.shown(), record::kNotRecordedText)) << player.shown();
+  EXPECT_TRUE(showsLine(player.shown(), told(kJapanese, text::Id::notRecorded))) << player.shown();
   EXPECT_TRUE(showsLine(player.shown(), "保存はできません")) << "below what keeps files from being saved";
-  EXPECT_EQ(player.status(), record::kNotRecordedText);
+  EXPECT_EQ(player.status(), told(kJapanese, text::Id::notRecorded));
   EXPECT_FALSE(fs::exists(data.file("records"))) << "records go nowhere";
 }
 
+// In the game's language: the English edition says it in English.
 TEST(WindowSession, ARecordThatCannotBeMadeIsToldOnTheTitle) {
-  ScratchDir data;
-  data.write("records", "a file where the records directory would be");
-  storage::DataDirectory writable{data.path.string(), false, {}, {}};
-  TimedPlayer player;
-  player.at(1000, {screen::InputEvent::Kind::Quit});
-  EXPECT_EQ(playSession(player, 1, {data.file("records").string(), {}}, writable, kJapanese, false), 0);
-  EXPECT_TRUE(showsLine(player.shown(), record::kNotRecordedText)) << player.shown();
-  EXPECT_TRUE(showsLine(player.shown(), data.file("records").string()));
+  for (text::Language language : {kJapanese, kEnglish}) {
+    SCOPED_TRACE(text::languageCode(language));
+    ScratchDir data;
+    data.write("records", "a file where the records directory would be");
+    storage::DataDirectory writable{data.path.string(), false, {}, {}};
+    TimedPlayer player;
+    player.at(1000, {screen::InputEvent::Kind::Quit});
+    EXPECT_EQ(playSession(player, 1, {data.file("records").string(), {}}, writable, language, false), 0);
+    EXPECT_TRUE(showsLine(player.shown(), told(language, text::Id::notRecorded))) << player.shown();
+    EXPECT_TRUE(showsLine(player.shown(), data.file("records").string()));
+    EXPECT_EQ(player.status(), told(language, text::Id::notRecorded));
+  }
 }
 
 TEST(WindowSession, ASessionsRecordIsNamedWhenItEndsAndTheOldestGo) {
@@ -115,11 +123,11 @@ TEST(WindowReplay, TheEndIsToldAndWaitsForAKey) {
   struct Case {
     std::string record;
     int status;
-    const char* told;
+    text::Id how;
   } cases[] = {
-      {kRecords + "descriptions.record", 0, record::kReplayAsRecordedText},
-      {dir.file("elsewhere.record").string(), 1, record::kReplayElsewhereText},
-      {kRecords + "endless-none.record", 2, record::kReplayDamagedText},
+      {kRecords + "descriptions.record", 0, text::Id::replayAsRecorded},
+      {dir.file("elsewhere.record").string(), 1, text::Id::replayElsewhere},
+      {kRecords + "endless-none.record", 2, text::Id::replayDamaged},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
@@ -127,9 +135,28 @@ TEST(WindowReplay, TheEndIsToldAndWaitsForAKey) {
     viewer.keyAt(kLater, screen::Key::Space);
     EXPECT_EQ(replaySession(viewer, c.record), c.status);
     EXPECT_EQ(viewer.nowMs(), kLater) << "the window waited for the key";
-    EXPECT_EQ(viewer.status(), c.told);
-    EXPECT_TRUE(showsLine(viewer.shown(), c.told)) << viewer.shown();
+    EXPECT_EQ(viewer.status(), told(kJapanese, c.how));
+    EXPECT_TRUE(showsLine(viewer.shown(), told(kJapanese, c.how) + told(kJapanese, text::Id::replayPressKey)))
+        << viewer.shown();
   }
+}
+
+// A session played in English replays in English, and its end is told in English.
+TEST(WindowReplay, TheEnglishEditionTellsTheEndInEnglish) {
+  ScratchDir data;
+  storage::DataDirectory writable{data.path.string(), false, {}, {}};
+  TimedPlayer player;
+  playIntoTheDatabaseAndClose(player);
+  ASSERT_EQ(playSession(player, 1, {data.file("records").string(), {}}, writable, kEnglish, false), 0);
+  const std::vector<std::string> names = recordNames(data.file("records"));
+  ASSERT_EQ(names.size(), 1u);
+  TimedPlayer viewer;
+  viewer.keyAt(kLater, screen::Key::Space);
+  EXPECT_EQ(replaySession(viewer, data.file("records/" + names.front()).string()), 0);
+  EXPECT_EQ(viewer.status(), told(kEnglish, text::Id::replayAsRecorded));
+  EXPECT_TRUE(
+      showsLine(viewer.shown(), told(kEnglish, text::Id::replayAsRecorded) + told(kEnglish, text::Id::replayPressKey)))
+      << viewer.shown();
 }
 
 // A key pressed to skip a pause just as the replay ends does not close the window; one a second later does.
@@ -139,7 +166,7 @@ TEST(WindowReplay, AKeyJustAfterTheEndIsNotTakenForTheClosingOne) {
   for (; t < 20'000; t += 100) viewer.keyAt(t, screen::Key::Space);  // skipping every pause, past the end
   viewer.keyAt(kLater, screen::Key::Space);
   EXPECT_EQ(replaySession(viewer, kRecords + "descriptions.record"), 0);
-  EXPECT_EQ(viewer.status(), record::kReplayAsRecordedText);
+  EXPECT_EQ(viewer.status(), told(kJapanese, text::Id::replayAsRecorded));
   EXPECT_LT(viewer.nowMs(), kLater) << "a key well after the notice closed it";
   EXPECT_GE(viewer.nowMs(), 1000) << "not the keys within a second of it";
 }

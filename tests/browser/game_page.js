@@ -66,11 +66,21 @@ function gameOn(page, options = {}) {
       await page.keyboard.press(kPuppeteerKeys[name] || name);
     },
     // A page control, pressed as the player presses it (a tap on a phone).
+    // The record list is drawn again whenever the store changes: a control
+    // taken from it just before may be gone, and is looked for again.
     async press(selector) {
       await game.settled();
-      const element = await page.waitForSelector(selector, { visible: true });
-      if (options.taps) await element.tap();
-      else await element.click();
+      const kTries = 5;
+      for (let tried = 1; ; ++tried) {
+        const element = await page.waitForSelector(selector, { visible: true });
+        try {
+          if (options.taps) await element.tap();
+          else await element.click();
+          return;
+        } catch (error) {
+          if (tried === kTries || !/detached/i.test(String(error))) throw error;
+        }
+      }
     },
     // The canvas's RGBA pixels once the game waits with every input taken.
     async shot() {

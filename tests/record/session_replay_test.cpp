@@ -9,7 +9,6 @@
 
 #include "battle/engine/ship_table.hpp"
 #include "game.hpp"
-#include "record/record_texts.hpp"
 #include "record/recording_platform.hpp"
 #include "record/replay_platform.hpp"
 #include "record/session_files.hpp"
@@ -21,6 +20,7 @@
 #include "storage/scratch_dir.hpp"
 #include "storage/slot_files.hpp"
 #include "storage/slot_picker.hpp"
+#include "text/texts.hpp"
 
 namespace kestra::test {
 namespace {
@@ -83,7 +83,7 @@ Recorded recordSession(const ScratchDir& data) {
   playJutland(player);
   std::ostringstream out;
   out << record::recordHeader(kSeed, record::slotFilesIn(data.path.string()));
-  record::RecordingPlatform recorder(player, out);
+  record::RecordingPlatform recorder(player, out, text::Language::Japanese);
   auto game = std::make_unique<Game>(recorder);
   game->seed = kSeed;
   game->workingDirectory = data.path.string();
@@ -192,7 +192,7 @@ std::string recordUpToTheFirstOrder(std::uint32_t seed, const std::string& data)
   player.pushEvent({screen::InputEvent::Kind::Quit});
   std::ostringstream text;
   text << record::recordHeader(seed, record::slotFilesIn(data));
-  record::RecordingPlatform recorder(player, text);
+  record::RecordingPlatform recorder(player, text, text::Language::Japanese);
   Game game(recorder);
   game.seed = seed;
   game.workingDirectory = data;
@@ -255,7 +255,7 @@ TEST(Recording, RunsOfNothingAreOneLine) {
   TimedPlayer player;
   player.clickAt(50, 1, 2);
   std::ostringstream out;
-  record::RecordingPlatform recorder(player, out);
+  record::RecordingPlatform recorder(player, out, text::Language::Japanese);
   screen::Surface s;
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(recorder.pollEvent());
   EXPECT_FALSE(recorder.waitEvent(s, 10));
@@ -269,7 +269,7 @@ TEST(Recording, RunsOfNothingAreOneLine) {
 TEST(Recording, FilesAndTheStatusLineReachThePlatformBehind) {
   screen::ScriptedPlatform player;
   std::ostringstream out;
-  record::RecordingPlatform recorder(player, out);
+  record::RecordingPlatform recorder(player, out, text::Language::Japanese);
   recorder.filesChanged();
   recorder.showStatus("RED to move");
   EXPECT_EQ(player.filesChangedCount(), 1);
@@ -281,7 +281,7 @@ TEST(Recording, FilesAndTheStatusLineReachThePlatformBehind) {
   player.pushClick(1, 2);
   screen::Surface surface;
   recorder.waitEvent(surface, std::nullopt);
-  EXPECT_EQ(player.status(), record::kRecordingStoppedText);
+  EXPECT_EQ(player.status(), text::get(text::Language::Japanese, text::Id::recordingStopped));
 
   Record rec;
   screen::ScriptedPlatform viewer;
@@ -290,6 +290,18 @@ TEST(Recording, FilesAndTheStatusLineReachThePlatformBehind) {
   replay.showStatus("BLUE to move");
   EXPECT_EQ(viewer.filesChangedCount(), 0) << "the replay's files are not the player's";
   EXPECT_EQ(viewer.status(), "BLUE to move");
+}
+
+// In the English edition the status line says it in English.
+TEST(Recording, TheEnglishEditionSaysInEnglishThatTheRecordCannotBeWritten) {
+  screen::ScriptedPlatform player;
+  std::ostringstream out;
+  record::RecordingPlatform recorder(player, out, text::Language::English);
+  out.setstate(std::ios::badbit);
+  player.pushClick(1, 2);
+  screen::Surface surface;
+  recorder.waitEvent(surface, std::nullopt);
+  EXPECT_EQ(player.status(), text::get(text::Language::English, text::Id::recordingStopped));
 }
 
 // Closing the window is heard while the game is busy on the record's polls.

@@ -70,7 +70,7 @@ inline int recordAndReport(screen::Platform& player, std::uint32_t seed, const S
   EXPECT_EQ(storage::copyMissingBuiltinScenarios(KESTRA_SOURCE_DIR "/scenarios", data.path.string()).added, 8);
   std::ostringstream text;
   text << record::recordHeader(seed, record::slotFilesIn(data.path.string()), language);
-  record::RecordingPlatform recorder(player, text);
+  record::RecordingPlatform recorder(player, text, language);
   auto game = std::make_unique<Game>(recorder);
   game->seed = seed;
   game->language = language;

@@ -52,4 +52,44 @@ class BattleListener {
   virtual void battleEnded(const Game&) {}
 };
 
+// Tells two listeners everything that happens, the first one first: a
+// battle that a report and the win chances both follow. Beside the
+// listener's own calls, so a call added there is added here too.
+class BattleListenerPair : public BattleListener {
+ public:
+  BattleListenerPair(BattleListener& first, BattleListener& second) : first_(first), second_(second) {}
+  void battleStarted(const Game& game) override {
+    first_.battleStarted(game);
+    second_.battleStarted(game);
+  }
+  void turnBeginning(const Game& game) override {
+    first_.turnBeginning(game);
+    second_.turnBeginning(game);
+  }
+  void turnStarted(const Game& game) override {
+    first_.turnStarted(game);
+    second_.turnStarted(game);
+  }
+  void fleetOrdered(const Game& game, int side, int fleet, MoveOrder order) override {
+    first_.fleetOrdered(game, side, fleet, order);
+    second_.fleetOrdered(game, side, fleet, order);
+  }
+  void salvoFired(const Game& game, const Salvo& salvo) override {
+    first_.salvoFired(game, salvo);
+    second_.salvoFired(game, salvo);
+  }
+  void statusChanged(const Game& game, const ShipStatusChange& change) override {
+    first_.statusChanged(game, change);
+    second_.statusChanged(game, change);
+  }
+  void battleEnded(const Game& game) override {
+    first_.battleEnded(game);
+    second_.battleEnded(game);
+  }
+
+ private:
+  BattleListener& first_;
+  BattleListener& second_;
+};
+
 }  // namespace kestra::engine

@@ -10,6 +10,11 @@
 
 namespace kestra::engine {
 
+// Continuations a turn start's chance is counted from: enough for a chance
+// within about 7 points either way, and a few tenths of a second of one core
+// for the largest battles.
+inline constexpr int kContinuationsPerTurn = 200;
+
 struct WinChance {
   int turn = 0;  // the turn about to start
   int battles = 0;

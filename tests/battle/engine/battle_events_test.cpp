@@ -3,6 +3,7 @@
 // turn starts and fleet orders.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "battle/engine/battle_events.hpp"
@@ -124,6 +125,34 @@ TEST(BattleEvents, OrdersAreToldAsTheyAreCarriedOut) {
   carryOutOrder(s.g, kBlue, 1, MoveOrder::Forward);
   carryOutOrder(s.g, kBlue, 1, MoveOrder::Stop);
   EXPECT_EQ(heard.orders, (std::vector<MoveOrder>{MoveOrder::Forward, MoveOrder::Stop}));
+}
+
+TEST(BattleEvents, APairTellsBothListenersEverythingInOrder) {
+  struct Calls : BattleListener {
+    std::vector<std::string> heard;
+    void battleStarted(const Game&) override { heard.push_back("battleStarted"); }
+    void turnBeginning(const Game&) override { heard.push_back("turnBeginning"); }
+    void turnStarted(const Game&) override { heard.push_back("turnStarted"); }
+    void fleetOrdered(const Game&, int, int, MoveOrder) override { heard.push_back("fleetOrdered"); }
+    void salvoFired(const Game&, const Salvo&) override { heard.push_back("salvoFired"); }
+    void statusChanged(const Game&, const ShipStatusChange&) override { heard.push_back("statusChanged"); }
+    void battleEnded(const Game&) override { heard.push_back("battleEnded"); }
+  };
+  Calls first, second;
+  BattleListenerPair pair(first, second);
+  GunneryBattle b(1, 1);
+  BattleListener& told = pair;
+  told.battleStarted(b.game);
+  told.turnBeginning(b.game);
+  told.turnStarted(b.game);
+  told.fleetOrdered(b.game, kBlue, 1, MoveOrder{});
+  told.salvoFired(b.game, Salvo{});
+  told.statusChanged(b.game, ShipStatusChange{});
+  told.battleEnded(b.game);
+  const std::vector<std::string> all = {"battleStarted", "turnBeginning", "turnStarted", "fleetOrdered",
+                                        "salvoFired",    "statusChanged", "battleEnded"};
+  EXPECT_EQ(first.heard, all);
+  EXPECT_EQ(second.heard, all);
 }
 
 }  // namespace
