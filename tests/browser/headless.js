@@ -56,4 +56,22 @@ function builderScript(orderFile) {
   return lines;
 }
 
-module.exports = { headlessShots, scenarioDirectory, builderScript, kSlots };
+// kestra-headless as a network host on 127.0.0.1 with its options, in the
+// folder cwd: { process, port (once it waits for a guest), ended ({ status, err }) }.
+function startHeadlessHost(cwd, options) {
+  const { spawn } = require('node:child_process');
+  const host = spawn(tool('kestra-headless'), ['--host', '127.0.0.1:0', ...options], { cwd });
+  let err = '';
+  const port = new Promise((resolve, reject) => {
+    host.stderr.on('data', (d) => {
+      err += d;
+      const m = /waiting for a guest on port (\d+)/.exec(err);
+      if (m) resolve(Number(m[1]));
+    });
+    host.on('exit', () => reject(new Error(`the host ended: ${err}`)));
+  });
+  const ended = new Promise((resolve) => host.on('exit', (status) => resolve({ status, err })));
+  return { process: host, port, ended };
+}
+
+module.exports = { headlessShots, scenarioDirectory, builderScript, startHeadlessHost, kSlots };

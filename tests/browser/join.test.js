@@ -3,14 +3,12 @@
 // hosting on 127.0.0.1, over the page's WebSocket on the host's own port.
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
-const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { openGame, siteAndBrowser } = require('./game_page');
-const { scenarioDirectory } = require('./headless');
+const { scenarioDirectory, startHeadlessHost } = require('./headless');
 
-const build = process.env.KESTRA_BUILD || path.resolve(__dirname, '../../build');
 const shared = siteAndBrowser();
 // A battle of slot N with every fleet by hand takes a while on a busy
 // machine; a hang fails instead of blocking.
@@ -27,22 +25,11 @@ const kSetup = ['click 300 190', 'click 334 276', 'click 320 200', 'click 320 20
 // "砲撃せず" and the second misses; either ends a "Click Left Button".
 const sailingAhead = (x) => [[x, 9], [x + 190, 320]];
 
-// Starts kestra-headless as the host with its script; resolves to its port.
+// Starts kestra-headless as the host with its script in a directory of the built-in scenarios.
 function startHost(work, lines, options = []) {
   const dir = scenarioDirectory();
   fs.writeFileSync(path.join(work, 'host.txt'), lines.join('\n') + '\n');
-  const host = spawn(path.join(build, 'kestra-headless'), ['--host', '127.0.0.1:0', '--dir', dir, ...options, 'host.txt'], { cwd: work });
-  let err = '';
-  const port = new Promise((resolve, reject) => {
-    host.stderr.on('data', (d) => {
-      err += d;
-      const m = /waiting for a guest on port (\d+)/.exec(err);
-      if (m) resolve(Number(m[1]));
-    });
-    host.on('exit', () => reject(new Error(`the host ended: ${err}`)));
-  });
-  const ended = new Promise((resolve) => host.on('exit', (status) => resolve({ status, err })));
-  return { process: host, port, ended, dir };
+  return { ...startHeadlessHost(work, ['--dir', dir, ...options, 'host.txt']), dir };
 }
 
 // The records the page keeps, as its store holds them.

@@ -5,15 +5,13 @@
 // slot files), and the host's record has the seed both halves make.
 const assert = require('node:assert/strict');
 const { after, before, test } = require('node:test');
-const { spawn } = require('node:child_process');
 const crypto = require('node:crypto');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { launchChromium } = require('./chromium');
-const { scenarioDirectory } = require('./headless');
+const { scenarioDirectory, startHeadlessHost } = require('./headless');
 
-const build = process.env.KESTRA_BUILD || path.resolve(__dirname, '../../build');
 const kWatchdogMs = 30000;
 
 // The protocol's messages, as docs/network.md numbers them.
@@ -46,19 +44,7 @@ after(async () => {
 // Starts the host; resolves to its port once it waits for a guest.
 function startHost(dir) {
   fs.writeFileSync(path.join(work, 'host.txt'), 'text menu.txt\n');
-  const host = spawn(path.join(build, 'kestra-headless'),
-    ['--host', '127.0.0.1:0', '--dir', dir, '--record', 'host.record', path.join(work, 'host.txt')], { cwd: work });
-  let err = '';
-  const port = new Promise((resolve, reject) => {
-    host.stderr.on('data', (d) => {
-      err += d;
-      const m = /waiting for a guest on port (\d+)/.exec(err);
-      if (m) resolve(Number(m[1]));
-    });
-    host.on('exit', () => reject(new Error(`the host ended: ${err}`)));
-  });
-  const ended = new Promise((resolve) => host.on('exit', (status) => resolve({ status, err })));
-  return { port, ended };
+  return startHeadlessHost(work, ['--dir', dir, '--record', 'host.record', path.join(work, 'host.txt')]);
 }
 
 test('a guest in Chromium joins a host over a WebSocket on its port and the seed is made of both halves', async () => {
