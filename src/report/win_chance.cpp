@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "report/report_texts.hpp"
+#include "report/win_chance_run.hpp"
 
 namespace kestra::report {
 
@@ -14,16 +15,6 @@ namespace {
 // Turns marked as turning points: at most this many, each moving the chances by at least a tenth.
 constexpr std::size_t kMostTurningPoints = 3;
 constexpr double kNoticeableMove = 0.1;
-
-ChanceOutcome outcomeOf(engine::ContinuationEnd end) {
-  switch (end) {
-    case engine::ContinuationEnd::BlueWins: return kBlueWinsChance;
-    case engine::ContinuationEnd::RedWins: return kRedWinsChance;
-    case engine::ContinuationEnd::BothSunk:
-    case engine::ContinuationEnd::Unfinished: break;
-  }
-  return kDrawChance;
-}
 
 // How far apart two sets of chances are: half the sum of the moves, so a
 // battle turned from certain loss to certain win moved by 1.
@@ -44,9 +35,9 @@ std::vector<std::string> eventsOf(const BattleLog& log, int turn) {
     switch (c.change) {
       case engine::StatusChange::Damaged: ++damaged; break;
       case engine::StatusChange::Sunk:
-        events.push_back(
-            c.firer ? text::fill(log.reportLanguage, text::Id::eventSunkBy, {side, ship, log.ship(1 - c.side, c.firer).name})
-                    : text::fill(log.reportLanguage, text::Id::eventSunk, {side, ship}));
+        events.push_back(c.firer ? text::fill(log.reportLanguage, text::Id::eventSunkBy,
+                                              {side, ship, log.ship(1 - c.side, c.firer).name})
+                                 : text::fill(log.reportLanguage, text::Id::eventSunk, {side, ship}));
         break;
       case engine::StatusChange::LeftMap:
         events.push_back(text::fill(log.reportLanguage, text::Id::eventLeftMap, {side, ship}));
@@ -61,33 +52,20 @@ std::vector<std::string> eventsOf(const BattleLog& log, int turn) {
 
 std::vector<TurnChances> winChances(const std::vector<engine::TurnStartState>& states, const std::vector<int>& turns,
                                     int continuations, int jobs) {
-  const auto perTurn = static_cast<std::size_t>(continuations);
-  const std::size_t total = states.size() * perTurn;
-  std::vector<ChanceOutcome> outcomes(total, kDrawChance);
+  WinChanceRun run(states, turns, continuations);
+  if (jobs <= 1) {
+    while (run.playNext()) {}
+    return run.chances();
+  }
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     engine::ContinuationWorkspace workspace;
-    for (std::size_t i; (i = next.fetch_add(1)) < total;)
-      outcomes[i] = outcomeOf(
-          engine::continueBattle(workspace, states[i / perTurn], static_cast<std::uint32_t>(i % perTurn)).end);
+    for (std::size_t i; (i = next.fetch_add(1)) < run.total();) run.play(workspace, i);
   };
   std::vector<std::thread> threads;
-  for (int j = 0; j < std::max(jobs, 1); ++j) threads.emplace_back(work);
+  for (int j = 0; j < jobs; ++j) threads.emplace_back(work);
   for (std::thread& t : threads) t.join();
-
-  std::vector<TurnChances> result;
-  for (std::size_t s = 0; s < states.size(); ++s) {
-    TurnChances turn;
-    turn.turn = turns[s];
-    turn.continuations = continuations;
-    std::array<long, kChanceOutcomes> counts{};
-    for (std::size_t c = 0; c < perTurn; ++c) ++counts[outcomes[s * perTurn + c]];
-    for (int o = 0; o < kChanceOutcomes; ++o)
-      turn.chances[o] = {counts[o], static_cast<double>(counts[o]) / static_cast<double>(continuations),
-                         wilsonInterval(counts[o], continuations)};
-    result.push_back(turn);
-  }
-  return result;
+  return run.chances();
 }
 
 std::vector<TurningPoint> turningPoints(const BattleLog& log, const std::vector<TurnChances>& chances) {

@@ -29,7 +29,8 @@ struct TurnChances {
 };
 
 // For each state, continuations with seeds 0..continuations-1, on `jobs`
-// threads; the figures depend on the states and the number alone.
+// threads (one: here, with no thread of its own); the figures depend on the
+// states and the number alone.
 std::vector<TurnChances> winChances(const std::vector<engine::TurnStartState>& states, const std::vector<int>& turns,
                                     int continuations, int jobs);
 

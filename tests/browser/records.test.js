@@ -1,9 +1,9 @@
 'use strict';
 // Records in the page: a battle played there is kept in the browser's store,
 // listed after a reload, replayed in the page to the same final screen,
-// reported on with its charts, downloaded and replayed by kestra-headless
-// to the same final grid; a record made by the desktop game is opened and
-// replayed in the page. Keys reach the game after the page's controls.
+// reported on with its charts (its win chances those of kestra-report),
+// downloaded and replayed by kestra-headless to the same final grid; a
+// record made by the desktop game is opened and replayed in the page. Keys reach the game after the page's controls.
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const { after, before, test } = require('node:test');
@@ -14,6 +14,7 @@ const { launchChromium } = require('./chromium');
 const { openGame, gameOn, differingPixels, serveSite, siteDirectory } = require('./game_page');
 const { serveDirectory } = require('./site_server');
 const { headlessShots, scenarioDirectory } = require('./headless');
+const { downloadsInto, downloaded } = require('./downloads');
 
 const build = process.env.KESTRA_BUILD || path.resolve(__dirname, '../../build');
 // Slot N, both sides by the computer, display time 0, no kill chances, both sides' rules as they are.
@@ -44,20 +45,6 @@ async function replayedToEnd(page) {
   return page.evaluate(() => document.body.dataset.replay);
 }
 
-async function downloadsInto(page, dir) {
-  const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
-}
-
-// The file's full name once the browser has finished writing it.
-async function downloaded(dir, pattern) {
-  for (;;) {
-    const name = fs.readdirSync(dir).find((n) => pattern.test(n));
-    if (name) return path.join(dir, name);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
-
 test('a battle played in the page: listed, replayed, reported on, downloaded, replayed by kestra-headless', async () => {
   const game = await openGame(browser, site.url);
   game.page.on('dialog', (dialog) => dialog.accept());
@@ -70,28 +57,41 @@ test('a battle played in the page: listed, replayed, reported on, downloaded, re
   assert.match(listed, /\(N\)[、,] ?.*BLUE .*(against|対) RED /, 'its scenario');
   assert.match(listed, /(BLUE|RED) の勝利|勝者なし|(BLUE|RED) won|Neither side won|nobody won/, 'its outcome, in the report\'s words');
 
-  // The report, made in the page from the record, with its charts (the win
-  // chances, which take many continuations a turn, are kestra-report's alone).
+  // The report, made in the page from the record, with its charts: at once
+  // ships afloat and total firepower, then the win chances, their
+  // continuations played between the page's frames.
   await game.settled();
   const name = await item.evaluate((li) => li.dataset.name);
+  await downloadsInto(game.page, work);
   await game.press(`#record-list li[data-name="${name}"] button:nth-of-type(2)`);
+  await game.page.waitForFunction(() => document.getElementById('report').dataset.winChances !== undefined,
+    { timeout: 0 });
+  const continuations = await game.page.$eval('#report', (section) => section.dataset.winChances);
+  assert.match(await game.page.$eval('#report-progress', (line) => line.textContent), new RegExp(`\\b${continuations}\\b`),
+    'the page says how many continuations a turn start it played');
   const frame = await (await game.page.waitForSelector('#report-frame')).contentFrame();
-  await frame.waitForSelector('svg.chart');
+  await frame.waitForSelector('.win-chance svg.chart');
   const report = await frame.evaluate(() => ({
     charts: document.querySelectorAll('svg.chart').length,
     lines: [...document.querySelectorAll('svg.chart polyline')].length,
     title: document.title,
     text: document.body.innerText,
   }));
-  assert.equal(report.charts, 2, 'ships afloat and total firepower');
-  assert.equal(report.lines, 4, 'a line a side in each');
+  assert.equal(report.charts, 3, 'ships afloat, total firepower and the win chances');
+  assert.equal(report.lines, 2 + 2 + 3, 'a line a side in each, and one for a draw in the win chances');
   assert.match(report.title, /^KESTRA (battle 1|第 1 戦): .+ \(N\)$/, 'named by the built-in scenario it was fought on');
   assert.match(report.text, /全戦闘終了 TURN \d+/);
+  assert.match(report.text, new RegExp(`\\b${continuations}\\b`), 'the page names its continuations a turn start');
 
-  // Downloaded, the record replays in kestra-headless to the same final grid.
-  await downloadsInto(game.page, work);
+  // Downloaded, the record replays in kestra-headless to the same final grid,
+  // and kestra-report's win chances of it, as many a turn start, are the page's.
+  await game.press('#report-save-csv');
+  const pageCsv = await downloaded(work, /-battle-1-win-chance\.csv$/);
   await game.press(`#record-list li[data-name="${name}"] button:nth-of-type(3)`);
   const file = await downloaded(work, /^\d{4}-\d\d-\d\d-\d{6}\.record$/);
+  const reported = fs.mkdtempSync(path.join(work, 'report-'));
+  execFileSync(path.join(build, 'kestra-report'), [file, '--out', reported, '--continuations', continuations]);
+  assert.equal(fs.readFileSync(pageCsv, 'utf8'), fs.readFileSync(path.join(reported, 'battle-1-win-chance.csv'), 'utf8'));
   const out = fs.mkdtempSync(path.join(work, 'replay-'));
   fs.writeFileSync(path.join(out, 'script'), 'text end.txt\n');
   execFileSync(path.join(build, 'kestra-headless'), ['--replay', file, 'script'], { cwd: out });

@@ -3,7 +3,9 @@
 // slot J recorded by kestra-headless, reported by kestra-report, and each page
 // rendered by Debian's chromium with its charts and tables; and the win-chance
 // chart of a Jutland battle played by hand, its turning points marked as its
-// CSV has them; and the Japanese page's charts, their titles drawn.
+// CSV has them; and the Japanese page's charts, their titles drawn; and the
+// same Jutland battle reported on in the game's page, its win chances those
+// of kestra-report at the page's number of continuations.
 const test = require('node:test');
 const assert = require('node:assert');
 const { execFileSync } = require('node:child_process');
@@ -11,6 +13,8 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { launchChromium } = require('./chromium');
+const { openGame, serveSite } = require('./game_page');
+const { downloadsInto, downloaded } = require('./downloads');
 
 const root = path.resolve(__dirname, '../..');
 const build = process.env.KESTRA_BUILD || path.join(root, 'build');
@@ -166,6 +170,43 @@ test('the Japanese page draws its charts with their Japanese titles', async () =
     for (const chart of seen.charts) assert.ok(chart.drawn > 0 && chart.height > 0, `${chart.title} is drawn`);
   } finally {
     await browser.close();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+});
+
+// The page plays the continuations between its frames; how long they took is
+// said, not checked.
+test('the page reports on a Jutland battle with its win chances, as kestra-report does', async (t) => {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kestra-page-report-'));
+  const site = await serveSite();
+  const browser = await launchChromium();
+  try {
+    execFileSync(path.join(build, 'kestra-record-size'), [path.join(work, 'hand.record')]);
+    const game = await openGame(browser, site.url);
+    await game.settled();
+    await downloadsInto(game.page, work);
+    const took = await game.page.evaluate(async (text) => {
+      const start = performance.now();
+      Kestra.report.show({ name: 'hand.record', text });
+      const section = document.getElementById('report');
+      await new Promise((resolve) => new MutationObserver(() => section.dataset.winChances && resolve())
+        .observe(section, { attributes: true }));
+      return performance.now() - start;
+    }, fs.readFileSync(path.join(work, 'hand.record'), 'utf8'));
+    const continuations = await game.page.$eval('#report', (section) => section.dataset.winChances);
+    t.diagnostic(`the page's win chances of a Jutland battle, ${continuations} continuations a turn start: ${Math.round(took)} ms`);
+    const frame = await (await game.page.$('#report-frame')).contentFrame();
+    await frame.waitForSelector('.win-chance svg.chart');
+    await game.press('#report-save-csv');
+    const saved = await downloaded(work, /-win-chance\.csv$/);
+    execFileSync(path.join(build, 'kestra-report'), ['hand.record', '--out', 'out', '--continuations', continuations],
+      { cwd: work });
+    assert.strictEqual(fs.readFileSync(saved, 'utf8'),
+      fs.readFileSync(path.join(work, 'out', 'battle-1-win-chance.csv'), 'utf8'));
+    assert.deepStrictEqual(game.errors, []);
+  } finally {
+    await browser.close();
+    await site.close();
     fs.rmSync(work, { recursive: true, force: true });
   }
 });
