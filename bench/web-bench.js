@@ -6,6 +6,7 @@
 //   from the browser's offline copy (median of 5 visits after the first)
 // - the site's size, as it is and gzip-compressed, file by file
 // - a whole computer-against-computer battle of slot J at display time 0, in the page and in kestra-headless
+//   (median of 7, each page run beside a headless one)
 // - main-thread time while the page waits at the main menu for 10 s
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
@@ -17,6 +18,7 @@ const { scenarioDirectory } = require('../tests/browser/headless');
 
 const kVisits = 5;
 const kIdleSeconds = 10;
+const kBattles = 7;
 const build = process.env.KESTRA_BUILD || path.join(__dirname, '..', 'build');
 // Slot J, both sides by the computer, display time 0, no kill chances, both sides' rules as they are.
 const kBattleSetup = ['click 300 190', 'click 142 276', 'click 320 200', 'click 320 200', 'click 320 207',
@@ -68,16 +70,25 @@ function siteSize() {
   return [...parts.values()].sort((a, b) => a.name.localeCompare(b.name));
 }
 
+// The battle as the driver sees it (its click's round trips to the browser included), and within the page alone:
+// from the press reaching the canvas to the game's wait at "REPLAY ?".
 async function pageBattleMs(browser, url) {
   const game = await openGame(browser, url);
   await game.play(kBattleSetup);
   await game.settled();
+  await game.page.$eval('#screen', (canvas) => {
+    canvas.addEventListener('pointerdown', () => { window.kestraBenchPressedAt = performance.now(); }, { capture: true, once: true });
+  });
   const started = Date.now();
   await game.click(...kBattleStart.split(' ').slice(1).map(Number));
   await game.settled();  // "REPLAY ?"
   const ms = Date.now() - started;
+  const inPageMs = await game.page.evaluate(async () => {
+    await Module.kestraPage.whenSettled();
+    return performance.now() - window.kestraBenchPressedAt;
+  });
   await game.page.close();
-  return ms;
+  return { ms, inPageMs };
 }
 
 function headlessBattleMs() {
@@ -114,9 +125,15 @@ async function idleMainThread(browser, url) {
     for (const f of files) console.log(`  ${f.name}: ${kib(f.raw)} KiB, gzip ${kib(f.gzip)} KiB`);
     const total = files.reduce((sum, f) => ({ raw: sum.raw + f.raw, gzip: sum.gzip + f.gzip }), { raw: 0, gzip: 0 });
     console.log(`site: ${kib(total.raw)} KiB, gzip ${kib(total.gzip)} KiB`);
-    const inPage = await pageBattleMs(browser, site.url);
-    const headless = headlessBattleMs();
-    console.log(`slot J battle, display time 0: page ${inPage} ms, kestra-headless ${headless.toFixed(0)} ms (whole run), ratio ${(inPage / headless).toFixed(2)}`);
+    // Side by side, several times: the machine's load varies from one run to the next.
+    const battles = [];
+    for (let i = 0; i < kBattles; ++i) battles.push({ ...(await pageBattleMs(browser, site.url)), headless: headlessBattleMs() });
+    const page = median(battles.map((b) => b.ms));
+    const inPage = median(battles.map((b) => b.inPageMs));
+    const headless = median(battles.map((b) => b.headless));
+    console.log(`slot J battle, display time 0, median of ${kBattles}: page ${page} ms (driver's click to its wait), ` +
+      `in the page ${inPage.toFixed(0)} ms (press to wait), kestra-headless ${headless.toFixed(0)} ms (whole run), ` +
+      `ratio ${(page / headless).toFixed(2)}, in the page ${(inPage / headless).toFixed(2)}`);
     const idle = await idleMainThread(browser, site.url);
     console.log(`main menu for ${kIdleSeconds} s: main-thread tasks ${idle.taskMs.toFixed(1)} ms, script ${idle.scriptMs.toFixed(1)} ms`);
   } finally {
