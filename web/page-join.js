@@ -7,6 +7,9 @@ window.Kestra = window.Kestra || {};
 (function () {
   let socket = null;
   let incoming = [];   // what came and the game has not taken, as Uint8Arrays
+  let queued = 0;      // their bytes
+  // A host that sends more than the game takes is cut off, as the desktop's backlog limit does.
+  const kLargestQueued = 8 * 1024 * 1024;
   let wake = null;     // ends the game's wait early
   const kConnecting = 0;
   const kOpen = 1;
@@ -23,7 +26,11 @@ window.Kestra = window.Kestra || {};
       socket.onopen = wakeUp;
       socket.onmessage = (event) => {
         // Text messages are the host's to refuse, not the page's: the game sees them as bytes.
-        if (event.data instanceof ArrayBuffer) incoming.push(new Uint8Array(event.data));
+        if (event.data instanceof ArrayBuffer) {
+          incoming.push(new Uint8Array(event.data));
+          queued += event.data.byteLength;
+          if (queued > kLargestQueued) socket.close();
+        }
         wakeUp();
       };
       socket.onclose = wakeUp;
@@ -55,6 +62,7 @@ window.Kestra = window.Kestra || {};
         const part = first.subarray(0, taken.length - at);
         taken.set(part, at);
         at += part.length;
+        queued -= part.length;
         if (part.length === first.length) incoming.shift();
         else incoming[0] = first.subarray(part.length);
       }
@@ -64,6 +72,7 @@ window.Kestra = window.Kestra || {};
       if (socket) socket.close();
       socket = null;
       incoming = [];
+      queued = 0;
     },
   };
 
