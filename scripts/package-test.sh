@@ -45,10 +45,11 @@ check_installed() {
     [ -x "$root/usr/games/$tool" ] || { echo "$what: $tool is not installed"; exit 1; }
     [ -s "$root/usr/share/man/man6/$tool.6.gz" ] || { echo "$what: $tool has no manual page"; exit 1; }
   done
-  # The laboratory plays the installed game's slot K, from an empty home and another directory.
+  # The laboratory plays the installed game's slot K, from an empty home and another directory, in its
+  # default language, Japanese.
   (cd "$home" && env -i HOME="$home" PATH=/usr/bin:/bin "$root/usr/games/kestra-lab" --runs 2 --jobs 2 --no-progress K \
     >"$home/lab.txt")
-  grep -q "黄海海戦 (K)" "$home/lab.txt" && grep -q "2 battles" "$home/lab.txt" ||
+  grep -q "黄海海戦 (K)" "$home/lab.txt" && grep -q "2 戦、" "$home/lab.txt" ||
     { echo "$what: kestra-lab did not play slot K"; cat "$home/lab.txt"; exit 1; }
   # A session the installed driver records (slot K fought by the computer to
   # "REPLAY ?" at display time 0), and its report.
