@@ -31,28 +31,48 @@ click 354 106
 click 330 61
 click 354 106
 click 330 61"
-printf '%s\nshot %s\n' "$setup" "$work/reference.png" >"$work/reference.script"
+# What the windows show before each press of the setup (the same screens as a
+# game played alone: the network adds nothing to the picture), and at its end.
+i=0
+while read -r _ x y; do
+  printf 'shot %s\nclick %s %s\n' "$work/before-$i.png" "$x" "$y" >>"$work/reference.script"
+  i=$((i + 1))
+done <<<"$setup"
+printf 'shot %s\n' "$work/reference.png" >>"$work/reference.script"
 "$build/kestra-headless" --dir "$work/reference" "$work/reference.script"
 convert "$work/reference.png" -crop "$replay_box" +repage "$work/replay-box.png"
 
 shot() { import -window "$1" "$2"; }
+# True when window $1, at scale 1, shows the picture $2 (surface-sized).
+shows() {
+  shot "$1" "$work/now.png" 2>/dev/null || return 1
+  convert "$work/now.png" -crop 640x432+0+0 +repage "$work/now-1x.png"
+  [ "$(compare -metric AE "$work/now-1x.png" "$2" null: 2>&1 || true)" = "0" ]
+}
 shows_replay_question() {
-  shot "$1" "$work/now.png"
+  shot "$1" "$work/now.png" 2>/dev/null || return 1
   convert "$work/now.png" -crop "$replay_box" +repage "$work/now-box.png"
   [ "$(compare -metric AE "$work/now-box.png" "$work/replay-box.png" null: 2>&1 || true)" = "0" ]
 }
 wait_for_replay_question() {
-  for _ in $(seq 240); do shows_replay_question "$1" && return 0; sleep 0.25; done
-  cat "$work/host.err" "$work/guest.err"; echo "no REPLAY ? in window $1 after a minute"; exit 1
+  wait_until 120 "REPLAY ? in window $1" shows_replay_question "$1" ||
+    { cat "$work/host.err" "$work/guest.err"; exit 1; }
 }
-# A click at surface pixel (X, Y) of a window at scale 1, then a moment for the games to take it.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.4; }
+# Press N of the setup (X, Y surface pixels) in window W once it shows what
+# comes before that press: press W N [X Y], X and Y by default the setup's own.
+press() {
+  local at
+  at="$(sed -n "$(($2 + 1))p" <<<"$setup")"
+  wait_until 60 "window $1 before press $2" shows "$1" "$work/before-$2.png"
+  xdotool mousemove --window "$1" "${3:-$(cut -d' ' -f2 <<<"$at")}" "${4:-$(cut -d' ' -f3 <<<"$at")}" click 1
+}
+window_at() { [ "$(xdotool getwindowgeometry "$1" | awk '/Position/ { print $2 }')" = "$2" ]; }
 
 HOME="$work/host-home" "$build/kestra" --scale 1 --data-dir "$work/host-data" --host 127.0.0.1:0 \
   2>"$work/host.err" &
 host=$!
 host_window="$(xdotool search --sync --pid "$host" | head -n1)"
-for _ in $(seq 100); do grep -q "on port" "$work/host.err" && break; sleep 0.1; done
+wait_until 30 "the host's port" grep -q "on port" "$work/host.err"
 port="$(sed -n 's/.*on port \([0-9]*\).*/\1/p' "$work/host.err")"
 echo "the host waits on port $port"
 HOME="$work/guest-home" "$build/kestra" --scale 1 --data-dir "$work/guest-data" --join "127.0.0.1:$port" \
@@ -62,14 +82,19 @@ guest_window="$(xdotool search --sync --pid "$guest" | head -n1)"
 # Side by side: a window under the other would get neither its clicks nor its picture.
 xdotool windowmove "$host_window" 0 0
 xdotool windowmove "$guest_window" 700 0
-sleep 1
+wait_until 30 "the host's window moved" window_at "$host_window" 0,0
+wait_until 30 "the guest's window moved" window_at "$guest_window" 700,0
 
-echo "$setup" | head -n2 | while read -r _ x y; do click "$host_window" "$x" "$y"; done
-for _ in 1 2; do   # the two fleet lists: both players read on
-  click "$guest_window" 320 200
-  click "$host_window" 320 200
-done
-echo "$setup" | tail -n +5 | while read -r _ x y; do click "$host_window" "$x" "$y"; done
+press "$host_window" 0
+press "$host_window" 1
+# The two fleet lists: both players read on. The host's second press stands a
+# few pixels beside its first, as a player's next press does, so that the
+# window does not take it for the first one made twice.
+press "$guest_window" 2
+press "$host_window" 2
+press "$guest_window" 3 326 200
+press "$host_window" 3 326 200
+for n in $(seq 4 10); do press "$host_window" "$n"; done
 
 wait_for_replay_question "$host_window"
 wait_for_replay_question "$guest_window"
@@ -79,13 +104,15 @@ difference="$(compare -metric AE "$work/host.png" "$work/guest.png" null: 2>&1 |
 [ "$difference" = "0" ] || { echo "the two windows differ at REPLAY ? in $difference pixels"; exit 1; }
 echo "both windows show the same REPLAY ?"
 
-click "$host_window" 544 9   # NO: both games to the main menu
+xdotool mousemove --window "$host_window" 544 9 click 1   # NO: both games to the main menu
+wait_until 60 "the host leaving REPLAY ?" not shows_replay_question "$host_window"
+wait_until 60 "the guest leaving REPLAY ?" not shows_replay_question "$guest_window"
 window="$guest_window" game="$guest"
 close_and_time
 guest=""
 [ "$closed_status" -eq 0 ] || { echo "the guest ended with status $closed_status"; exit 1; }
-for _ in $(seq 100); do grep -q "the other game" "$work/host.err" && break; sleep 0.1; done
-grep "the other game" "$work/host.err" || { echo "the host did not say that the guest left"; exit 1; }
+wait_until 30 "the host saying that the guest left" grep -q "the other game" "$work/host.err" || exit 1
+grep "the other game" "$work/host.err"
 window="$host_window" game="$host"
 close_and_time
 host=""
