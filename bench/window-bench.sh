@@ -34,11 +34,9 @@ xdotool key --window "$window" Return
 sleep 1
 # シナリオをプレイする, slot K, both fleet lists, BLUE's movement by hand, display
 # time 1, no kill chances, the default hit values and rule parameters twice.
-for press in "300 190" "190 276" "320 200" "320 200" "320 243" "112 128" "406 361" "354 106" "330 61" "354 106" \
-             "330 61"; do
-  click_surface $press 1280
-  sleep 0.4
-done
+# Each press once the window shows the screen it answers (play_presses stands a
+# press made where the one before fell a few pixels beside it).
+play_presses 0 300,190 190,276 320,200 320,200 320,243 112,128 406,361 354,106 330,61 354,106 330,61
 sleep 4
 measure "battle waiting for an order"
 kill "$game"; wait "$game" 2>/dev/null || true; game=""
