@@ -147,7 +147,7 @@ class Reader {
         if (entry.kind == RecordEntry::Kind::Timeout) {
           waitingMs_ += std::int64_t{entry.count - 1} * shell::kPromptHiddenMs;
           if (waitingMs_ > kLongestWaitingMs)
-            return fail(entry.line, "timeout " + w[1] +
+            return fail(entry.line, "timeout " + std::to_string(entry.count) +
                                         ": the record's blinking prompts would have run for more than a week, "
                                         "longer than any session");
         }

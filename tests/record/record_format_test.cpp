@@ -172,6 +172,15 @@ TEST(RecordFormat, ARefusalShowsAShortPrintableExcerpt) {
   EXPECT_NE(message.find("\\x1b]0;owned\\x07"), std::string::npos) << message;
   EXPECT_EQ(message.substr(message.size() - 3), "...");
 
+  // Found by the fuzzer: a count past a week's waits, written with ten million
+  // leading zeros, is named by its value, not echoed as written.
+  std::string zeros = sampleRecord();
+  zeros.replace(zeros.find("timeout 2"), 9, "timeout " + std::string(10'000'000, '0') + "376801770");
+  auto counted = parseRecord(zeros);
+  ASSERT_TRUE(std::holds_alternative<RecordError>(counted));
+  EXPECT_LT(std::get<RecordError>(counted).message.size(), 200u);
+  EXPECT_NE(std::get<RecordError>(counted).message.find("timeout 376801770:"), std::string::npos);
+
   EXPECT_EQ(excerpt("plain"), "plain");
   EXPECT_EQ(excerpt("\x92\xb7"), "\\x92\\xb7");
   const std::string longest(kExcerptChars, 'x');
