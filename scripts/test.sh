@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the suite, the suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the browser
-# edition in a real browser, the monkey runs, the scenario-reader fuzzer, the
-# install and Debian package checks and the real-window tests, among them a session
-# recorded in the window and replayed; the uniform numbers built with Clang.
+# edition and the guide in a real browser, the monkey runs, the fuzzers of the
+# scenario reader, the record parser and the network protocol, the install and
+# Debian package checks and the real-window tests, among them a session recorded
+# in the window and replayed and a network game between two windows; the uniform
+# numbers built with Clang.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -98,4 +100,7 @@ section "real window: a recorded session"
 echo "== a session recorded in the real window, replayed headless and in the window; hostile records replayed there, closed and ended"
 "$root/scripts/window-record-test.sh" "$root/build"
 "$root/scripts/window-replay-test.sh" "$root/build"
+
+section "real window: a network game"
+echo "== a network game between two real windows on 127.0.0.1, both records replayed"
 "$root/scripts/window-network-test.sh" "$root/build"
