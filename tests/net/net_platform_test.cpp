@@ -61,6 +61,15 @@ struct HostAgainstRaw {
     for (;;)
       if (auto m = pair.b->receive(1000)) return *m;
   }
+  // The host's wait ends the session, saying why.
+  void expectTheWaitEnds(const std::string& why) {
+    try {
+      host.waitEvent(screen, std::nullopt);
+      ADD_FAILURE() << "the wait returned";
+    } catch (const screen::SessionEnded& ended) {
+      EXPECT_NE(ended.why.find(why), std::string::npos) << ended.why;
+    }
+  }
 };
 
 TEST(NetPlatform, AResultEndsWhenBothPlayersHavePressedOn) {
@@ -97,12 +106,7 @@ TEST(NetPlatform, AnotherGameThatBreaksTheRulesIsRefusedAndTheSessionEnds) {
     HostAgainstRaw s;
     s.pair.b->send(c.sent);
     s.host.decisionAt(c.decision);
-    try {
-      s.host.waitEvent(s.screen, std::nullopt);
-      ADD_FAILURE() << "the wait returned";
-    } catch (const screen::SessionEnded& ended) {
-      EXPECT_NE(ended.why.find(c.expected), std::string::npos) << ended.why;
-    }
+    s.expectTheWaitEnds(c.expected);
     ASSERT_EQ(s.told.size(), 1u);
     EXPECT_EQ(s.told[0].headline, text::Id::netEndPeerRefused) << "the player is told the other game was refused";
     try {
@@ -128,12 +132,7 @@ TEST(NetPlatform, AGameThatVanishesIsNoticed) {
     HostAgainstRaw s;
     if (c.closes) s.pair.b.reset();
     s.host.decisionAt(Decision::Red);
-    try {
-      s.host.waitEvent(s.screen, std::nullopt);
-      ADD_FAILURE() << "the wait returned";
-    } catch (const screen::SessionEnded& ended) {
-      EXPECT_NE(ended.why.find(c.expected), std::string::npos) << ended.why;
-    }
+    s.expectTheWaitEnds(c.expected);
     ASSERT_EQ(s.told.size(), 1u);
     EXPECT_EQ(s.told[0].headline, text::Id::netEndLost) << "the player is told the connection was lost";
   }
