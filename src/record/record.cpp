@@ -1,5 +1,6 @@
 #include "record/record.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <sstream>
@@ -207,10 +208,12 @@ std::string recordHeader(std::uint32_t seed, const std::vector<SlotFile>& files,
 
 std::string recordTrailer(const std::string& finalText) {
   std::string out = "final\n";
-  std::istringstream rows(finalText);
-  int row = 0;
-  for (std::string text; row < kTextRows && std::getline(rows, text); ++row) out += kFinalRowPrefix + text + "\n";
-  for (; row < kTextRows; ++row) out += std::string(kFinalRowPrefix) + "\n";
+  std::string_view rows = finalText;
+  for (int row = 0; row < kTextRows; ++row) {
+    const std::size_t lineEnd = std::min(rows.find('\n'), rows.size());
+    out.append(kFinalRowPrefix).append(rows.substr(0, lineEnd)).append("\n");
+    rows.remove_prefix(std::min(lineEnd + 1, rows.size()));
+  }
   return out + "end\n";
 }
 

@@ -134,7 +134,7 @@ void Surface::printLine(std::string_view text) {
   row_ = std::min(row_ + 1, kTextRows - 1);
 }
 
-void Surface::printNumber(long value) { print(numberText(value)); }
+void Surface::printNumber(long value) { print(numberChars(value)); }
 
 void Surface::printAt(int column, int row, int textColour, std::string_view text) {
   locate(column, row);
@@ -295,26 +295,39 @@ void Surface::scaledText(int x, int y, std::string_view text, int mx, int my, in
   }
 }
 
-std::string Surface::textRow(int row) const {
-  std::string out;
+namespace {
+
+// The most bytes a row of the text grid takes in UTF-8.
+constexpr int kRowBytes = kTextColumns * kUtf8MaxBytes;
+
+}  // namespace
+
+char* Surface::putRow(int row, char* at) const {
   for (int c = 0; c < kTextColumns; ++c) {
     const TextCell& cell = this->cell(c, row);
     if (cell.rightHalf) continue;  // its character was written with the left half
-    if (cell.ch == 0) {
-      out.push_back(' ');
-    } else {
-      appendUtf8(out, cell.ch);
-    }
+    if (cell.ch == 0)
+      *at++ = ' ';
+    else
+      at = putUtf8(at, cell.ch);
   }
+  return at;
+}
+
+std::string Surface::textRow(int row) const {
+  std::string out(kRowBytes, ' ');
+  out.resize(static_cast<std::size_t>(putRow(row, out.data()) - out.data()));
   return out;
 }
 
 std::string Surface::textDump() const {
-  std::string out;
+  std::string out(kTextRows * (kRowBytes + 1), ' ');
+  char* at = out.data();
   for (int r = 0; r < kTextRows; ++r) {
-    out += textRow(r);
-    out.push_back('\n');
+    at = putRow(r, at);
+    *at++ = '\n';
   }
+  out.resize(static_cast<std::size_t>(at - out.data()));
   return out;
 }
 

@@ -86,6 +86,11 @@ class Surface {
   void coverCells(int x1, int y1, int x2, int y2);
 
  private:
+  // Writes the row's text at `at`, as textRow gives it, and returns its end.
+  // Written in place, without a call per character: the page keeps the
+  // session's record closed on the screen's text at every wait.
+  char* putRow(int row, char* at) const;
+
   // A printed cell whose pixels are still to be painted: its glyph's half in
   // its text colour, opaquely.
   struct UnpaintedCell {

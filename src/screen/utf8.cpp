@@ -11,22 +11,28 @@ std::u32string decodeUtf8(std::string_view text) {
   return out;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
+char* putUtf8(char* at, char32_t cp) noexcept {
   if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
+    *at++ = static_cast<char>(cp);
   } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xc0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+    *at++ = static_cast<char>(0xc0 | (cp >> 6));
+    *at++ = static_cast<char>(0x80 | (cp & 0x3f));
   } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xe0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+    *at++ = static_cast<char>(0xe0 | (cp >> 12));
+    *at++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+    *at++ = static_cast<char>(0x80 | (cp & 0x3f));
   } else {
-    out.push_back(static_cast<char>(0xf0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3f)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+    *at++ = static_cast<char>(0xf0 | (cp >> 18));
+    *at++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
+    *at++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+    *at++ = static_cast<char>(0x80 | (cp & 0x3f));
   }
+  return at;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+  char bytes[kUtf8MaxBytes];
+  out.append(bytes, putUtf8(bytes, cp));
 }
 
 std::string encodeUtf8(std::u32string_view text) {

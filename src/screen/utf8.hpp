@@ -56,6 +56,11 @@ class CodePoints {
 };
 std::string encodeUtf8(std::u32string_view text);
 void appendUtf8(std::string& out, char32_t cp);
+// The most bytes one character takes in UTF-8.
+inline constexpr int kUtf8MaxBytes = 4;
+// Writes the character's UTF-8 bytes at `at` (room for kUtf8MaxBytes) and
+// returns the end of them.
+char* putUtf8(char* at, char32_t cp) noexcept;
 
 // Cells the text takes on the grid: each character's code page 932 byte length.
 int textCells(std::string_view text);

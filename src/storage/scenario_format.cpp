@@ -91,7 +91,7 @@ const UsableRange* brokenRange(const Scenario& scenario) {
 
 std::string encodeScenario(const Scenario& scenario) {
   std::string out;
-  auto number = [&](int value) { putLine(out, screen::numberText(value)); };
+  auto number = [&](int value) { putLine(out, screen::numberChars(value)); };
   number(scenario.shipCount[0]);
   number(scenario.shipCount[1]);
   number(scenario.era);

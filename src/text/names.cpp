@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <utility>
 
 #include "game.hpp"
 
@@ -70,10 +74,25 @@ std::optional<std::string> romanised(std::string_view name) {
   return out + std::string(count);
 }
 
+std::string_view shownNameView(Language language, std::string_view stored) {
+  if (language != Language::English) return stored;
+  if (std::optional<std::string_view> word = wordOf(stored)) return *word;
+  std::optional<std::string> latin = romanised(stored);
+  if (!latin) return stored;
+  // Names of joined words and class labels, kept once each for the run (the
+  // nodes of a set stay where they are).
+  static std::mutex keptLock;
+  static std::set<std::string, std::less<>> kept;
+  std::lock_guard<std::mutex> lock(keptLock);
+  return *kept.insert(std::move(*latin)).first;
+}
+
+std::string_view shownNameView(const Game& game, std::string_view stored) {
+  return shownNameView(game.language, stored);
+}
+
 std::string shownName(Language language, std::string_view stored) {
-  if (language == Language::English)
-    if (std::optional<std::string> latin = romanised(stored)) return *latin;
-  return std::string(stored);
+  return std::string(shownNameView(language, stored));
 }
 
 std::string shownName(const Game& game, std::string_view stored) { return shownName(game.language, stored); }

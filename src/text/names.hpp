@@ -23,4 +23,10 @@ std::optional<std::string> romanised(std::string_view name);
 std::string shownName(Language language, std::string_view stored);
 std::string shownName(const Game& game, std::string_view stored);
 
+// The same, without making a string: the battle's lists print every name for
+// every firer. Valid as long as `stored` is (a romanised name lives in the
+// table, a name of joined words for the whole run).
+std::string_view shownNameView(Language language, std::string_view stored);
+std::string_view shownNameView(const Game& game, std::string_view stored);
+
 }  // namespace kestra::text

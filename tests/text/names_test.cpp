@@ -28,6 +28,8 @@ TEST(ShipNames, JapaneseNamesAreShownRomanisedInEnglishOnly) {
     SCOPED_TRACE(c.stored);
     EXPECT_EQ(shownName(Language::English, c.stored), c.english);
     EXPECT_EQ(shownName(Language::Japanese, c.stored), c.stored);
+    EXPECT_EQ(shownNameView(Language::English, c.stored), c.english);
+    EXPECT_EQ(shownNameView(Language::Japanese, c.stored), c.stored);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "battle/engine/gunnery_phase.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "battle/engine/gunnery.hpp"
 #include "battle/engine/gunnery_screen.hpp"
@@ -29,7 +30,7 @@ void printOwnList(Game& game, int side) {
     ListSlot slot = listSlot(side, i);
     int colour = ownListColour(game, own.ships[i]);
     printRightAligned(game.screen, slot.column, slot.row, 4, own.ships[i].fleetCode, colour);
-    game.screen.printAt(slot.column + 5, slot.row, colour, text::shownName(game, own.shipName[i]));
+    game.screen.printAt(slot.column + 5, slot.row, colour, text::shownNameView(game, own.shipName[i]));
   }
 }
 
@@ -39,7 +40,7 @@ void printEnemyList(Game& game, int enemySide) {
     ListSlot slot = listSlot(enemySide, t);
     printRightAligned(game.screen, slot.column, slot.row, 3, t, screen::kTextWhite);
     game.screen.printAt(slot.column + 5, slot.row, enemyListColour(game, enemy.ships[t]),
-                        text::shownName(game, enemy.shipName[t]));
+                        text::shownNameView(game, enemy.shipName[t]));
   }
 }
 
@@ -72,7 +73,7 @@ void listCandidates(Game& game, int side, int firer, bool byHand) {
   const ShipRecord& f = game.battle.sides[side].ships[firer];
   for (int t = 1; t <= enemy.shipCount; ++t) {
     const ShipRecord& target = enemy.ships[t];
-    const std::string name = text::shownName(game, enemy.shipName[t]);
+    const std::string_view name = text::shownNameView(game, enemy.shipName[t]);
     ListSlot slot = listSlot(enemySide, t);
     shell::Rect box = entryBox(enemySide, t);
     if (byHand) {

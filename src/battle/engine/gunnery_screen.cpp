@@ -1,6 +1,6 @@
 #include "battle/engine/gunnery_screen.hpp"
 
-#include <string>
+#include <string_view>
 
 #include "game.hpp"
 #include "screen/number_text.hpp"
@@ -35,7 +35,8 @@ int enemyListColour(const Game& game, const ShipRecord& ship) {
 }
 
 void printRightAligned(screen::Surface& surface, int column, int row, int width, long value, int textColour) {
-  std::string text = screen::rightAligned(value, width);
+  const screen::NumberChars chars = screen::rightAlignedChars(value, width);
+  const std::string_view text = chars;
   surface.printAt(column + width - static_cast<int>(text.size()), row, textColour, text);
 }
 

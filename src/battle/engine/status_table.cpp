@@ -32,12 +32,12 @@ void printShipLine(Game& game, int side, int i, int base) {
   int colour = statusTableColour(game, ship);
   int column = i <= 23 ? base : 40;
   int row = i <= 23 ? i : i - 23;
-  s.printAt(column, row, colour, screen::numberText(i));
-  s.printAt(column + 4, row, colour, text::shownName(game, game.battle.sides[side].shipName[i]));
+  s.printAt(column, row, colour, screen::numberChars(i));
+  s.printAt(column + 4, row, colour, text::shownNameView(game, game.battle.sides[side].shipName[i]));
   // Firepower to deck armour, shown one above the stored ratings.
   for (int f = 1; f <= 5; ++f)
-    s.printAt(column + 19 + 3 * f, row, colour, screen::numberText(ship.*kShownRatings[f - 1] + 1));
-  s.printAt(column + 38, row, colour, screen::rightAligned(ship.movement, 1));
+    s.printAt(column + 19 + 3 * f, row, colour, screen::numberChars(ship.*kShownRatings[f - 1] + 1));
+  s.printAt(column + 38, row, colour, screen::rightAlignedChars(ship.movement, 1));
 }
 
 void printSideOfTable(Game& game, int side, int base) {
