@@ -139,7 +139,8 @@ int playRecordedSession(screen::BrowserPlatform& page, std::uint32_t seed, text:
   engine::WinChanceSlices winChances(screen::winChanceWanted);
   engine::SlicedWaitPlatform sliced(page, winChances);
   record::RecordingPlatform recorder(sliced, out, language);
-  report::BattleLogger battles(seed);
+  // The record list shows each battle's outcome; the report replays the record for the rest.
+  report::BattleLogger battles(seed, report::LogDetail::Outcome);
   engine::BattleListenerPair listeners(battles, winChances);
   auto game = std::make_unique<Game>(recorder);
   RecordHandOver handOver(buffer, battles, sources);

@@ -50,6 +50,7 @@ void BattleLogger::battleStarted(const Game& game) {
 }
 
 void BattleLogger::turnBeginning(const Game& game) {
+  if (detail_ == LogDetail::Outcome) return;
   BattleLog& log = battles_.back();
   log.turnStarts.push_back(engine::turnStartState(game));
   log.turnStartTurns.push_back(game.battle.turn + 1);  // the counter moves on after this
@@ -68,12 +69,13 @@ void BattleLogger::turnStarted(const Game& game) {
 }
 
 void BattleLogger::salvoFired(const Game& game, const engine::Salvo& salvo) {
+  if (detail_ == LogDetail::Outcome) return;
   battles_.back().rows.push_back(SalvoRow{game.battle.turn, salvo});
 }
 
 void BattleLogger::statusChanged(const Game& game, const engine::ShipStatusChange& change) {
   BattleLog& log = battles_.back();
-  log.rows.push_back(StatusRow{game.battle.turn, change});
+  if (detail_ == LogDetail::Whole) log.rows.push_back(StatusRow{game.battle.turn, change});
   FinalStatus& status = log.ships[change.side][change.ship - 1].status;
   switch (change.change) {
     case engine::StatusChange::Damaged:

@@ -72,10 +72,16 @@ struct BattleLog {
   const ShipEntry& ship(int side, int index) const { return ships[side][index - 1]; }
 };
 
+// How much of each battle a logger keeps: all the report needs, or what its
+// outcome line needs (the ships, the turn starts' counts and every ship's
+// fate; no salvo rows, no battle states), as the page's record list does
+// while the battle is played.
+enum class LogDetail { Whole, Outcome };
+
 // Listens to a replayed session and keeps one log a battle.
 class BattleLogger : public engine::BattleListener {
  public:
-  explicit BattleLogger(std::uint32_t seed) : seed_(seed) {}
+  explicit BattleLogger(std::uint32_t seed, LogDetail detail = LogDetail::Whole) : seed_(seed), detail_(detail) {}
   const std::vector<BattleLog>& battles() const { return battles_; }
   std::vector<BattleLog>& battles() { return battles_; }
 
@@ -90,6 +96,7 @@ class BattleLogger : public engine::BattleListener {
 
  private:
   std::uint32_t seed_;
+  LogDetail detail_;
   std::vector<BattleLog> battles_;
 };
 

@@ -1,5 +1,7 @@
 #include "report/scenario_name.hpp"
 
+#include <utility>
+
 #include "report/report_texts.hpp"
 #include "storage/catalogue.hpp"
 #include "storage/scenario_file.hpp"
@@ -7,14 +9,14 @@
 
 namespace kestra::report {
 
+ScenarioFile::ScenarioFile(std::string fileName, std::string fileBytes)
+    : name(std::move(fileName)), bytes(std::move(fileBytes)) {
+  if (std::optional<storage::Scenario> read = storage::decodeScenario(bytes)) held = storage::encodeScenario(*read);
+}
+
 namespace {
 
-// A file holds the scenario when it reads as the same scenario, whatever
-// differs in how its numbers are written.
-bool holds(const ScenarioFile& file, const std::string& scenarioBytes) {
-  std::optional<storage::Scenario> read = storage::decodeScenario(file.bytes);
-  return read && storage::encodeScenario(*read) == scenarioBytes;
-}
+bool holds(const ScenarioFile& file, const std::string& scenarioBytes) { return file.held == scenarioBytes; }
 
 std::string nameOf(const std::string& scenarioBytes, const std::vector<ScenarioFile>& builtIn,
                    const std::vector<ScenarioFile>& slotFiles, kestra::text::Language played,

@@ -2,6 +2,7 @@
 // Which scenario a battle was fought on, by what the game held in memory when
 // it started: the catalogue's title when it is a built-in scenario as the
 // game ships it, else the slot file it equals.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,16 @@
 
 namespace kestra::report {
 
+// A file a battle's scenario can have come from. It is read once, when it is
+// listed: naming a battle then compares encodings only.
 struct ScenarioFile {
+  ScenarioFile(std::string fileName, std::string fileBytes);
+
   std::string name;  // "<slotChar>-KESTRA.DAT"
   std::string bytes;
+  // The scenario the file holds, written as the game writes it (whatever
+  // differs in how the file writes its numbers); nothing when it holds none.
+  std::optional<std::string> held;
 };
 
 // The built-in scenarios' files in the directory the game ships them in.

@@ -58,6 +58,12 @@ constexpr std::int64_t kMicrosecondsPerMs = 1000;
 // the browser for a moment, to show the screen and take input: a frame.
 constexpr std::int64_t kBusySliceUs = 20'000;
 
+// The page's monotonic clock, the one its presses are timed by. Read
+// straight: the standard library's steady clock reaches it through the
+// exception trampolines, and a busy battle reads the clock at every look for
+// input.
+std::int64_t pageMicroseconds() { return static_cast<std::int64_t>(emscripten_get_now() * kMicrosecondsPerMs); }
+
 }  // namespace
 
 std::optional<InputEvent> BrowserPlatform::takeInput() {
@@ -104,15 +110,15 @@ std::optional<InputEvent> BrowserPlatform::waitEvent(const Surface& surface, std
   if (auto input = takeInput()) return input;
   drawFrame();
   pageWaitInput(timeoutMs ? std::max(1, *timeoutMs) : kNoTimeLimit);
-  lastYieldUs_ = steadyMicroseconds();
+  lastYieldUs_ = pageMicroseconds();
   return takeInput();  // nothing when the time ran out
 }
 
 void BrowserPlatform::keepPageResponsive() {
-  if (steadyMicroseconds() - lastYieldUs_ < kBusySliceUs) return;
+  if (pageMicroseconds() - lastYieldUs_ < kBusySliceUs) return;
   drawFrame();
   pageYield();
-  lastYieldUs_ = steadyMicroseconds();
+  lastYieldUs_ = pageMicroseconds();
 }
 
 std::optional<InputEvent> BrowserPlatform::pollEvent() {
@@ -121,18 +127,18 @@ std::optional<InputEvent> BrowserPlatform::pollEvent() {
 }
 
 void BrowserPlatform::pause(const Surface& surface, int units) {
-  std::int64_t deadline = deadlines_.next(steadyMicroseconds(), units);
+  std::int64_t deadline = deadlines_.next(pageMicroseconds(), units);
   present(surface);  // part of the pause
   // Inputs that come meanwhile stay in the page's queue until after the pause.
-  for (std::int64_t leftUs; (leftUs = deadline - steadyMicroseconds()) > 0;) {
+  for (std::int64_t leftUs; (leftUs = deadline - pageMicroseconds()) > 0;) {
     drawFrame();
     pageSleep(static_cast<int>((leftUs + kMicrosecondsPerMs - 1) / kMicrosecondsPerMs));
-    lastYieldUs_ = steadyMicroseconds();
+    lastYieldUs_ = pageMicroseconds();
   }
   keepPageResponsive();
 }
 
-std::int64_t BrowserPlatform::nowMs() { return steadyMicroseconds() / kMicrosecondsPerMs; }
+std::int64_t BrowserPlatform::nowMs() { return pageMicroseconds() / kMicrosecondsPerMs; }
 
 void BrowserPlatform::filesChanged() { pageSyncStore(0); }
 
