@@ -6,7 +6,11 @@
 //   from the browser's offline copy (median of 5 visits after the first)
 // - the site's size, as it is and gzip-compressed, file by file
 // - a whole computer-against-computer battle of slot J at display time 0, in the page and in kestra-headless
-//   (median of 7, each page run beside a headless one)
+//   (median of 7, each page run beside a headless one): in the page from the press to the game's wait at
+//   "REPLAY ?"; kestra-headless's whole run (process start, scenario, setup screens, battle), and the battle
+//   alone (that run less one that stops before the battle's press). The first battle of a fresh page runs
+//   code the browser compiles as it first meets it; the battle fought again with "REPLAY ?" YES is one of a
+//   page that has played one (against kestra-headless's second battle of the same presses)
 // - main-thread time while the page waits at the main menu for 10 s
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
@@ -23,7 +27,10 @@ const build = process.env.KESTRA_BUILD || path.join(__dirname, '..', 'build');
 // Slot J, both sides by the computer, display time 0, no kill chances, both sides' rules as they are.
 const kBattleSetup = ['click 300 190', 'click 142 276', 'click 320 200', 'click 320 200', 'click 320 207',
   'click 58 128', 'click 406 361', 'click 354 106', 'click 330 61', 'click 354 106'];
-const kBattleStart = 'click 330 61';
+// The press that starts the battle: the first one's at the rule parameters, the second one's "REPLAY ?" YES.
+const kBattleStarts = ['click 330 61', 'click 472 8'];
+// The presses before the battle's press.
+const kBeforeBattle = [kBattleSetup, [...kBattleSetup, kBattleStarts[0]]];
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -71,35 +78,45 @@ function siteSize() {
 }
 
 // The battle as the driver sees it (its click's round trips to the browser included), and within the page alone:
-// from the press reaching the canvas to the game's wait at "REPLAY ?".
-async function pageBattleMs(browser, url) {
+// from the press reaching the canvas to the game's call for its next input, the wait at "REPLAY ?".
+async function pageBattleMs(browser, url, battle) {
   const game = await openGame(browser, url);
-  await game.play(kBattleSetup);
+  await game.play(kBeforeBattle[battle]);
   await game.settled();
-  await game.page.$eval('#screen', (canvas) => {
-    canvas.addEventListener('pointerdown', () => { window.kestraBenchPressedAt = performance.now(); }, { capture: true, once: true });
+  await game.page.evaluate(() => {
+    document.getElementById('screen').addEventListener('pointerdown', () => {
+      window.kestraBenchPressedAt = performance.now();
+    }, { capture: true, once: true });
+    const page = Module.kestraPage;
+    const wait = page.inputOrTimeout;
+    page.inputOrTimeout = function (ms) {
+      if (window.kestraBenchPressedAt !== undefined && window.kestraBenchWaitedAt === undefined) window.kestraBenchWaitedAt = performance.now();
+      return wait.call(this, ms);
+    };
   });
   const started = Date.now();
-  await game.click(...kBattleStart.split(' ').slice(1).map(Number));
+  await game.click(...kBattleStarts[battle].split(' ').slice(1).map(Number));
   await game.settled();  // "REPLAY ?"
   const ms = Date.now() - started;
-  const inPageMs = await game.page.evaluate(async () => {
-    await Module.kestraPage.whenSettled();
-    return performance.now() - window.kestraBenchPressedAt;
-  });
+  const inPageMs = await game.page.evaluate(() => window.kestraBenchWaitedAt - window.kestraBenchPressedAt);
   await game.page.close();
   return { ms, inPageMs };
 }
 
-function headlessBattleMs() {
+function headlessRunMs(presses) {
   const dir = scenarioDirectory();
   const script = path.join(dir, 'battle.script');
-  fs.writeFileSync(script, [...kBattleSetup, kBattleStart].join('\n') + '\n');
+  fs.writeFileSync(script, presses.join('\n') + '\n');
   const started = process.hrtime.bigint();
   execFileSync(path.join(build, 'kestra-headless'), ['--dir', dir, script]);
   const ms = Number(process.hrtime.bigint() - started) / 1e6;
   fs.rmSync(dir, { recursive: true, force: true });
   return ms;
+}
+
+function headlessBattleMs(battle) {
+  const whole = headlessRunMs([...kBeforeBattle[battle], kBattleStarts[battle]]);
+  return { whole, battle: whole - headlessRunMs(kBeforeBattle[battle]) };
 }
 
 async function idleMainThread(browser, url) {
@@ -126,14 +143,18 @@ async function idleMainThread(browser, url) {
     const total = files.reduce((sum, f) => ({ raw: sum.raw + f.raw, gzip: sum.gzip + f.gzip }), { raw: 0, gzip: 0 });
     console.log(`site: ${kib(total.raw)} KiB, gzip ${kib(total.gzip)} KiB`);
     // Side by side, several times: the machine's load varies from one run to the next.
-    const battles = [];
-    for (let i = 0; i < kBattles; ++i) battles.push({ ...(await pageBattleMs(browser, site.url)), headless: headlessBattleMs() });
-    const page = median(battles.map((b) => b.ms));
-    const inPage = median(battles.map((b) => b.inPageMs));
-    const headless = median(battles.map((b) => b.headless));
-    console.log(`slot J battle, display time 0, median of ${kBattles}: page ${page} ms (driver's click to its wait), ` +
-      `in the page ${inPage.toFixed(0)} ms (press to wait), kestra-headless ${headless.toFixed(0)} ms (whole run), ` +
-      `ratio ${(page / headless).toFixed(2)}, in the page ${(inPage / headless).toFixed(2)}`);
+    for (const [battle, which] of [[0, 'first battle of a fresh page'], [1, 'second battle']]) {
+      const battles = [];
+      for (let i = 0; i < kBattles; ++i) battles.push({ ...(await pageBattleMs(browser, site.url, battle)), ...headlessBattleMs(battle) });
+      const page = median(battles.map((b) => b.ms));
+      const inPage = median(battles.map((b) => b.inPageMs));
+      const headless = median(battles.map((b) => b.whole));
+      const headlessBattle = median(battles.map((b) => b.battle));
+      console.log(`slot J battle, display time 0, ${which}, median of ${kBattles}: page ${page} ms (driver's click to its wait), ` +
+        `in the page ${inPage.toFixed(1)} ms (press to wait); kestra-headless ${headless.toFixed(1)} ms (whole run), ` +
+        `${headlessBattle.toFixed(1)} ms (the battle alone); in the page against the whole run ${(inPage / headless).toFixed(2)}, ` +
+        `against the battle alone ${(inPage / headlessBattle).toFixed(2)}`);
+    }
     const idle = await idleMainThread(browser, site.url);
     console.log(`main menu for ${kIdleSeconds} s: main-thread tasks ${idle.taskMs.toFixed(1)} ms, script ${idle.scriptMs.toFixed(1)} ms`);
   } finally {
