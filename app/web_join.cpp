@@ -3,7 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <ostream>
 
 #include "net/browser_link.hpp"
 #include "net/session.hpp"
@@ -12,6 +12,7 @@
 #include "record/session_files.hpp"
 #include "shell/program.hpp"
 #include "text/texts.hpp"
+#include "web_record_keeping.hpp"
 
 namespace kestra::app {
 
@@ -40,17 +41,23 @@ int joinFromPage(screen::BrowserPlatform& page, const std::string& address, text
     page.showStatus(line(language, text::Id::netCannotJoin) + " " + *url);
     return kCannotStart;
   }
-  // The session's record goes into the page's list once the session has ended.
-  std::ostringstream record;
+  // The session's record goes into the page's list as it goes, as a session
+  // played alone does, and is closed there when the session ends.
+  RecordBuffer buffer;
+  std::ostream record(&buffer);
   record << record::recordHeader(joined->start.seed, record::slotFilesIn(scratch.path()), language);
   net::SessionGame session(page, *joined, net::Role::Guest, &record, scratch.path(), language);
+  RecordHandOver handOver(buffer, [&] { return RecordListing{line(language, text::Id::netSessionRecord), ""}; });
+  SessionKeeper keeper(*session.recorder(), session.game(), handOver);
+  session.game().platform = &keeper;
   session.onEnd = [&](const screen::Surface&, const net::SessionLost& end) {
     std::cerr << "kestra: " << end.why << "\n";
     page.showStatus(line(language, text::Id::netSessionEnded) + line(language, end.headline));
-    screen::keepSessionRecord(record.str(), "", line(language, text::Id::netSessionRecord), "");
+    handOver("");
   };
   int status = shell::startProgram(session.game());
   session.leave("the guest's page was closed");
+  if (handOver.changed("")) handOver("");
   return status;
 }
 

@@ -26,6 +26,8 @@ class SessionGame {
               text::Language language);
 
   Game& game() { return *game_; }
+  // The session's recorder, when a record is kept.
+  record::RecordingPlatform* recorder() { return recorder_ ? &*recorder_ : nullptr; }
   TurnCheck& turnCheck() { return check_; }
   // Told once the session has ended, with the screen it left and the reason.
   std::function<void(const screen::Surface&, const SessionLost& end)> onEnd;

@@ -43,6 +43,9 @@ const keptRecords = (page) => page.evaluate(() => new Promise((resolve, reject) 
   };
 }));
 
+// The records a page opened at `since` (Date.now()) has kept: the tests share one browser and its store.
+const recordsSince = async (page, since) => (await keptRecords(page)).filter((record) => record.started >= since);
+
 // The text grid a record ends on.
 function finalText(record) {
   const lines = record.split('\n');
@@ -68,19 +71,20 @@ test('the page joins a host on a desktop and plays RED to "REPLAY ?": both games
   for (let i = 0; i < 600; ++i) for (const [x, y] of sailingAhead(420)) hostPresses.push(`click ${x} ${y}`);
   const host = startHost(work, [...kSetup, ...hostPresses, 'text final.txt']);
   const port = await host.port;
+  const opened = Date.now();
   const game = await openGame(shared.browser, shared.site.url, { query: `?join=ws://127.0.0.1:${port}&lang=ja` });
-  // The guest's player presses on until the session has ended and the page has kept its record.
-  let records = [];
+  // The guest's player presses on until the session has ended: the page's line says so.
   let press = 0;
   await waitUntil('the session\'s end', async () => {
-    records = await keptRecords(game.page);
-    if (records.length > 0) return true;
+    if (await game.page.evaluate(() => document.getElementById('status').textContent.includes('ネットワーク対局は終わりました'))) return true;
     const [x, y] = sailingAhead(421)[press++ % 2];
     await game.click(x, y);
     return false;
   });
   const { status, err } = await host.ended;
   assert.equal(status, 0, err);
+  const records = await recordsSince(game.page, opened);
+  assert.equal(records.length, 1);
   const atHost = fs.readFileSync(path.join(work, 'final.txt'), 'utf8');
   assert.match(atHost, /REPLAY \?/);
   assert.equal(finalText(records[0].text), atHost.replace(/\n$/, ''), 'the page ends on the host\'s text grid');
@@ -98,9 +102,12 @@ test('a host that vanishes mid-battle is said on the page\'s line', async () => 
   // Both ends play one language.
   const host = startHost(work, [...kSetup, ...hostPresses], ['--language', 'en']);
   const port = await host.port;
+  const opened = Date.now();
   const game = await openGame(shared.browser, shared.site.url, { query: `?join=ws://127.0.0.1:${port}&lang=en` });
   // The host has pressed on at a result the page's player has not: both wait for the page.
   await lineSays(game.page, 'press on when you have read it');
+  // Kept as the session goes: a page closed now would lose nothing.
+  await waitUntil('the session\'s record kept before its end', async () => (await recordsSince(game.page, opened)).length === 1);
   host.process.kill('SIGKILL');
   await host.ended;
   await lineSays(game.page, 'the network game has ended: the connection to the other game was lost');
